@@ -1,0 +1,108 @@
+#include "Boards.h"
+
+#include "Errors.h"
+#include "Strings.h"
+
+#include <string>
+
+namespace {
+
+constexpr int ColumnStep[DirectionCount] = {-1, +1, +1, -1};
+constexpr int RowStep[DirectionCount] = {-1, -1, +1, +1};
+
+void BuildNeighbours(TBoard& board)
+{
+    board.Neighbours.assign(static_cast<size_t>(DirectionCount * board.SquareCount), -1);
+    int32_t index = 0;
+    for (int d = 0; d < DirectionCount; ++d) {
+        board.DirStart[static_cast<size_t>(d)] = index;
+        for (int32_t k = 0; k < board.SquareCount; ++k, ++index) {
+            TSquarePos pos;
+            SquareToPos(board, k, pos);
+            const TSquarePos next{pos.Column + ColumnStep[d], pos.Row + RowStep[d]};
+            const bool inside = next.Column >= 0 && next.Column < board.Width && next.Row >= 0 &&
+                                next.Row < board.Height;
+            board.Neighbours[static_cast<size_t>(index)] = inside ? PosToSquare(board, next) : -1;
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<TBoard> CreateBoard(int32_t width, int32_t height, int32_t a1Color)
+{
+    if (width < MinBoardSide || height < MinBoardSide || width > MaxBoardSide || height > MaxBoardSide)
+        throw EInvalidBoard(FormatMessage(Strings::InvalidBoardSize, width, height));
+    if (static_cast<uint32_t>(a1Color) > 1)
+        throw EInvalidBoard(Strings::InvalidA1Color);
+
+    auto board = std::make_unique<TBoard>();
+    board->Width = width;
+    board->Height = height;
+    board->A1Color = a1Color;
+    board->LetterNotation = 1;
+    // On an even width both colourings mirror each other; the board always takes a1 dark.
+    if (width % 2 == 0)
+        board->A1Color = 1;
+    board->SquareCount = width * height / 2;
+    if (width % 2 == 1 && height % 2 == 1)
+        board->SquareCount += board->A1Color;
+    board->PositionSize = board->SquareCount + 2;
+    board->SideIndex = board->SquareCount;
+    board->CounterIndex = board->SquareCount + 1;
+
+    const int32_t firstRowCount = width / 2 + (width % 2 == 1 ? board->A1Color : 0);
+    board->FirstRowEnd = firstRowCount - 1;
+    const int32_t lastRowCount =
+        (height % 2 == 1 || width % 2 == 0) ? firstRowCount : width - firstRowCount;
+    board->LastRowStart = board->SquareCount - lastRowCount;
+
+    BuildNeighbours(*board);
+    board->SquareNames.resize(static_cast<size_t>(board->SquareCount));
+    for (int32_t k = 0; k < board->SquareCount; ++k)
+        SquareToNotation(*board, k, board->SquareNames[static_cast<size_t>(k)]);
+    return board;
+}
+
+void SquareToPos(const TBoard& board, int32_t square, TSquarePos& pos)
+{
+    if (square < 0 || square >= board.SquareCount)
+        throw EInvalidCode(FormatMessage(Strings::InvalidSquareCode, square));
+    int32_t linear = 2 * square;
+    pos = {linear % board.Width, linear / board.Width};
+    if (!IsPlayable(board, pos)) {
+        ++linear;
+        pos = {linear % board.Width, linear / board.Width};
+    }
+}
+
+int32_t PosToSquare(const TBoard& board, const TSquarePos& pos)
+{
+    return (pos.Column + pos.Row * board.Width) / 2;
+}
+
+int32_t IsPlayable(const TBoard& board, const TSquarePos& pos)
+{
+    return (pos.Column ^ pos.Row ^ board.A1Color) & 1;
+}
+
+void PosToNotation(const TBoard&, const TSquarePos& pos, TSquareName& name)
+{
+    std::string text(1, static_cast<char>(97 + pos.Column));
+    text += std::to_string(pos.Row + 1);
+    name.Length = static_cast<uint8_t>(text.size() < name.Chars.size() ? text.size() : name.Chars.size());
+    for (size_t i = 0; i < name.Length; ++i)
+        name.Chars[i] = text[i];
+}
+
+void SquareToNotation(const TBoard& board, int32_t square, TSquareName& name)
+{
+    TSquarePos pos;
+    SquareToPos(board, square, pos);
+    PosToNotation(board, pos, name);
+}
+
+void MakePos(int32_t column, int32_t row, TSquarePos& pos)
+{
+    pos = {column, row};
+}

@@ -1,0 +1,32 @@
+// The computer player: a budgeted minimax search over the generator's move lists.
+#pragma once
+
+#include "Movers.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+struct TBrain {
+    TGame* Game = nullptr;           // the game to move in; not owned
+    std::unique_ptr<TMover> Mover;   // the search stack; capacity 1024
+    int32_t Level = 0;
+    int32_t Budget = 0;
+    int32_t Ply = 0;
+    // Set from any thread to make a running search give up within one node.
+    std::atomic<bool> StopRequested{false};
+    // Nodes visited by the last ChooseMove (for the CLI and benchmarks).
+    int64_t Nodes = 0;
+};
+
+std::unique_ptr<TBrain> CreateBrain(TGame* game);
+
+// The node budget of a strength: 1..5 -> 2000, 5000, 10000, 200000, 500000; anything else 500000.
+int32_t LevelBudget(int32_t level);
+
+// Plays the chosen move into Game->Position and writes its text. With no legal move the position
+// is unchanged and the text empty. Returns false (and changes nothing) when the search was stopped.
+bool ChooseMove(TBrain& brain, TMoveText& moveText);
+
+int32_t SearchNode(TBrain& brain, int32_t index);
+int32_t EvaluatePosition(const TBoardState& position, int32_t squareCount);

@@ -1,0 +1,44 @@
+// The move generator: every legal move of a position, as resulting positions and texts.
+#pragma once
+
+#include "Games.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// A move text: square names joined by "-" (quiet move) or ":" (capture), at most 99 characters.
+struct TMoveText {
+    static constexpr int MaxLength = 99;
+    uint8_t Length = 0;
+    std::array<char, MaxLength> Chars{};
+
+    std::string_view View() const { return {Chars.data(), Length}; }
+    std::string Str() const { return std::string(View()); }
+    void Clear() { Length = 0; }
+    void Assign(std::string_view s);   // cut to 99 characters
+    void Append(std::string_view s);   // cut to 99 characters
+};
+static_assert(sizeof(TMoveText) == 100);
+
+struct TMover {
+    std::vector<TBoardState> Positions;
+    std::vector<TMoveText> Texts;
+    int32_t Count = 0;
+    // Grows (doubling) when a generation needs more room, so no move is ever lost or written
+    // past the arrays; in the steady state nothing is allocated.
+    int32_t Capacity = 0;
+    TGame* Game = nullptr;
+    std::array<uint8_t, MaxSquareCount> Taken{};
+    int32_t Depth = 0;
+    int32_t BestDepth = 0;
+    int32_t PieceStart = 0;
+};
+
+std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game);
+
+// Appends the legal moves of position from Count on; returns how many were appended.
+// Texts are written only when withTexts is true. Game->Position is restored before returning.
+int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts);
