@@ -15,4 +15,16 @@ inline constexpr const char* WhiteWon = "Белые выиграли";
 inline constexpr const char* BlackWon = "Черные выиграли";
 inline constexpr const char* Draw = "Ничья";
 
+// The program's title, shown as the application title and in every message box.
+inline constexpr const char* AppTitle = "Зорвин";
+
+// Start-up without enough skin images.
+inline constexpr const char* InvalidResource = "Invalid resourse";
+
+// The move record: header of its columns and the mark of White's skipped move after a set-up.
+inline constexpr const char* MoveNumberHeader = "№";
+inline constexpr const char* WhiteHeader = "Белые";
+inline constexpr const char* BlackHeader = "Черные";
+inline constexpr const char* SkippedWhiteMove = "...";
+
 }  // namespace Strings
