@@ -1,0 +1,26 @@
+#include "StandardGames.h"
+
+namespace {
+
+// Rule bytes in their fixed order: MoveOnlyOwn, CanTakeOwn, CanTakeDown, FastMam, LongMam,
+// TourkTake, EnabledMam, TakeAllWin, TakeBiggest.
+constexpr TGameRules Rules(uint8_t moveOnlyOwn, uint8_t canTakeOwn, uint8_t canTakeDown, uint8_t fastMam,
+                           uint8_t longMam, uint8_t tourkTake, uint8_t enabledMam, uint8_t takeAllWin,
+                           uint8_t takeBiggest)
+{
+    return {moveOnlyOwn, canTakeOwn, canTakeDown, fastMam, longMam, tourkTake, enabledMam, takeAllWin,
+            takeBiggest};
+}
+
+}  // namespace
+
+const std::array<TStandardGame, StandardGameCount> StandardGames = {{
+    {"Русские ", Rules(1, 0, 1, 1, 1, 1, 1, 1, 0), 8, 8, 1, 2},
+    {"Поддавки", Rules(1, 0, 1, 1, 1, 1, 1, 0, 0), 8, 8, 1, 2},
+    {"Международные ", Rules(1, 0, 1, 0, 1, 1, 1, 1, 1), 10, 10, 1, 2},
+    {"Американские (чекерсы)", Rules(1, 0, 0, 0, 0, 1, 1, 1, 1), 8, 8, 1, 2},
+    {"Самоеды", Rules(1, 1, 1, 1, 1, 1, 1, 1, 0), 8, 8, 1, 2},
+    {"Ставропольские", Rules(0, 0, 1, 1, 1, 1, 1, 1, 0), 8, 8, 1, 2},
+    {"Шашки Спаринцети", Rules(1, 0, 1, 1, 1, 1, 1, 1, 0), 10, 8, 1, 2},
+    {"Шашки без дамок", Rules(1, 0, 1, 1, 1, 1, 0, 1, 0), 8, 8, 1, 2},
+}};

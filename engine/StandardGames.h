@@ -1,0 +1,19 @@
+// The standard games: presets of board size, colour of a1, free rows and the nine rules.
+#pragma once
+
+#include "Games.h"
+
+#include <array>
+#include <cstdint>
+
+struct TStandardGame {
+    const char* Name;  // the line shown in the standard games list
+    TGameRules Rules;
+    int32_t Width;
+    int32_t Height;
+    int32_t A1Color;  // 1 = a1 dark
+    int32_t FreeRows;
+};
+
+inline constexpr int StandardGameCount = 8;
+extern const std::array<TStandardGame, StandardGameCount> StandardGames;

@@ -1,0 +1,80 @@
+// Helpers shared by the engine tests: games on any board, positions from FEN text, move lists.
+#pragma once
+
+#include "Boards.h"
+#include "Fen.h"
+#include "Games.h"
+#include "Movers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The rules of the program's first game: everything on except CanTakeOwn and TakeBiggest.
+inline TGameRules DefaultRules()
+{
+    return TGameRules{};
+}
+
+// Nine 0/1 digits in rule-byte order, MoveOnlyOwn first.
+inline TGameRules RulesFromBits(std::string_view bits)
+{
+    if (bits.size() != RuleCount)
+        throw std::invalid_argument("rule bits need nine digits");
+    TGameRules rules;
+    for (int i = 0; i < RuleCount; ++i)
+        RuleByte(rules, i) = static_cast<uint8_t>(bits[static_cast<size_t>(i)] == '1');
+    return rules;
+}
+
+inline std::unique_ptr<TGame> MakeGame(const TGameRules& rules = DefaultRules(), int32_t width = 8,
+                                       int32_t height = 8, int32_t a1Color = 1, int32_t freeRows = 2)
+{
+    return CreateGame(CreateBoard(width, height, a1Color), rules, freeRows, 0);
+}
+
+inline TBoardState FenPosition(const TGame& game, std::string_view fen)
+{
+    TBoardState position;
+    std::string error;
+    if (!ParseFen(game, fen, position, error))
+        throw std::invalid_argument(error);
+    return position;
+}
+
+inline int32_t Square(const TGame& game, std::string_view name)
+{
+    const int32_t square = NotationToSquare(*game.Board, name);
+    if (square < 0)
+        throw std::invalid_argument("no such square: " + std::string(name));
+    return square;
+}
+
+struct TMoveList {
+    std::vector<std::string> Texts;
+    std::vector<TBoardState> Positions;
+};
+
+// Generates into a fresh mover and copies the results out.
+inline TMoveList Generate(TGame& game, const TBoardState& position, bool withTexts = true,
+                          int32_t capacity = 1024)
+{
+    auto mover = CreateMover(capacity, &game);
+    const int32_t count = GenerateMoves(*mover, position, withTexts);
+    TMoveList list;
+    for (int32_t i = 0; i < count; ++i) {
+        list.Positions.push_back(mover->Positions[static_cast<size_t>(i)]);
+        if (withTexts)
+            list.Texts.push_back(mover->Texts[static_cast<size_t>(i)].Str());
+    }
+    return list;
+}
+
+inline std::vector<std::string> MoveTexts(TGame& game, std::string_view fen)
+{
+    return Generate(game, FenPosition(game, fen)).Texts;
+}
