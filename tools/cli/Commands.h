@@ -1,0 +1,14 @@
+// The commands of zorvin-cli. Each takes its options (selection included) and returns the exit status.
+#pragma once
+
+#include "Options.h"
+
+struct TCommand {
+    const char* Name;
+    const char* Usage;    // the arguments after the name
+    const char* Summary;  // one line
+    int (*Run)(TOptions& options);
+};
+
+int RunMoves(TOptions& options);
+int RunPerft(TOptions& options);

@@ -1,0 +1,33 @@
+// zorvin-cli perft: the number of move paths of each length, and the generator's speed.
+#include "Commands.h"
+#include "Movers.h"
+#include "Perft.h"
+#include "Selection.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+
+int RunPerft(TOptions& options)
+{
+    TSelection selection = LoadSelection(options);
+    const auto depth = options.Integer("depth", 1, 64);
+    options.CheckAllUsed();
+    if (!depth)
+        throw TCliError("perft needs --depth D");
+
+    auto mover = CreateMover(1024, selection.Game.get());
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<int64_t> counts = Perft(*mover, selection.Position, static_cast<int32_t>(*depth));
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+    int64_t total = 0;
+    for (size_t d = 0; d < counts.size(); ++d) {
+        std::printf("perft %zu %" PRId64 "\n", d + 1, counts[d]);
+        total += counts[d];
+    }
+    const double seconds = elapsed.count();
+    const double rate = seconds > 0 ? static_cast<double>(total) / seconds : 0.0;
+    std::printf("time %.0f ms, %.0f moves/s\n", seconds * 1000.0, rate);
+    return 0;
+}

@@ -1,0 +1,50 @@
+// zorvin-cli: the rules engine from the command line.
+#include "Commands.h"
+#include "Selection.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+const TCommand Commands[] = {
+    {"moves", "[selection]", "list the legal moves: text and resulting FEN, one per line", RunMoves},
+    {"perft", "[selection] --depth D", "count move paths of length 1..D and time the generator", RunPerft},
+};
+
+void PrintUsage(std::FILE* out)
+{
+    std::fprintf(out, "usage: zorvin-cli COMMAND [options]\n\ncommands:\n");
+    for (const TCommand& command : Commands)
+        std::fprintf(out, "  %s %s\n      %s\n", command.Name, command.Usage, command.Summary);
+    std::fprintf(out, "\nselection:\n%s", SelectionUsage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintUsage(stdout);
+        return 0;
+    }
+    try {
+        for (const TCommand& command : Commands) {
+            if (args[0] != command.Name)
+                continue;
+            TOptions options(std::vector<std::string>(args.begin() + 1, args.end()));
+            if (options.Flag("help")) {
+                PrintUsage(stdout);
+                return 0;
+            }
+            return command.Run(options);
+        }
+        throw TCliError("unknown command '" + args[0] + "' (try --help)");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zorvin-cli: %s\n", e.what());
+        return 2;
+    }
+}
