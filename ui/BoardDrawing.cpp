@@ -1,0 +1,53 @@
+#include "BoardDrawing.h"
+
+#include "Skins.h"
+
+#include <QPainter>
+
+namespace {
+
+int TileFor(const TGame& game, const TBoard& board, const TBoardState& position,
+            const TSquarePos& cell)
+{
+    if (!IsPlayable(board, cell))
+        return LightSquareTile;
+    // The king codes depend on the rules, so compare with the game's codes, in this order.
+    const int8_t piece = position[PosToSquare(board, cell)];
+    if (piece == game.WhiteMan)
+        return WhiteManTile;
+    if (piece == game.BlackMan)
+        return BlackManTile;
+    if (piece == game.WhiteKing)
+        return WhiteKingTile;
+    if (piece == game.BlackKing)
+        return BlackKingTile;
+    return DarkSquareTile;
+}
+
+}  // namespace
+
+QRect CellRect(const TSquarePos& cell, int rows, int tileWidth, int tileHeight)
+{
+    return QRect(cell.Column * tileWidth, (rows - 1 - cell.Row) * tileHeight, tileWidth,
+                 tileHeight);
+}
+
+void DrawPosition(QImage& target, const QImage& skin, const TGame& game, TBoardState position)
+{
+    const TBoard& board = *game.Board;
+    const int tileWidth = SkinTileWidth(skin);
+    const int tileHeight = SkinTileHeight(skin);
+    const QSize size(board.Width * tileWidth, board.Height * tileHeight);
+    if (target.size() != size || target.format() != QImage::Format_RGB32)
+        target = QImage(size, QImage::Format_RGB32);
+
+    QPainter painter(&target);
+    for (int column = 0; column < board.Width; ++column) {
+        for (int row = 0; row < board.Height; ++row) {
+            const TSquarePos cell{column, row};
+            const int tile = TileFor(game, board, position, cell);
+            painter.drawImage(CellRect(cell, board.Height, tileWidth, tileHeight), skin,
+                              QRect(tile * tileWidth, 0, tileWidth, tileHeight));
+        }
+    }
+}

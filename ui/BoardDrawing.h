@@ -1,0 +1,13 @@
+// Drawing a position from a skin: one tile per cell, row 0 at the bottom, never flipped.
+#pragma once
+
+#include "Games.h"
+
+#include <QImage>
+#include <QRect>
+
+// The rectangle of cell (column, row) in a picture of a board rows high, tiles tw x th.
+QRect CellRect(const TSquarePos& cell, int rows, int tileWidth, int tileHeight);
+
+// Resizes target to the board picture of game's board and draws position into it.
+void DrawPosition(QImage& target, const QImage& skin, const TGame& game, TBoardState position);

@@ -1,0 +1,48 @@
+#include "HelpViewer.h"
+
+namespace {
+
+THelpViewer& CurrentViewer()
+{
+    static THelpViewer viewer;
+    return viewer;
+}
+
+QString& CurrentHelpFile()
+{
+    static QString fileName;
+    return fileName;
+}
+
+}  // namespace
+
+void SetHelpFile(const QString& fileName)
+{
+    CurrentHelpFile() = fileName;
+}
+
+QString HelpFile()
+{
+    return CurrentHelpFile();
+}
+
+void SetHelpViewer(THelpViewer viewer)
+{
+    CurrentViewer() = std::move(viewer);
+}
+
+void ShowHelpContext(QWidget* parent, int context)
+{
+    if (CurrentViewer())
+        CurrentViewer()(parent, context);
+}
+
+THelpRecorder::THelpRecorder() : Previous(CurrentViewer())
+{
+    SetHelpViewer([this](QWidget*, int context) { Contexts.push_back(context); });
+}
+
+THelpRecorder::~THelpRecorder()
+{
+    SetHelpViewer(std::move(Previous));
+}

@@ -1,0 +1,81 @@
+#include "HelpViewer.h"
+#include "Mains.h"
+
+#include <QMenuBar>
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                 const QKeySequence& shortcut = {})
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setShortcut(shortcut);
+    return item;
+}
+
+QAction* AddSeparator(QMenu* menu, const char* name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QString::fromLatin1(name));
+    return separator;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+}  // namespace
+
+void TMain::CreateMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+
+    GameMenu = AddMenu(bar, "GameMenu", QStringLiteral("Игра"));
+    NewItem = AddItem(GameMenu, "NewItem", QStringLiteral("&Новая..."), Qt::CTRL | Qt::Key_N);
+    ContinueItem = AddItem(GameMenu, "ContinueItem", QStringLiteral("&Продолжение..."),
+                           Qt::CTRL | Qt::Key_C);
+    N4 = AddSeparator(GameMenu, "N4");
+    CustomizeBoardItem = AddItem(GameMenu, "CustomizeBoardItem",
+                                 QStringLiteral("Установка по&зиции..."), Qt::CTRL | Qt::Key_U);
+    BackMoveItem =
+        AddItem(GameMenu, "BackMoveItem", QStringLiteral("&Вернуть ход"), Qt::CTRL | Qt::Key_B);
+    BackMoveItem->setEnabled(false);
+    GameStopItem = AddItem(GameMenu, "GameStopItem", QStringLiteral("&Остановить игру"),
+                           Qt::CTRL | Qt::Key_T);
+    N2 = AddSeparator(GameMenu, "N2");
+    OptionsItem =
+        AddItem(GameMenu, "OptionsItem", QStringLiteral("Вид &доски..."), Qt::CTRL | Qt::Key_O);
+    SettingsItem = AddItem(GameMenu, "SettingsItem", QStringLiteral("&Установки игры..."),
+                           Qt::CTRL | Qt::Key_S);
+    N1 = AddSeparator(GameMenu, "N1");
+    ExitItem = AddItem(GameMenu, "ExitItem", QStringLiteral("В&ыход"), Qt::ALT | Qt::Key_X);
+
+    // Never shown; its keys are the only way in, so the window carries its items too.
+    Debug1 = AddMenu(bar, "Debug1", QStringLiteral("Debug"));
+    GetPossibleMove1 = AddItem(Debug1, "GetPossibleMove1", QStringLiteral("Get Possible Move"),
+                               Qt::Key_F5);
+    DoMove1 = AddItem(Debug1, "DoMove1", QStringLiteral("DoMove"), Qt::Key_F6);
+    Debug1->menuAction()->setVisible(false);
+    addAction(GetPossibleMove1);
+    addAction(DoMove1);
+
+    HelpMenu = AddMenu(bar, "HelpMenu", QStringLiteral("&?"));
+    ContextItem = AddItem(HelpMenu, "ContextItem", QStringLiteral("&Контекстная"), Qt::Key_F1);
+    N3 = AddSeparator(HelpMenu, "N3");
+    AboutItem = AddItem(HelpMenu, "AboutItem", QStringLiteral("&Об авторах..."));
+
+    connect(BackMoveItem, &QAction::triggered, this, &TMain::BackMoveItemClick);
+    connect(GameStopItem, &QAction::triggered, this, &TMain::GameStopItemClick);
+    connect(ExitItem, &QAction::triggered, this, &TMain::ExitItemClick);
+    connect(ContextItem, &QAction::triggered, this, &TMain::ContextItemClick);
+}
+
+void TMain::ContextItemClick()
+{
+    ShowHelpContext(this, MainHelpContext);
+}

@@ -1,0 +1,80 @@
+// Moves entered by clicks: the clicked squares are matched against the legal move texts.
+#include "Mains.h"
+#include "MoveMatching.h"
+
+void TMain::BoardPaintMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+{
+    if (TurnState != tsPerson || x < 0 || y < 0)
+        return;
+    const TBoard& board = *Game->Board;
+    const TSquarePos cell{x / TileWidth, board.Height - 1 - y / TileHeight};
+    if (cell.Column >= board.Width || cell.Row < 0 || !IsPlayable(board, cell))
+        return;
+    TSquareName name;
+    PosToNotation(board, cell, name);
+    // Completion comes first: a square that ends one move and continues another makes the move.
+    if (!SelectedPath.empty() && CompleteMove(name.View()))
+        return;
+    ExtendOrStartPath(cell, name.View());
+}
+
+// Makes the one move that begins with the path and ends on square, if exactly one does.
+bool TMain::CompleteMove(std::string_view square)
+{
+    RegenerateLegalMoves(true);
+    int32_t found = -1;
+    int32_t matches = 0;
+    for (int32_t i = 0; i < LegalMoves->Count; ++i) {
+        const std::string_view text = LegalMoves->Texts[static_cast<size_t>(i)].View();
+        if (text.starts_with(SelectedPath) && EndsWithSquare(text, square)) {
+            found = i;
+            ++matches;
+        }
+    }
+    if (matches != 1)
+        return false;
+    ClearSelection();
+    // Copies: ApplyMove regenerates into LegalMoves.
+    const TBoardState position = LegalMoves->Positions[static_cast<size_t>(found)];
+    const TMoveText moveText = LegalMoves->Texts[static_cast<size_t>(found)];
+    ApplyMove(position, moveText);
+    return true;
+}
+
+// Adds the square to the path when some move goes on through it; otherwise starts a new path
+// there when some move starts on it; otherwise leaves the selection alone.
+void TMain::ExtendOrStartPath(const TSquarePos& cell, std::string_view square)
+{
+    RegenerateLegalMoves(true);
+    if (LegalMoves->Count == 0)
+        return;
+    std::string step(square);
+    step += MoveSeparator(LegalMoves->Texts[0].View());
+    if (AnyLegalMoveBeginsWith(SelectedPath + step)) {
+        SelectedPath += step;
+        SelectedSquares.push_back(cell);
+    } else if (AnyLegalMoveBeginsWith(step)) {
+        SelectedPath = step;
+        SelectedSquares.assign(1, cell);
+    } else {
+        return;
+    }
+    SelectedCount = static_cast<int32_t>(SelectedSquares.size());
+    PositionChanged();
+}
+
+bool TMain::AnyLegalMoveBeginsWith(std::string_view prefix) const
+{
+    for (int32_t i = 0; i < LegalMoves->Count; ++i) {
+        if (LegalMoves->Texts[static_cast<size_t>(i)].View().starts_with(prefix))
+            return true;
+    }
+    return false;
+}
+
+void TMain::ClearSelection()
+{
+    SelectedPath.clear();
+    SelectedSquares.clear();
+    SelectedCount = 0;
+}

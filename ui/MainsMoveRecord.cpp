@@ -1,0 +1,102 @@
+// The move grid (a row per full move) and the history of positions behind the take-back.
+#include "Mains.h"
+#include "StringGrids.h"
+#include "Strings.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NumberColumn = 0;
+constexpr int WhiteColumn = 1;
+constexpr int BlackColumn = 2;
+constexpr int FirstMoveRow = 1;
+constexpr int EmptyGridRows = 2;
+
+void ClearRow(TStringGrid& grid, int row)
+{
+    for (int column = NumberColumn; column <= BlackColumn; ++column)
+        grid.SetCell(column, row, QString());
+}
+
+QString MoveCellText(const TMoveText& moveText)
+{
+    return QString::fromLatin1(moveText.View().data(), moveText.Length);
+}
+
+}  // namespace
+
+void TMain::ClearMoveList()
+{
+    MoveList->SetRowCount(EmptyGridRows);
+    ClearRow(*MoveList, FirstMoveRow);
+}
+
+void TMain::RestartMoveList()
+{
+    MoveList->SetRowCount(EmptyGridRows);
+    MoveList->SetCell(NumberColumn, FirstMoveRow, QStringLiteral("1"));
+    MoveList->SetCell(WhiteColumn, FirstMoveRow,
+                      SideToMove() == 0 ? QString() : QString::fromUtf8(Strings::SkippedWhiteMove));
+    MoveList->SetCell(BlackColumn, FirstMoveRow, QString());
+}
+
+void TMain::RecordPosition(const TBoardState& position, const TMoveText& moveText)
+{
+    History.push_back({position, moveText});
+}
+
+void TMain::WriteMoveText(const TMoveText& moveText)
+{
+    const int rows = MoveList->RowCount();
+    if (SideToMove() == 0) {
+        MoveList->SetCell(BlackColumn, rows - 1, MoveCellText(moveText));
+        return;
+    }
+    // White has moved: the first row while it is unused, otherwise a new row.
+    int row = rows - 1;
+    if (!MoveList->Cell(WhiteColumn, FirstMoveRow).isEmpty()) {
+        row = rows;
+        MoveList->SetRowCount(rows + 1);
+    }
+    MoveList->SetCell(NumberColumn, row, QString::number(row));
+    MoveList->SetCell(WhiteColumn, row, MoveCellText(moveText));
+    MoveList->SetCell(BlackColumn, row, QString());
+}
+
+void TMain::ScrollMoveList()
+{
+    MoveList->SetTopRow(std::max(FirstMoveRow, MoveList->RowCount() - MoveList->VisibleRowCount()));
+}
+
+void TMain::BackMoveItemClick()
+{
+    if (HistoryCount() < 2) {
+        BackMoveItem->setEnabled(false);
+        return;
+    }
+    TurnState = tsNone;
+    StopComputer();
+    History.pop_back();
+    if (HistoryCount() == 1)
+        BackMoveItem->setEnabled(false);
+    Game->Position = History.back().Position;
+
+    const int rows = MoveList->RowCount();
+    if (SideToMove() == 0) {
+        if (rows > EmptyGridRows)
+            MoveList->SetRowCount(rows - 1);
+        else
+            ClearRow(*MoveList, FirstMoveRow);
+    } else {
+        MoveList->SetCell(BlackColumn, rows - 1, QString());
+    }
+
+    if (PlayerOf(SideToMove()) == PersonPlayer)
+        TurnState = tsPerson;
+    ClearSelection();
+    PositionChanged();
+    ScrollMoveList();
+}

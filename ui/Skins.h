@@ -1,0 +1,32 @@
+// The skin images: strips of six square tiles, looked up by number among the program's images.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Where the built-in skins live: the program's resources.
+inline const QString BuiltInSkinLocation = QStringLiteral(":/");
+
+// Tiles of a skin, left to right.
+enum TSkinTile {
+    LightSquareTile = 0,
+    DarkSquareTile = 1,
+    WhiteManTile = 2,
+    BlackManTile = 3,
+    WhiteKingTile = 4,
+    BlackKingTile = 5,
+    SkinTileCount = 6
+};
+
+// "SK" and the number in at least two digits: "SK00", "SK01", ...
+QString SkinName(int number);
+
+// Loads skin number into skin, replacing its content and size. A number with no image
+// returns false and leaves skin as it was.
+bool LoadVarious(QImage& skin, int number, const QString& location = BuiltInSkinLocation);
+
+// How many skins are there, counting from 0 until the first number without an image.
+int CountSkins(const QString& location = BuiltInSkinLocation);
+
+inline int SkinTileWidth(const QImage& skin) { return skin.width() / SkinTileCount; }
+inline int SkinTileHeight(const QImage& skin) { return skin.height(); }

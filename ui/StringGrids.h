@@ -1,0 +1,23 @@
+// A read-only text grid with one fixed header row and a fixed-looking first column, addressed
+// by (column, row) with row 0 the header row and rows 1.. the scrollable rows.
+#pragma once
+
+#include <QTableWidget>
+
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    TStringGrid(int columnCount, int rowHeight, QWidget* parent = nullptr);
+
+    // Rows counted with the header row, so never less than 1.
+    int RowCount() const;
+    void SetRowCount(int count);
+
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString& text);
+
+    // The first scrollable row in view, and how many scrollable rows fit entirely.
+    int TopRow() const;
+    void SetTopRow(int row);
+    int VisibleRowCount() const;
+};

@@ -1,0 +1,21 @@
+#include "HelpViewer.h"
+#include "Mains.h"
+#include "Strings.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    application.setApplicationName(QString::fromUtf8(Strings::AppTitle));
+    application.setApplicationDisplayName(QString::fromUtf8(Strings::AppTitle));
+    SetHelpFile(QString::fromLatin1(HelpFileName));
+
+    TMain main;
+    if (main.StartupFailed)
+        return EXIT_FAILURE;
+    main.show();
+    return application.exec();
+}
