@@ -5,6 +5,14 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t DefaultSkinIndex = 2;
+
+}  // namespace
+
 void TMain::LoadSkins()
 {
     LastSkinIndex = CountSkins(SkinLocation) - 1;
@@ -13,7 +21,8 @@ void TMain::LoadSkins()
         StartupFailed = true;
         return;
     }
-    LoadVarious(SkinBitmap, 2, SkinLocation);
+    // "SK02" is the default skin; with only two skins there is none, so take the last one.
+    LoadVarious(SkinBitmap, std::min(LastSkinIndex, DefaultSkinIndex), SkinLocation);
     PositionChanged();
 }
 

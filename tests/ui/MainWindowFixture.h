@@ -1,0 +1,116 @@
+// Helpers for driving the real main window: positions by square name, clicks on squares,
+// the grid's rows, and a game started the way New game starts one.
+#pragma once
+
+#include "Mains.h"
+#include "MessageBoxes.h"
+#include "PaintBoxes.h"
+#include "StringGrids.h"
+
+#include <QAction>
+#include <QStringList>
+#include <QTest>
+
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+inline TSquarePos SquareNamed(const TBoard& board, std::string_view name)
+{
+    for (int32_t column = 0; column < board.Width; ++column) {
+        for (int32_t row = 0; row < board.Height; ++row) {
+            TSquareName cellName;
+            PosToNotation(board, {column, row}, cellName);
+            if (cellName.View() == name)
+                return {column, row};
+        }
+    }
+    throw std::invalid_argument("no square " + std::string(name));
+}
+
+inline int32_t SquareCode(const TGame& game, std::string_view name)
+{
+    return PosToSquare(*game.Board, SquareNamed(*game.Board, name));
+}
+
+// A piece on a square, its code taken from the game: &TGame::WhiteMan, &TGame::BlackKing...
+struct TPiece {
+    const char* Square;
+    int8_t TGame::*Code;
+};
+
+inline std::unique_ptr<TMain> OpenMainWindow()
+{
+    auto window = std::make_unique<TMain>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the main window did not become active");
+    return window;
+}
+
+// Gives the window a new game on a width x height board with a1 dark and the given rules.
+inline void UseGame(TMain& window, int32_t width, int32_t height, const TGameRules& rules = {},
+                    int32_t a1Color = 1)
+{
+    window.SetGame(CreateGame(CreateBoard(width, height, a1Color), rules, 2, 0));
+    window.Game->OnChange();
+}
+
+// Puts exactly these pieces on the board with the given side to move, and shows the position.
+inline void PutPosition(TMain& window, std::initializer_list<TPiece> pieces, int8_t side = 0,
+                        int8_t kingMoves = 0)
+{
+    TGame& game = *window.Game;
+    TBoardState position;
+    for (const TPiece& piece : pieces)
+        position[SquareCode(game, piece.Square)] = game.*piece.Code;
+    position[game.Board->SideIndex] = side;
+    position[game.Board->CounterIndex] = kingMoves;
+    game.Position = position;
+    window.PositionChanged();
+}
+
+inline int8_t PieceOn(const TMain& window, std::string_view square)
+{
+    return window.Game->Position[SquareCode(*window.Game, square)];
+}
+
+inline QPoint CellCenter(const TMain& window, std::string_view square)
+{
+    const TBoard& board = *window.Game->Board;
+    return CellRect(SquareNamed(board, square), board.Height, window.TileWidth, window.TileHeight)
+        .center();
+}
+
+inline void ClickSquare(TMain& window, std::string_view square,
+                        Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(window.BoardPaint, button, {}, CellCenter(window, square));
+}
+
+inline void ClickSquares(TMain& window, std::initializer_list<const char*> squares)
+{
+    for (const char* square : squares)
+        ClickSquare(window, square);
+}
+
+inline QStringList GridRow(const TMain& window, int row)
+{
+    return {window.MoveList->Cell(0, row), window.MoveList->Cell(1, row),
+            window.MoveList->Cell(2, row)};
+}
+
+// What New game does with the players already chosen: an empty record, the starting position
+// recorded as the first entry, and the first turn handed on.
+inline void StartRecordedGame(TMain& window)
+{
+    window.StopComputer();
+    window.ClearMoveList();
+    SetupPosition(*window.Game);
+    window.History.clear();
+    window.ApplyMove(window.Game->Position, TMoveText{});
+    window.BackMoveItem->setEnabled(false);
+}
