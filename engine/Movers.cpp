@@ -1,7 +1,13 @@
 #include "Movers.h"
 
+#include "SquareSets.h"
+
 #include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 void TMoveText::Assign(std::string_view s)
 {
@@ -31,12 +37,26 @@ std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game)
 
 namespace {
 
+// What one side's routines need to know of the board at the start of a generation. Each piece's
+// search restores the board, so the sets stay true from one piece to the next.
+template <typename TSet>
+struct TSideSets {
+    TSet Men;
+    TSet Kings;
+    TSet Prey;  // bytes this side may jump
+};
+
 // One generation: the game's scratch board, the rules read once, and the text being built.
-// Every routine that differs by colour is a template on White; the rest is shared.
+// Every routine that differs by colour is a template on White; the rest is shared. TSet holds a
+// set of squares: 64 bits where the board has room, else 128.
+template <typename TSet>
 class TGenerator {
 public:
+    using TSets = TSideSets<TSet>;
+
     TGenerator(TMover& mover, bool withTexts)
         : Mover(mover),
+          Steps(StepsFor(*mover.Game->Board)),
           Game(*mover.Game),
           Board(*Game.Board),
           Scratch(mover.Game->Position),
@@ -62,20 +82,22 @@ public:
     void Moves()
     {
         const int32_t entry = Mover.Count;
+        const TSets own = SideSets<White>();
         if (Game.MoveOnlyOwn) {
-            if (Captures<White>() == 0)
-                QuietMoves<White>();
+            if (Captures<White>(own) == 0)
+                QuietMoves<White>(own);
             return;
         }
         // The other colour's pieces may move too, each by its own rules, but only while the
         // side to move has a move of its own.
-        if (Captures<White>() > 0) {
-            Captures<!White>();
-        } else if (Captures<!White>() > 0) {
-            if (!HasQuietMove<White>())
+        const TSets other = SideSets<!White>();
+        if (Captures<White>(own) > 0) {
+            Captures<!White>(other);
+        } else if (Captures<!White>(other) > 0) {
+            if (!HasQuietMove<White>(own))
                 Mover.Count = entry;
-        } else if (QuietMoves<White>() > 0) {
-            QuietMoves<!White>();
+        } else if (QuietMoves<White>(own) > 0) {
+            QuietMoves<!White>(other);
         }
     }
 
@@ -83,6 +105,7 @@ private:
     static constexpr int TextRoom = TMoveText::MaxLength;
 
     TMover& Mover;
+    const TBoardSteps& Steps;
     const TGame& Game;
     const TBoard& Board;
     TBoardState& Scratch;
@@ -102,6 +125,7 @@ private:
     const bool TakeBiggest;
     // The text of the capture being searched, up to the square where the piece stands.
     char Text[TextRoom];
+    TSet Empty = 0;
 
     template <bool White>
     int8_t ManCode() const
@@ -170,13 +194,17 @@ private:
     // A new result slot, growing both arrays when they are full.
     int32_t NewSlot()
     {
-        if (Mover.Count == Mover.Capacity) {
-            const int32_t capacity = std::max(2 * Mover.Capacity, 16);
-            Mover.Positions.resize(static_cast<size_t>(capacity));
-            Mover.Texts.resize(static_cast<size_t>(capacity));
-            Mover.Capacity = capacity;
-        }
+        if (Mover.Count == Mover.Capacity) [[unlikely]]
+            Grow();
         return Mover.Count++;
+    }
+
+    [[gnu::noinline]] void Grow()
+    {
+        const int32_t capacity = std::max(2 * Mover.Capacity, 16);
+        Mover.Positions.resize(static_cast<size_t>(capacity));
+        Mover.Texts.resize(static_cast<size_t>(capacity));
+        Mover.Capacity = capacity;
     }
 
     void WriteQuietText(int32_t slot, int32_t from, int32_t to)
@@ -188,37 +216,92 @@ private:
         text.Append(Names[to].View());
     }
 
-    // --- Quiet moves ---
-
-    template <bool White>
-    int32_t QuietMoves()
+    template <int D>
+    TSet Step(TSet set) const
     {
-        const int32_t start = Mover.Count;
+        return StepSet<D>(Steps, set);
+    }
+
+    // The side's men, kings and prey, and the empty squares, in one pass over the board.
+    template <bool White>
+    TSets SideSets()
+    {
         const int8_t man = ManCode<White>();
         const int8_t king = KingCode<White>();
-        for (int32_t s = 0; s < SquareCount; ++s) {
-            if (B[s] == man)
-                ManQuietMoves<White>(s);
-            else if (B[s] == king)
-                KingQuietMoves<White>(s);
+        TSets sets{0, 0, 0};
+        TSet empty = 0;
+        int32_t s = 0;
+#if defined(__SSE2__)
+        // Blocks of 16 bytes up to square 95; bits past SquareCount are cut below.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i men = _mm_set1_epi8(man);
+        const __m128i kings = _mm_set1_epi8(king);
+        const __m128i marks = _mm_set1_epi8(TakenMark<White>());
+        const auto bits = [](__m128i mask) { return static_cast<TSet>(static_cast<uint32_t>(_mm_movemask_epi8(mask))); };
+        for (; s < SquareCount && s < 96; s += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(B + s));
+            const __m128i isEmpty = _mm_cmpeq_epi8(v, zero);
+            TSet prey;
+            if (CanTakeOwn)
+                prey = bits(_mm_or_si128(isEmpty, _mm_cmpeq_epi8(v, marks))) ^ 0xFFFFu;
+            else
+                prey = bits(White ? _mm_cmplt_epi8(v, zero) : _mm_cmpgt_epi8(v, zero));
+            sets.Men |= bits(_mm_cmpeq_epi8(v, men)) << s;
+            sets.Kings |= bits(_mm_cmpeq_epi8(v, kings)) << s;
+            sets.Prey |= prey << s;
+            empty |= bits(isEmpty) << s;
         }
-        return Mover.Count - start;
+#endif
+        for (; s < SquareCount; ++s) {
+            const int8_t v = B[s];
+            const TSet bit = TSet{1} << s;
+            sets.Men |= v == man ? bit : 0;
+            sets.Kings |= v == king ? bit : 0;
+            sets.Prey |= IsCapturable<White>(v) ? bit : 0;
+            empty |= v == 0 ? bit : 0;
+        }
+        // Only real squares: the side byte, the counter and the spare bytes are none.
+        const TSet valid = SquareCount == 8 * static_cast<int32_t>(sizeof(TSet)) ? ~TSet{0} : (TSet{1} << SquareCount) - 1;
+        sets.Men &= valid;
+        sets.Kings &= valid;
+        sets.Prey &= valid;
+        Empty = empty & valid;
+        return sets;
+    }
+
+    // --- Quiet moves ---
+
+    // Men whose neighbour in direction D is empty.
+    template <int D>
+    TSet CanStep(TSet men) const
+    {
+        return men & Step<(D + 2) % 4>(Empty);
     }
 
     template <bool White>
-    void ManQuietMoves(int32_t s)
+    int32_t QuietMoves(const TSets& sets)
     {
         constexpr int first = White ? 3 : 0;
         constexpr int second = White ? 2 : 1;
-        ManQuietMove<White>(s, Nb[first][s]);
-        ManQuietMove<White>(s, Nb[second][s]);
+        const int32_t start = Mover.Count;
+        const TSet stepFirst = CanStep<first>(sets.Men);
+        const TSet stepSecond = CanStep<second>(sets.Men);
+        ForEachSquare(stepFirst | stepSecond | sets.Kings, [&](int32_t s) {
+            if (HasSquare(sets.Kings, s)) {
+                KingQuietMoves<White>(s);
+                return;
+            }
+            if (HasSquare(stepFirst, s))
+                ManQuietMove<White>(s, Nb[first][s]);
+            if (HasSquare(stepSecond, s))
+                ManQuietMove<White>(s, Nb[second][s]);
+        });
+        return Mover.Count - start;
     }
 
     template <bool White>
     void ManQuietMove(int32_t s, int32_t t)
     {
-        if (t < 0 || B[t] != 0)
-            return;
         const int32_t slot = NewSlot();
         TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
         result = Scratch;
@@ -253,43 +336,41 @@ private:
     }
 
     template <bool White>
-    bool HasQuietMove() const
+    bool HasQuietMove(const TSets& sets) const
     {
-        const int8_t man = ManCode<White>();
-        const int8_t king = KingCode<White>();
-        for (int32_t s = 0; s < SquareCount; ++s) {
-            if (B[s] == man) {
-                for (int d : {White ? 3 : 0, White ? 2 : 1}) {
-                    const int32_t t = Nb[d][s];
-                    if (t >= 0 && B[t] == 0)
-                        return true;
-                }
-            } else if (B[s] == king) {
-                for (int d = 0; d < DirectionCount; ++d) {
-                    const int32_t t = Nb[d][s];
-                    if (t >= 0 && B[t] == 0)
-                        return true;
-                }
-            }
-        }
-        return false;
+        const TSet men = CanStep<White ? 3 : 0>(sets.Men) | CanStep<White ? 2 : 1>(sets.Men);
+        const TSet kings = CanStep<0>(sets.Kings) | CanStep<1>(sets.Kings) | CanStep<2>(sets.Kings) |
+                           CanStep<3>(sets.Kings);
+        return (men | kings) != 0;
     }
 
     // --- Captures ---
 
+    // Men with a first jump in direction D: the neighbour is prey and the square beyond empty.
+    template <int D>
+    TSet CanJump(TSet men, TSet prey) const
+    {
+        constexpr int back = (D + 2) % 4;
+        return men & Step<back>(prey & Step<back>(Empty));
+    }
+
     template <bool White>
-    int32_t Captures()
+    int32_t Captures(const TSets& sets)
     {
         const int32_t start = Mover.Count;
-        const int8_t man = ManCode<White>();
-        const int8_t king = KingCode<White>();
-        for (int32_t s = 0; s < SquareCount; ++s) {
-            const int8_t v = B[s];
-            if (v == man)
-                ManCaptureStart<White>(s);
-            else if (v == king)
-                KingCaptureStart<White>(s);
+        // Most men have no jump at all: find the few that have one, for every man at once.
+        TSet jumpers = White ? CanJump<2>(sets.Men, sets.Prey) | CanJump<3>(sets.Men, sets.Prey)
+                             : CanJump<0>(sets.Men, sets.Prey) | CanJump<1>(sets.Men, sets.Prey);
+        if (CanTakeDown) {
+            jumpers |= White ? CanJump<0>(sets.Men, sets.Prey) | CanJump<1>(sets.Men, sets.Prey)
+                             : CanJump<2>(sets.Men, sets.Prey) | CanJump<3>(sets.Men, sets.Prey);
         }
+        ForEachSquare(jumpers | sets.Kings, [&](int32_t s) {
+            if (HasSquare(sets.Kings, s))
+                KingCaptureStart<White>(s);
+            else
+                ManCaptureStart<White>(s);
+        });
         return Mover.Count - start;
     }
 
@@ -508,6 +589,16 @@ private:
     }
 };
 
+template <typename TSet>
+void Generate(TMover& mover, bool withTexts, bool white)
+{
+    TGenerator<TSet> generator(mover, withTexts);
+    if (white)
+        generator.template Moves<true>();
+    else
+        generator.template Moves<false>();
+}
+
 }  // namespace
 
 int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts)
@@ -517,14 +608,12 @@ int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts)
     game.Position = position;
     const int32_t entry = mover.Count;
     const int32_t side = game.Board->SideIndex;
-    TGenerator generator(mover, withTexts);
-    if (position[side] == 0) {
-        game.Position[side] = 1;
-        generator.Moves<true>();
-    } else {
-        game.Position[side] = 0;
-        generator.Moves<false>();
-    }
+    const bool white = position[side] == 0;
+    game.Position[side] = white ? 1 : 0;
+    if (game.Board->SquareCount <= 64)
+        Generate<uint64_t>(mover, withTexts, white);
+    else
+        Generate<TWideSquareSet>(mover, withTexts, white);
     game.Position = saved;
     return mover.Count - entry;
 }

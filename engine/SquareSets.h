@@ -1,0 +1,67 @@
+// Sets of square codes as bit masks, and the diagonal step of a whole set at once. The move
+// generator uses them to find out cheaply which pieces can move or capture at all.
+#pragma once
+
+#include "Boards.h"
+
+#include <bit>
+#include <cstdint>
+
+// Wide enough for the largest board (98 squares).
+__extension__ typedef unsigned __int128 TWideSquareSet;
+static_assert(MaxSquareCount <= 128);
+
+// One diagonal step of every member of a set: in each direction the squares fall into at most
+// two groups (rows of either parity), each moved by its own difference of codes.
+struct TBoardSteps {
+    // The geometry the steps were built for.
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t A1Color = -1;
+    TWideSquareSet Group[DirectionCount][2]{};
+    int32_t Delta[DirectionCount][2]{};
+};
+
+// Builds the steps from the board's neighbour table. Returns false if some direction needed
+// more than two code differences (no rectangular board does).
+bool BuildSteps(const TBoard& board, TBoardSteps& steps);
+
+// The steps of the board's geometry, built once per thread for each geometry met.
+const TBoardSteps& StepsFor(const TBoard& board);
+
+// The set of neighbours in direction D of the members of set (members without one drop out).
+template <int D, typename TSet>
+inline TSet StepSet(const TBoardSteps& steps, TSet set)
+{
+    const TSet a = set & static_cast<TSet>(steps.Group[D][0]);
+    const TSet b = set & static_cast<TSet>(steps.Group[D][1]);
+    if constexpr (D >= 2)
+        return (a << steps.Delta[D][0]) | (b << steps.Delta[D][1]);
+    else
+        return (a >> steps.Delta[D][0]) | (b >> steps.Delta[D][1]);
+}
+
+inline int32_t LowestSquare(uint64_t set)
+{
+    return std::countr_zero(set);
+}
+
+inline int32_t LowestSquare(TWideSquareSet set)
+{
+    const auto low = static_cast<uint64_t>(set);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(set >> 64));
+}
+
+template <typename TSet>
+inline bool HasSquare(TSet set, int32_t square)
+{
+    return ((set >> square) & 1) != 0;
+}
+
+// Calls visit(square) for every member in ascending order.
+template <typename TSet, typename Visit>
+inline void ForEachSquare(TSet set, Visit visit)
+{
+    for (; set != 0; set &= set - 1)
+        visit(LowestSquare(set));
+}
