@@ -1,0 +1,32 @@
+// Generator throughput: move paths from the starting positions of the standard games, counted
+// with one mover used as a stack as the search does. items/s is moves generated per second.
+#include "Perft.h"
+#include "StandardGames.h"
+
+#include <benchmark/benchmark.h>
+
+#include <numeric>
+
+namespace {
+
+void PerftFromStart(benchmark::State& state)
+{
+    const TStandardGame& preset = StandardGames[static_cast<size_t>(state.range(0))];
+    auto game = CreateGame(CreateBoard(preset.Width, preset.Height, preset.A1Color), preset.Rules,
+                           preset.FreeRows, 0);
+    auto mover = CreateMover(1024, game.get());
+    const auto depth = static_cast<int32_t>(state.range(1));
+    int64_t moves = 0;
+    for (auto _ : state) {
+        const std::vector<int64_t> counts = Perft(*mover, game->Position, depth);
+        moves += std::accumulate(counts.begin(), counts.end(), int64_t{0});
+        benchmark::DoNotOptimize(counts.data());
+    }
+    state.SetItemsProcessed(moves);
+    state.SetLabel(preset.Name);
+}
+
+// Russian to depth 9 (5.7 million moves), international 10x10 to depth 6 (0.2 million).
+BENCHMARK(PerftFromStart)->Args({0, 9})->Args({2, 6})->Args({2, 7})->Unit(benchmark::kMillisecond);
+
+}  // namespace
