@@ -38,7 +38,7 @@ void TMain::BoardPaintPaint(QPainter& canvas)
     canvas.drawImage(box, BoardBitmap, box);
 
     // The frames go on the screen only, so the picture stays clean for the next repaint.
-    canvas.setPen(QPen(QColor(0, 128, 0), 2));
+    canvas.setPen(QPen(QColor(0, 128, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     canvas.setBrush(Qt::NoBrush);
     const int tileWidth = SkinTileWidth(SkinBitmap);
     const int tileHeight = SkinTileHeight(SkinBitmap);
