@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+// The cell of that name, light or dark.
 inline TSquarePos SquareNamed(const TBoard& board, std::string_view name)
 {
     for (int32_t column = 0; column < board.Width; ++column) {
@@ -27,12 +28,16 @@ inline TSquarePos SquareNamed(const TBoard& board, std::string_view name)
                 return {column, row};
         }
     }
-    throw std::invalid_argument("no square " + std::string(name));
+    throw std::invalid_argument("no cell " + std::string(name));
 }
 
+// The code of a dark square; a light one is a mistake in the test.
 inline int32_t SquareCode(const TGame& game, std::string_view name)
 {
-    return PosToSquare(*game.Board, SquareNamed(*game.Board, name));
+    const TSquarePos cell = SquareNamed(*game.Board, name);
+    if (!IsPlayable(*game.Board, cell))
+        throw std::invalid_argument("light square " + std::string(name));
+    return PosToSquare(*game.Board, cell);
 }
 
 // A piece on a square, its code taken from the game: &TGame::WhiteMan, &TGame::BlackKing...
