@@ -1,0 +1,90 @@
+#include "StandardGames.h"
+#include "TestTurnLoop.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::unique_ptr<TGame> StandardGame(int index)
+{
+    const TStandardGame& s = StandardGames[static_cast<size_t>(index)];
+    return CreateGame(CreateBoard(s.Width, s.Height, s.A1Color), s.Rules, s.FreeRows, 0);
+}
+
+TEST(MoveThread, StopAtAnyMomentLeavesTheGameAndAppliesNothing)
+{
+    struct TCase {
+        const char* When;
+        int Game;
+        int32_t Level;
+        std::chrono::microseconds Delay;
+        bool AfterHandBackPosted;
+    };
+    const TCase cases[] = {
+        {"at once", 2, 5, 0us, false},
+        {"early in the search", 2, 5, 200us, false},
+        {"deep in the search", 2, 5, 5000us, false},
+        {"with the hand-back queued", 0, 1, 0us, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.When);
+        TTestTurnLoop t(StandardGame(c.Game), c.Level, c.Level);
+        const TBoardState before = t.Game->Position;
+        t.StartComputerTurn();
+        if (c.AfterHandBackPosted)
+            ASSERT_TRUE(t.Loop.WaitForPost(60s));
+        else
+            std::this_thread::sleep_for(c.Delay);
+        t.StopComputer();
+        t.Loop.RunPending();
+        EXPECT_EQ(t.HandBacks, 0);
+        EXPECT_EQ(t.Game->Position, before);
+        EXPECT_FALSE(t.Brain->StopRequested);
+
+        // The brain serves the next turn as usual.
+        t.Levels = {1, 1};
+        t.StartNextTurn = false;
+        t.StartComputerTurn();
+        ASSERT_TRUE(t.Loop.RunUntil([&] { return t.HandBacks == 1; }, 60s));
+        EXPECT_EQ(t.HalfMoves, 1);
+    }
+}
+
+TEST(MoveThread, ComputerAgainstComputerPlaysToTheEnd)
+{
+    for (int game : {0, 1}) {
+        SCOPED_TRACE(StandardGames[static_cast<size_t>(game)].Name);
+        TTestTurnLoop t(StandardGame(game), 1, 2);
+        t.StartComputerTurn();
+        ASSERT_TRUE(t.Loop.RunUntil([&] { return t.Over; }, 300s));
+        EXPECT_EQ(t.ComputerThread, nullptr);
+        EXPECT_EQ(t.HandBacks, t.HalfMoves);
+        EXPECT_GT(t.HalfMoves, 10);
+    }
+}
+
+TEST(MoveThread, ManyStartsAndStopsInBetweenHandBacks)
+{
+    TTestTurnLoop t(StandardGame(0), 1, 2);
+    std::mt19937 random(7);
+    for (int cycle = 0; cycle < 300; ++cycle) {
+        if (t.Over) {
+            SetupPosition(*t.Game);
+            t.HalfMoves = 0;
+            t.Over = false;
+        }
+        if (!t.ComputerThread)
+            t.StartComputerTurn();
+        // Some turns hand back and start the next one meanwhile; the stop hits whichever is running.
+        t.Loop.RunFor(std::chrono::microseconds(random() % 3000));
+        t.StopComputer();
+        t.Loop.RunPending();
+        ASSERT_FALSE(t.Brain->StopRequested);
+    }
+}
+
+}  // namespace
