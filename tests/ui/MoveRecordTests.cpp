@@ -1,0 +1,212 @@
+// The move grid and the take-back: rows per full move, one half-move back per command,
+// against a person and against the computer, and a game longer than any fixed history.
+#include "MainWindowFixture.h"
+#include "Strings.h"
+
+namespace {
+
+constexpr int ComputerTimeoutMs = 60000;
+
+void TakeBack(TMain& window)
+{
+    QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
+}
+
+// The last row of the grid is in view, and while all rows fit they are shown from row 1.
+void VerifyLastRowInView(const TMain& window)
+{
+    const TStringGrid& grid = *window.MoveList;
+    QCOMPARE(grid.TopRow(), std::max(1, grid.RowCount() - grid.VisibleRowCount()));
+    QVERIFY(grid.TopRow() + grid.VisibleRowCount() >= grid.RowCount());
+}
+
+}  // namespace
+
+class MoveRecordTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowsFillAndEmptyByHalfMoves()
+    {
+        auto window = OpenMainWindow();
+        window->BlackPlayer = PersonPlayer;
+        StartRecordedGame(*window);
+        const TBoardState start = window->Game->Position;
+        QCOMPARE(window->HistoryCount(), 1);
+        QVERIFY(!window->BackMoveItem->isEnabled());
+
+        ClickSquares(*window, {"c3", "d4"});
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
+        QCOMPARE(window->HistoryCount(), 2);
+        QVERIFY(window->BackMoveItem->isEnabled());
+        const TBoardState afterWhite = window->Game->Position;
+
+        ClickSquares(*window, {"f6", "e5"});
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", "f6-e5"}));
+        ClickSquares(*window, {"d4", "f6"});
+        QCOMPARE(window->MoveList->RowCount(), 3);
+        QCOMPARE(GridRow(*window, 2), (QStringList{"2", "d4:f6", ""}));
+
+        TakeBack(*window);
+        QCOMPARE(window->MoveList->RowCount(), 2);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", "f6-e5"}));
+        TakeBack(*window);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
+        QCOMPARE(window->Game->Position, afterWhite);
+        QCOMPARE(window->TurnState, tsPerson);
+        TakeBack(*window);
+        QCOMPARE(window->MoveList->RowCount(), 2);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
+        QCOMPARE(window->Game->Position, start);
+        QCOMPARE(window->HistoryCount(), 1);
+        QVERIFY(!window->BackMoveItem->isEnabled());
+
+        TakeBack(*window);
+        QCOMPARE(window->Game->Position, start);
+        QCOMPARE(window->HistoryCount(), 1);
+    }
+
+    void takeBackEmptiesTheSelection()
+    {
+        auto window = OpenMainWindow();
+        window->BlackPlayer = PersonPlayer;
+        StartRecordedGame(*window);
+        ClickSquares(*window, {"c3", "d4", "f6"});
+        QCOMPARE(window->SelectedCount, 1);
+
+        window->BackMoveItem->trigger();
+
+        QCOMPARE(window->SelectedCount, 0);
+        QVERIFY(window->SelectedPath.empty());
+        QVERIFY(window->SelectedSquares.empty());
+    }
+
+    void firstMoveOfTheOpeningGameCannotBeTakenBack()
+    {
+        auto window = OpenMainWindow();
+        window->BlackPlayer = PersonPlayer;
+        ClickSquares(*window, {"c3", "d4"});
+        const TBoardState afterWhite = window->Game->Position;
+        QCOMPARE(window->HistoryCount(), 1);
+        ClickSquares(*window, {"f6", "e5"});
+
+        TakeBack(*window);
+        QCOMPARE(window->Game->Position, afterWhite);
+        QVERIFY(!window->BackMoveItem->isEnabled());
+
+        window->BackMoveItem->setEnabled(true);
+        window->BackMoveItem->trigger();
+        QCOMPARE(window->Game->Position, afterWhite);
+        QVERIFY(!window->BackMoveItem->isEnabled());
+    }
+
+    void takeBackTwiceAgainstTheComputer()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        StartRecordedGame(*window);
+        const TBoardState start = window->Game->Position;
+        ClickSquares(*window, {"c3", "d4"});
+        const TBoardState afterWhite = window->Game->Position;
+        QTRY_COMPARE_WITH_TIMEOUT(window->TurnState, tsPerson, ComputerTimeoutMs);
+        QCOMPARE(window->HistoryCount(), 3);
+
+        TakeBack(*window);
+        QCOMPARE(window->Game->Position, afterWhite);
+        QCOMPARE(window->TurnState, tsNone);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
+        QTest::qWait(200);
+        QCOMPARE(window->Game->Position, afterWhite);
+        QVERIFY(!window->ComputerThread);
+
+        TakeBack(*window);
+        QCOMPARE(window->Game->Position, start);
+        QCOMPARE(window->TurnState, tsPerson);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
+        QVERIFY(!window->BackMoveItem->isEnabled());
+        QVERIFY(boxes.Shown.empty());
+    }
+
+    void takeBackWhileTheComputerThinks()
+    {
+        auto window = OpenMainWindow();
+        window->BlackPlayer = 5;
+        StartRecordedGame(*window);
+        const TBoardState start = window->Game->Position;
+        ClickSquares(*window, {"c3", "d4"});
+        QVERIFY(window->ComputerThread);
+
+        TakeBack(*window);
+
+        QVERIFY(!window->ComputerThread);
+        QCOMPARE(window->Game->Position, start);
+        QCOMPARE(window->TurnState, tsPerson);
+        QTest::qWait(300);
+        QCOMPARE(window->Game->Position, start);
+        QCOMPARE(window->HistoryCount(), 1);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
+    }
+
+    void setUpWithBlackToMoveSkipsWhitesCell()
+    {
+        auto window = OpenMainWindow();
+        window->BlackPlayer = PersonPlayer;
+        PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"f6", &TGame::BlackMan}}, 1);
+
+        window->RestartMoveList();
+        QCOMPARE(window->MoveList->RowCount(), 2);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
+
+        ClickSquares(*window, {"f6", "g5"});
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", "f6-g5"}));
+        ClickSquares(*window, {"c3", "d4"});
+        QCOMPARE(GridRow(*window, 2), (QStringList{"2", "c3-d4", ""}));
+
+        PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"f6", &TGame::BlackMan}}, 0);
+        window->RestartMoveList();
+        QCOMPARE(window->MoveList->RowCount(), 2);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "", ""}));
+    }
+
+    void gameOfElevenHundredHalfMoves()
+    {
+        // 1100 half-moves by two kings on 10 x 10; each position differs by the white king's
+        // square and the king-move counter, which stays below the draw limit of 50.
+        auto window = OpenMainWindow();
+        window->BlackPlayer = PersonPlayer;
+        UseGame(*window, 10, 10);
+        const TGame& game = *window->Game;
+        auto positionAt = [&game](int halfMove) {
+            TBoardState position;
+            position[halfMove / 49] = game.WhiteKing;
+            position[game.Board->SquareCount - 1] = game.BlackKing;
+            position[game.Board->SideIndex] = static_cast<int8_t>((halfMove + 1) % 2);
+            position[game.Board->CounterIndex] = static_cast<int8_t>(halfMove % 49);
+            return position;
+        };
+        constexpr int HalfMoves = 1100;
+        TMoveText text;
+        text.Assign("a1-b2");
+        for (int halfMove = 0; halfMove < HalfMoves; ++halfMove) {
+            window->ApplyMove(positionAt(halfMove), text);
+            VerifyLastRowInView(*window);
+        }
+        QCOMPARE(window->HistoryCount(), HalfMoves);
+        QCOMPARE(window->MoveList->RowCount(), 1 + HalfMoves / 2);
+        QCOMPARE(GridRow(*window, HalfMoves / 2), (QStringList{"550", "a1-b2", "a1-b2"}));
+
+        for (int halfMove = HalfMoves - 2; halfMove >= 0; --halfMove) {
+            TakeBack(*window);
+            QCOMPARE(window->Game->Position, positionAt(halfMove));
+            VerifyLastRowInView(*window);
+        }
+        QCOMPARE(window->HistoryCount(), 1);
+        QCOMPARE(window->MoveList->RowCount(), 2);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "a1-b2", ""}));
+        QCOMPARE(window->MoveList->TopRow(), 1);
+        QVERIFY(!window->BackMoveItem->isEnabled());
+    }
+};
+
+QTEST_MAIN(MoveRecordTests)
+#include "MoveRecordTests.moc"
