@@ -1,0 +1,132 @@
+// Properties every generation keeps, over many random positions, rule sets and board shapes.
+#include "TestSupport.h"
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+
+namespace {
+
+struct TShape {
+    int32_t Width;
+    int32_t Height;
+    int32_t A1Color;
+};
+
+int32_t CaptureCount(const std::string& text)
+{
+    return static_cast<int32_t>(std::count(text.begin(), text.end(), ':'));
+}
+
+TEST(GeneratorInvariants, RandomPositions)
+{
+    const TShape shapes[] = {{8, 8, 1}, {10, 10, 1}, {5, 5, 0}, {7, 9, 1}, {9, 6, 0}, {12, 12, 1}, {14, 14, 1}};
+    std::mt19937 random(20240611);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+
+    int64_t generated = 0;
+    int64_t captures = 0;
+    int64_t truncated = 0;
+    for (int round = 0; round < 2500; ++round) {
+        const TShape& shape = shapes[round % std::size(shapes)];
+        TGameRules rules;
+        for (int i = 0; i < RuleCount; ++i)
+            RuleByte(rules, i) = static_cast<uint8_t>(below(2));
+        auto game = MakeGame(rules, shape.Width, shape.Height, shape.A1Color);
+        const TBoard& board = *game->Board;
+        SCOPED_TRACE("round " + std::to_string(round));
+
+        // A random position, with random side, counter and spare bytes.
+        TBoardState input;
+        for (int i = 0; i < 100; ++i)
+            input[i] = static_cast<int8_t>(below(256) - 128);
+        const int density = 10 + below(50);
+        const int8_t codes[] = {game->WhiteMan, game->WhiteKing, game->BlackMan, game->BlackKing};
+        for (int32_t k = 0; k < board.SquareCount; ++k) {
+            // Kings are rarer: flying kings among many pieces branch a lot.
+            const int piece = below(10) < 8 ? below(2) * 2 : below(2) * 2 + 1;
+            input[k] = below(100) < density ? codes[piece] : 0;
+        }
+        input[board.SideIndex] = static_cast<int8_t>(below(3) == 0 ? 0 : below(2) ? 1 : below(256) - 128);
+        // The game's own position is different again and must survive untouched.
+        for (int i = 0; i < 100; ++i)
+            game->Position[i] = static_cast<int8_t>(below(256) - 128);
+        const TBoardState before = game->Position;
+
+        const TMoveList with = Generate(*game, input, true);
+        ASSERT_EQ(game->Position, before);
+        const TMoveList without = Generate(*game, input, false);
+        ASSERT_EQ(game->Position, before);
+        ASSERT_EQ(with.Positions, without.Positions);
+        ASSERT_EQ(with.Texts.size(), with.Positions.size());
+
+        const int8_t side = input[board.SideIndex] == 0 ? 1 : 0;
+        const int8_t counter = input[board.CounterIndex];
+        bool anyCapture = false;
+        bool anyQuiet = false;
+        std::map<std::string, int32_t> longestByPiece;
+        std::map<std::string, int32_t> shortestByPiece;
+        for (size_t i = 0; i < with.Positions.size(); ++i) {
+            const TBoardState& result = with.Positions[i];
+            const std::string& text = with.Texts[i];
+            SCOPED_TRACE(text);
+            ASSERT_LE(text.size(), 99u);
+            for (int32_t k = 0; k < board.SquareCount; ++k) {
+                const int8_t v = result[k];
+                ASSERT_TRUE(v == 0 || v == game->WhiteMan || v == game->WhiteKing || v == game->BlackMan ||
+                            v == game->BlackKing)
+                    << "square " << k << " holds " << int{v};
+            }
+            ASSERT_EQ(result[board.SideIndex], side);
+            for (int i2 = board.CounterIndex + 1; i2 < 100; ++i2)
+                ASSERT_EQ(result[i2], input[i2]);
+
+            // A text cut at 99 characters may end inside a square name.
+            const bool cut99 = text.size() == 99;
+            truncated += cut99;
+            const bool capture = text.find(':') != std::string::npos;
+            const size_t cut = text.find(capture ? ':' : '-');
+            const std::string from = text.substr(0, cut);
+            const std::string to = text.substr(text.rfind(capture ? ':' : '-') + 1);
+            const int8_t piece = input[Square(*game, from)];
+            const bool king = piece == game->WhiteKing || piece == game->BlackKing;
+            ASSERT_TRUE(king || piece == game->WhiteMan || piece == game->BlackMan);
+            if (game->MoveOnlyOwn) {
+                ASSERT_EQ(piece > 0, side == 1) << "only the side to move moves";
+            }
+            if (capture) {
+                anyCapture = true;
+                ++captures;
+                ASSERT_EQ(result[board.CounterIndex], 0);
+                longestByPiece[from] = std::max(longestByPiece[from], CaptureCount(text));
+                shortestByPiece.try_emplace(from, CaptureCount(text));
+                shortestByPiece[from] = std::min(shortestByPiece[from], CaptureCount(text));
+            } else {
+                anyQuiet = true;
+                ASSERT_EQ(result[board.CounterIndex], king ? static_cast<int8_t>(counter + 1) : 0);
+                ASSERT_EQ(result[Square(*game, from)], 0);
+            }
+            // The piece stands on the final square, crowned or not, of its own colour.
+            if (!cut99) {
+                ASSERT_EQ(result[Square(*game, to)] > 0, piece > 0);
+                if (king) {
+                    ASSERT_EQ(result[Square(*game, to)], piece);
+                }
+            }
+        }
+        // Captures are compulsory: a list never mixes them with quiet moves.
+        ASSERT_FALSE(anyCapture && anyQuiet);
+        if (game->TakeBiggest) {
+            for (const auto& [from, longest] : longestByPiece)
+                ASSERT_EQ(shortestByPiece[from], longest) << from;
+        }
+        generated += static_cast<int64_t>(with.Positions.size());
+    }
+    // The random positions did exercise the generator.
+    EXPECT_GT(generated, 10000);
+    EXPECT_GT(captures, 1000);
+    EXPECT_GT(truncated, 0);
+}
+
+}  // namespace
