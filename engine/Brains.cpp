@@ -28,6 +28,12 @@ int32_t StuckScore(const TBrain& brain, bool whiteStuck)
     return whiteWins ? WinScore - brain.Ply : brain.Ply - WinScore;
 }
 
+// A spent budget, or a line too deep.
+bool JudgedByMaterial(const TBrain& brain)
+{
+    return brain.Budget == 0 || brain.Ply >= MaxSearchPly;
+}
+
 bool Better(bool whiteToMove, int32_t score, int32_t best)
 {
     return whiteToMove ? score > best : score < best;
@@ -96,14 +102,14 @@ int32_t SearchNode(TBrain& brain, int32_t index)
 {
     ++brain.Nodes;
     TMover& mover = *brain.Mover;
+    const int32_t squareCount = brain.Game->Board->SquareCount;
     // Indices, not references: the generator may grow the mover's arrays.
-    const auto at = static_cast<size_t>(index);
-    if (brain.Budget == 0 || brain.Ply >= MaxSearchPly)
-        return EvaluatePosition(mover.Positions[at], brain.Game->Board->SquareCount);
+    if (JudgedByMaterial(brain))
+        return EvaluatePosition(mover.Positions[static_cast<size_t>(index)], squareCount);
 
-    const bool whiteToMove = WhiteToMove(brain, mover.Positions[at]);
+    const bool whiteToMove = WhiteToMove(brain, mover.Positions[static_cast<size_t>(index)]);
     const int32_t first = mover.Count;
-    const int32_t count = GenerateMoves(mover, mover.Positions[at], false);
+    const int32_t count = GenerateMoves(mover, mover.Positions[static_cast<size_t>(index)], false);
     if (count == 0)
         return StuckScore(brain, whiteToMove);
 
@@ -111,10 +117,20 @@ int32_t SearchNode(TBrain& brain, int32_t index)
     ++brain.Ply;
     brain.Budget = budget / count;
     int32_t best = 0;
-    for (int32_t i = first; i < first + count && !Stopping(brain); ++i) {
-        const int32_t score = SearchNode(brain, i);
-        if (i == first || Better(whiteToMove, score, best))
-            best = score;
+    if (JudgedByMaterial(brain)) {
+        // Most nodes are such leaves: scored here in one pass rather than one call each.
+        brain.Nodes += count;
+        for (int32_t i = first; i < first + count; ++i) {
+            const int32_t score = EvaluatePosition(mover.Positions[static_cast<size_t>(i)], squareCount);
+            if (i == first || Better(whiteToMove, score, best))
+                best = score;
+        }
+    } else {
+        for (int32_t i = first; i < first + count && !Stopping(brain); ++i) {
+            const int32_t score = SearchNode(brain, i);
+            if (i == first || Better(whiteToMove, score, best))
+                best = score;
+        }
     }
     --brain.Ply;
     brain.Budget = budget;

@@ -1,0 +1,62 @@
+// The computer player's speed: a whole move choice at each strength, nodes per second, and how long
+// a stop takes while the strongest search runs.
+#include "Brains.h"
+#include "Random.h"
+#include "StandardGames.h"
+#include "Threads.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+std::unique_ptr<TGame> StandardGame(int64_t index)
+{
+    const TStandardGame& s = StandardGames[static_cast<size_t>(index)];
+    return CreateGame(CreateBoard(s.Width, s.Height, s.A1Color), s.Rules, s.FreeRows, 0);
+}
+
+// Args: standard game, level. From the starting position.
+void BM_ChooseMove(benchmark::State& state)
+{
+    auto game = StandardGame(state.range(0));
+    auto brain = CreateBrain(game.get());
+    brain->Level = static_cast<int32_t>(state.range(1));
+    const TBoardState start = game->Position;
+    SeedRandom(1);
+    int64_t nodes = 0;
+    for (auto _ : state) {
+        game->Position = start;
+        TMoveText text;
+        benchmark::DoNotOptimize(ChooseMove(*brain, text));
+        nodes += brain->Nodes;
+    }
+    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ChooseMove)
+    ->ArgNames({"game", "level"})
+    ->ArgsProduct({{0, 2}, {1, 2, 3, 4, 5}})
+    ->Unit(benchmark::kMillisecond);
+
+// The time Stop takes to return while a level-5 search on the 10 x 10 board is running.
+void BM_StopDuringSearch(benchmark::State& state)
+{
+    auto game = StandardGame(2);
+    auto brain = CreateBrain(game.get());
+    brain->Level = 5;
+    for (auto _ : state) {
+        MoveThread turn(*brain, MakeTurnGame(*game), [](std::function<void()>) {},
+                        [](bool, const TBoardState&, const TMoveText&) {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const auto begin = std::chrono::steady_clock::now();
+        turn.Stop();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(took.count());
+    }
+}
+BENCHMARK(BM_StopDuringSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
