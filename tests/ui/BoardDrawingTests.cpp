@@ -150,8 +150,9 @@ private slots:
         ClickSquare(*window, "c3");
         QCOMPARE(window->SelectedCount, 1);
         QImage screen = window->BoardPaint->grab().toImage();
-        for (const QPoint& edge : {c3.topLeft(), c3.bottomRight(), QPoint(c3.left() + 1, c3.center().y()),
-                                   QPoint(c3.center().x(), c3.bottom() - 1)})
+        for (const QPoint& edge :
+             {c3.topLeft(), c3.bottomRight(), QPoint(c3.left() + 1, c3.center().y()),
+              QPoint(c3.center().x(), c3.bottom() - 1)})
             QCOMPARE(screen.pixelColor(edge), green);
         QVERIFY(screen.pixelColor(c3.left() + 3, c3.center().y()) != green);
         QVERIFY(window->BoardBitmap.pixelColor(c3.topLeft()) != green);

@@ -53,6 +53,20 @@ private slots:
         QVERIFY(boxes.Shown.empty());
     }
 
+    void aWindowNotYetShownTakesNoTurn()
+    {
+        TMain window;
+        QCOMPARE(window.TurnState, tsNone);
+        QCOMPARE(window.BlackPlayer, PersonPlayer);
+        window.show();
+        QCOMPARE(window.TurnState, tsPerson);
+        QCOMPARE(window.BlackPlayer, 1);
+        window.hide();
+        window.TurnState = tsNone;
+        window.show();
+        QCOMPARE(window.TurnState, tsNone);
+    }
+
     void menuHasEveryItem_data()
     {
         QTest::addColumn<QString>("menu");

@@ -150,9 +150,12 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("pathBeforeLast");
         QTest::addColumn<QString>("made");
-        QTest::newRow("last square decides at once") << QStringList{"c3", "g7"} << "c3:" << "c3:e5:g7";
-        QTest::newRow("through e5 to g7") << QStringList{"c3", "e5", "g7"} << "c3:e5:" << "c3:e5:g7";
-        QTest::newRow("through e5 to c7") << QStringList{"c3", "e5", "c7"} << "c3:e5:" << "c3:e5:c7";
+        QTest::newRow("last square decides at once")
+            << QStringList{"c3", "g7"} << "c3:" << "c3:e5:g7";
+        QTest::newRow("through e5 to g7")
+            << QStringList{"c3", "e5", "g7"} << "c3:e5:" << "c3:e5:g7";
+        QTest::newRow("through e5 to c7")
+            << QStringList{"c3", "e5", "c7"} << "c3:e5:" << "c3:e5:c7";
     }
 
     void capturesPartingAtASquare()
@@ -205,7 +208,9 @@ private slots:
     {
         auto window = OpenTwoPersonWindow();
         UseGame(*window, 10, 10);
-        PutPosition(*window, {{"c9", &TGame::WhiteMan}, {"d10", &TGame::BlackMan}, {"j2", &TGame::BlackMan}});
+        PutPosition(*window, {{"c9", &TGame::WhiteMan},
+                              {"d10", &TGame::BlackMan},
+                              {"j2", &TGame::BlackMan}});
         QCOMPARE(LegalTexts(*window), QStringList{"c9-b10"});
 
         ClickSquare(*window, "c9");

@@ -40,7 +40,8 @@ private slots:
         UseGame(*window, 8, 8, rules);
 
         // The side to move has no piece at all; the other side has a man.
-        const TPiece onlyPiece = side == 0 ? TPiece{"h8", &TGame::BlackMan} : TPiece{"a1", &TGame::WhiteMan};
+        const TPiece onlyPiece =
+            side == 0 ? TPiece{"h8", &TGame::BlackMan} : TPiece{"a1", &TGame::WhiteMan};
         PutPosition(*window, {onlyPiece}, static_cast<int8_t>(side));
 
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{{TMessageIcon::Warning, message}}));
@@ -103,7 +104,8 @@ private slots:
 
         window->ApplyMove(after, TMoveText{});
 
-        QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{Warning("Ничья"), Warning("Черные выиграли")}));
+        QCOMPARE(boxes.Shown,
+                 (std::vector<TShownMessage>{Warning("Ничья"), Warning("Черные выиграли")}));
         QCOMPARE(window->TurnState, tsNone);
         QVERIFY(!window->ComputerThread);
     }
@@ -141,8 +143,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.Shown.empty(), ComputerTimeoutMs);
         QCOMPARE(window->TurnState, tsNone);
         QVERIFY(!window->ComputerThread);
-        const std::vector<TShownMessage> results{Warning("Белые выиграли"), Warning("Черные выиграли"),
-                                                 Warning("Ничья")};
+        const std::vector<TShownMessage> results{Warning("Белые выиграли"),
+                                                 Warning("Черные выиграли"), Warning("Ничья")};
         QVERIFY(std::find(results.begin(), results.end(), boxes.Shown.front()) != results.end());
         const int32_t played = window->HistoryCount();
         QVERIFY(played > 10);
