@@ -12,3 +12,5 @@ struct TCommand {
 
 int RunMoves(TOptions& options);
 int RunPerft(TOptions& options);
+int RunSearch(TOptions& options);
+int RunSelfPlay(TOptions& options);

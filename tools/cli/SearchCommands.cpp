@@ -1,0 +1,101 @@
+// zorvin-cli search and selfplay: the computer player's choice in one position, and whole games
+// between two strengths.
+#include "Brains.h"
+#include "Commands.h"
+#include "Fen.h"
+#include "Random.h"
+#include "Selection.h"
+#include "Strings.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace {
+
+int32_t RequiredLevel(TOptions& options, const char* command, const std::string& name)
+{
+    const auto level = options.Integer(name, 0, 5);
+    if (!level)
+        throw TCliError(std::string(command) + " needs --" + name + " L (0..5)");
+    return static_cast<int32_t>(*level);
+}
+
+void SeedFromOptions(TOptions& options)
+{
+    if (const auto seed = options.Integer("seed", 0, std::numeric_limits<int64_t>::max()))
+        SeedRandom(static_cast<uint64_t>(*seed));
+    else
+        SeedRandomFromClock();
+}
+
+// Who has won when the side to move has no legal move.
+const char* StuckResult(const TGame& game, const TBoardState& position)
+{
+    const bool whiteStuck = position[game.Board->SideIndex] == 0;
+    const bool whiteWins = (game.TakeAllWin != 0) != whiteStuck;
+    return whiteWins ? Strings::WhiteWon : Strings::BlackWon;
+}
+
+}  // namespace
+
+int RunSearch(TOptions& options)
+{
+    TSelection selection = LoadSelection(options);
+    const int32_t level = RequiredLevel(options, "search", "level");
+    SeedFromOptions(options);
+    options.CheckAllUsed();
+
+    selection.Game->Position = selection.Position;
+    auto brain = CreateBrain(selection.Game.get());
+    brain->Level = level;
+    TMoveText text;
+    const auto start = std::chrono::steady_clock::now();
+    ChooseMove(*brain, text);
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+
+    std::printf("move %s\n", text.Length > 0 ? text.Str().c_str() : "(none)");
+    std::printf("fen %s\n", WriteFen(*selection.Game, selection.Game->Position).c_str());
+    std::printf("nodes %" PRId64 "\n", brain->Nodes);
+    std::printf("time %.1f ms\n", elapsed.count());
+    return 0;
+}
+
+int RunSelfPlay(TOptions& options)
+{
+    TSelection selection = LoadSelection(options);
+    const int32_t levels[2] = {RequiredLevel(options, "selfplay", "white"),
+                               RequiredLevel(options, "selfplay", "black")};
+    const int64_t maxMoves = options.Integer("max-moves", 1, 1000000).value_or(1000);
+    SeedFromOptions(options);
+    options.CheckAllUsed();
+
+    TGame& game = *selection.Game;
+    const TBoard& board = *game.Board;
+    game.Position = selection.Position;
+    auto brain = CreateBrain(&game);
+    auto legalMoves = CreateMover(1024, &game);
+
+    const char* result = Strings::Draw;
+    for (int64_t halfMoves = 0;; ++halfMoves) {
+        legalMoves->Count = 0;
+        if (GenerateMoves(*legalMoves, game.Position, false) == 0) {
+            result = StuckResult(game, game.Position);
+            break;
+        }
+        if (halfMoves >= maxMoves)
+            break;
+        const bool whiteMoves = game.Position[board.SideIndex] == 0;
+        brain->Level = levels[whiteMoves ? 0 : 1];
+        TMoveText text;
+        ChooseMove(*brain, text);
+        std::printf("%" PRId64 "%s %s\n", halfMoves / 2 + 1, whiteMoves ? "." : "...", text.Str().c_str());
+        // The king-move draw, as the main window declares it.
+        if (game.Position[board.CounterIndex] >= board.Width * board.Height / 2)
+            break;
+    }
+    std::printf("%s\n", result);
+    return 0;
+}
