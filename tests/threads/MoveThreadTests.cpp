@@ -1,6 +1,11 @@
 #include "StandardGames.h"
 #include "TestTurnLoop.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -52,6 +57,23 @@ TEST(MoveThread, StopAtAnyMomentLeavesTheGameAndAppliesNothing)
         ASSERT_TRUE(t.Loop.RunUntil([&] { return t.HandBacks == 1; }, 60s));
         EXPECT_EQ(t.HalfMoves, 1);
     }
+}
+
+TEST(MoveThread, SearchesOneStepBelowTheStartingThreadsPriority)
+{
+    const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    std::atomic<int> worker{-100};
+    auto game = StandardGame(0);
+    auto brain = CreateBrain(game.get());
+    brain->Level = 1;
+    {
+        // The worker itself calls the poster, so it can look at its own priority there.
+        MoveThread turn(
+            *brain, MakeTurnGame(*game),
+            [&](std::function<void()>) { worker = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); },
+            [](bool, const TBoardState&, const TMoveText&) {});
+    }
+    EXPECT_EQ(worker, std::min(mine + 1, 19));
 }
 
 TEST(MoveThread, ComputerAgainstComputerPlaysToTheEnd)
