@@ -7,7 +7,7 @@ namespace {
 constexpr int32_t BrainMoverCapacity = 1024;
 constexpr int32_t WinScore = 1000000;
 // A node with a single move hands its whole budget down, so a line of forced moves that repeats
-// for ever (two trapped kings shuttling) would deepen the search without end. Below this depth a
+// for ever (two trapped kings shuttling) would deepen the search without end. At this depth a
 // node is judged by material, as if its budget were spent; real forced lines are far shorter.
 constexpr int32_t MaxSearchPly = 128;
 
@@ -103,13 +103,14 @@ int32_t SearchNode(TBrain& brain, int32_t index)
     ++brain.Nodes;
     TMover& mover = *brain.Mover;
     const int32_t squareCount = brain.Game->Board->SquareCount;
-    // Indices, not references: the generator may grow the mover's arrays.
+    // Indices, never references, into the mover: the generator may grow its arrays.
+    const auto at = static_cast<size_t>(index);
     if (JudgedByMaterial(brain))
-        return EvaluatePosition(mover.Positions[static_cast<size_t>(index)], squareCount);
+        return EvaluatePosition(mover.Positions[at], squareCount);
 
-    const bool whiteToMove = WhiteToMove(brain, mover.Positions[static_cast<size_t>(index)]);
+    const bool whiteToMove = WhiteToMove(brain, mover.Positions[at]);
     const int32_t first = mover.Count;
-    const int32_t count = GenerateMoves(mover, mover.Positions[static_cast<size_t>(index)], false);
+    const int32_t count = GenerateMoves(mover, mover.Positions[at], false);
     if (count == 0)
         return StuckScore(brain, whiteToMove);
 
