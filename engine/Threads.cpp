@@ -25,8 +25,8 @@ struct MoveThread::TTurn {
     {
     }
 
-    // The worker's body; self keeps the turn alive inside the posted hand-back.
-    static void Run(const std::shared_ptr<TTurn>& self);
+    // The worker's body; the posted hand-back keeps its own reference to the turn.
+    static void Run(const std::shared_ptr<TTurn>& turn);
 };
 
 namespace {
