@@ -130,6 +130,10 @@ void TMain::SetGame(std::unique_ptr<TGame> game)
     DebugMoves->Game = Game.get();
     Brain->Game = Game.get();
     Brain->Mover->Game = Game.get();
+    // Positions of the old game may be of another size or use other king codes: they cannot
+    // be taken back into this one.
+    History.clear();
+    BackMoveItem->setEnabled(false);
 }
 
 void TMain::LayOut()

@@ -111,7 +111,8 @@ public:
     void ApplyMove(TBoardState position, TMoveText moveText);
     void StartComputerTurn(int32_t side);
     void StopComputer();
-    // Replaces the game by another (other rules or board); the caller then notifies its OnChange.
+    // Replaces the game by another (other rules or board) and forgets the old game's positions;
+    // the caller then notifies the new game's OnChange.
     void SetGame(std::unique_ptr<TGame> game);
 
     // The board view.

@@ -147,6 +147,24 @@ private slots:
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
     }
 
+    void anotherGameCannotBeTakenBackInto()
+    {
+        auto window = OpenMainWindow();
+        window->BlackPlayer = PersonPlayer;
+        StartRecordedGame(*window);
+        ClickSquares(*window, {"c3", "d4"});
+        QVERIFY(window->BackMoveItem->isEnabled());
+
+        UseGame(*window, 10, 10);
+
+        QCOMPARE(window->HistoryCount(), 0);
+        QVERIFY(!window->BackMoveItem->isEnabled());
+        const TBoardState start = window->Game->Position;
+        window->BackMoveItem->setEnabled(true);
+        TakeBack(*window);
+        QCOMPARE(window->Game->Position, start);
+    }
+
     void setUpWithBlackToMoveSkipsWhitesCell()
     {
         auto window = OpenMainWindow();

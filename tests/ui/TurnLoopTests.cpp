@@ -205,9 +205,10 @@ private slots:
         UseGame(*window, 8, 8);
 
         QVERIFY(!window->ComputerThread);
+        const TBoardState start = window->Game->Position;
         QTest::qWait(300);
-        QCOMPARE(window->HistoryCount(), 1);
-        QCOMPARE(window->Game->Board->Width, 8);
+        QCOMPARE(window->Game->Position, start);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
     }
 };
 
