@@ -201,6 +201,8 @@ void TMain::ApplyMove(TBoardState position, TMoveText moveText)
 
 void TMain::StartComputerTurn(int32_t side)
 {
+    // The one brain serves one search at a time.
+    StopComputer();
     TurnState = tsComputer;
     Brain->Level = PlayerOf(side);
     auto postToMain = [this](std::function<void()> routine) {
