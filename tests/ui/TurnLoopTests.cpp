@@ -152,6 +152,22 @@ private slots:
         QCOMPARE(window->HistoryCount(), played);
     }
 
+    void restartingTheComputersTurnMakesOneMove()
+    {
+        auto window = OpenMainWindow();
+        window->WhitePlayer = 5;
+        window->BlackPlayer = PersonPlayer;
+
+        window->StartComputerTurn(0);
+        window->StartComputerTurn(0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(window->TurnState, tsPerson, ComputerTimeoutMs);
+        QCOMPARE(window->HistoryCount(), 1);
+        QCOMPARE(int(window->Game->Position[window->Game->Board->SideIndex]), 1);
+        QTest::qWait(200);
+        QCOMPARE(window->HistoryCount(), 1);
+    }
+
     void computerWithoutMovesHandsBackAnEmptyMove()
     {
         TMessageBoxRecorder boxes;
