@@ -22,7 +22,7 @@ void TMain::LoadSkins()
         return;
     }
     // "SK02" is the default skin; with only two skins there is none, so take the last one.
-    LoadVarious(SkinBitmap, std::min(LastSkinIndex, DefaultSkinIndex), SkinLocation);
+    LoadSkinImage(SkinBitmap, std::min(LastSkinIndex, DefaultSkinIndex), SkinLocation);
     PositionChanged();
 }
 

@@ -5,7 +5,7 @@ QString SkinName(int number)
     return QStringLiteral("SK%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-bool LoadVarious(QImage& skin, int number, const QString& location)
+bool LoadSkinImage(QImage& skin, int number, const QString& location)
 {
     QImage loaded;
     if (!loaded.load(location + SkinName(number) + QStringLiteral(".bmp")))
@@ -18,7 +18,7 @@ int CountSkins(const QString& location)
 {
     QImage scratch;
     int count = 0;
-    while (LoadVarious(scratch, count, location))
+    while (LoadSkinImage(scratch, count, location))
         ++count;
     return count;
 }

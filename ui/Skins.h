@@ -23,7 +23,7 @@ QString SkinName(int number);
 
 // Loads skin number into skin, replacing its content and size. A number with no image
 // returns false and leaves skin as it was.
-bool LoadVarious(QImage& skin, int number, const QString& location = BuiltInSkinLocation);
+bool LoadSkinImage(QImage& skin, int number, const QString& location = BuiltInSkinLocation);
 
 // How many skins are there, counting from 0 until the first number without an image.
 int CountSkins(const QString& location = BuiltInSkinLocation);

@@ -133,7 +133,7 @@ private slots:
         QFETCH(int, side);
         QFETCH(QSize, size);
         QImage skinBitmap;
-        QVERIFY(LoadVarious(skinBitmap, skin));
+        QVERIFY(LoadSkinImage(skinBitmap, skin));
         auto game = MakeGame(side, side, 1);
         QImage picture;
         DrawPosition(picture, skinBitmap, *game, game->Position);

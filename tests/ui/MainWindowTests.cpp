@@ -194,7 +194,7 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
 
-        QVERIFY(LoadVarious(window->SkinBitmap, skin, window->SkinLocation));
+        QVERIFY(LoadSkinImage(window->SkinBitmap, skin, window->SkinLocation));
         UseGame(*window, width, height);
 
         QCOMPARE(window->BoardPaint->geometry(), board);
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(SkinName(2), QString("SK02"));
         QCOMPARE(SkinName(12), QString("SK12"));
         QImage skin(6, 1, QImage::Format_RGB32);
-        QVERIFY(!LoadVarious(skin, 3));
+        QVERIFY(!LoadSkinImage(skin, 3));
         QCOMPARE(skin.size(), QSize(6, 1));
         QCOMPARE(CountSkins(), 3);
     }
