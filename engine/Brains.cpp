@@ -39,6 +39,12 @@ bool Better(bool whiteToMove, int32_t score, int32_t best)
     return whiteToMove ? score > best : score < best;
 }
 
+// A man is worth 1000; the noise, from -50 to +50, never outweighs one.
+int32_t MaterialScore(int32_t material)
+{
+    return material * 1000 + RandomBelow(101) - 50;
+}
+
 }  // namespace
 
 std::unique_ptr<TBrain> CreateBrain(TGame* game)
@@ -119,10 +125,11 @@ int32_t SearchNode(TBrain& brain, int32_t index)
     brain.Budget = budget / count;
     int32_t best = 0;
     if (JudgedByMaterial(brain)) {
-        // Most nodes are such leaves: scored here in one pass rather than one call each.
+        // Most nodes are such leaves: scored here in one pass rather than one call each, from the
+        // material the generator worked out.
         brain.Nodes += count;
         for (int32_t i = first; i < first + count; ++i) {
-            const int32_t score = EvaluatePosition(mover.Positions[static_cast<size_t>(i)], squareCount);
+            const int32_t score = MaterialScore(mover.Materials[static_cast<size_t>(i)]);
             if (i == first || Better(whiteToMove, score, best))
                 best = score;
         }
@@ -141,8 +148,5 @@ int32_t SearchNode(TBrain& brain, int32_t index)
 
 int32_t EvaluatePosition(const TBoardState& position, int32_t squareCount)
 {
-    int32_t material = 0;
-    for (int32_t k = 0; k < squareCount; ++k)
-        material += position[k];
-    return material * 1000 + RandomBelow(101) - 50;
+    return MaterialScore(PositionMaterial(position, squareCount));
 }

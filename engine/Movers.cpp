@@ -29,10 +29,33 @@ std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game)
     const int32_t size = std::max(capacity, 0);
     mover->Positions.resize(static_cast<size_t>(size));
     mover->Texts.resize(static_cast<size_t>(size));
+    mover->Materials.resize(static_cast<size_t>(size));
     mover->Capacity = size;
     mover->Count = 0;
     mover->Game = game;
     return mover;
+}
+
+int32_t PositionMaterial(const TBoardState& position, int32_t squareCount)
+{
+    const int8_t* bytes = position.Bytes.data();
+    int32_t material = 0;
+    int32_t k = 0;
+#if defined(__SSE2__)
+    // Flipping the top bit adds 128 to each signed byte; the sum of absolute differences against
+    // zero then adds up eight bytes in each 64-bit half, and the bias is taken off at the end.
+    const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sums = zero;
+    for (; k + 16 <= squareCount; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k));
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_xor_si128(v, bias), zero));
+    }
+    material = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8)) - 128 * k;
+#endif
+    for (; k < squareCount; ++k)
+        material += bytes[k];
+    return material;
 }
 
 namespace {
@@ -54,13 +77,14 @@ class TGenerator {
 public:
     using TSets = TSideSets<TSet>;
 
-    TGenerator(TMover& mover, bool withTexts)
+    TGenerator(TMover& mover, TBoardState& scratch, bool withTexts)
         : Mover(mover),
           Steps(StepsFor(*mover.Game->Board)),
           Game(*mover.Game),
           Board(*Game.Board),
-          Scratch(mover.Game->Position),
+          Scratch(scratch),
           B(Scratch.Bytes.data()),
+          Material(PositionMaterial(scratch, Board.SquareCount)),
           Names(Board.SquareNames.data()),
           SquareCount(Board.SquareCount),
           CounterIndex(Board.CounterIndex),
@@ -110,6 +134,8 @@ private:
     const TBoard& Board;
     TBoardState& Scratch;
     int8_t* B;
+    // Of the position generated from; each result's is this plus what its move changed.
+    const int32_t Material;
     const TSquareName* Names;
     const int32_t* Nb[DirectionCount];
     const int32_t SquareCount;
@@ -126,6 +152,9 @@ private:
     // The text of the capture being searched, up to the square where the piece stands.
     char Text[TextRoom];
     TSet Empty = 0;
+    // The capturing piece's own code and the sum of the pieces it has taken so far.
+    int8_t PieceCode = 0;
+    int32_t TakenMaterial = 0;
 
     template <bool White>
     int8_t ManCode() const
@@ -204,6 +233,7 @@ private:
         const int32_t capacity = std::max(2 * Mover.Capacity, 16);
         Mover.Positions.resize(static_cast<size_t>(capacity));
         Mover.Texts.resize(static_cast<size_t>(capacity));
+        Mover.Materials.resize(static_cast<size_t>(capacity));
         Mover.Capacity = capacity;
     }
 
@@ -305,9 +335,11 @@ private:
         const int32_t slot = NewSlot();
         TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
         result = Scratch;
+        const int8_t code = (EnabledMam && IsCrowningSquare<White>(t)) ? KingCode<White>() : ManCode<White>();
         result[s] = 0;
-        result[t] = (EnabledMam && IsCrowningSquare<White>(t)) ? KingCode<White>() : ManCode<White>();
+        result[t] = code;
         result[CounterIndex] = 0;
+        Mover.Materials[static_cast<size_t>(slot)] = Material + code - ManCode<White>();
         if (Texts)
             WriteQuietText(slot, s, t);
     }
@@ -326,6 +358,7 @@ private:
                 result = Scratch;
                 result[t] = king;
                 result[CounterIndex] = counter;
+                Mover.Materials[static_cast<size_t>(slot)] = Material;
                 if (Texts)
                     WriteQuietText(slot, s, t);
                 if (!LongMam)
@@ -379,6 +412,8 @@ private:
         Mover.BestDepth = 0;
         Mover.PieceStart = Mover.Count;
         Mover.Depth = 0;
+        PieceCode = B[s];
+        TakenMaterial = 0;
         B[s] = 0;  // lifted: the piece may cross or end on its own start square
     }
 
@@ -387,12 +422,14 @@ private:
     void Take(int32_t j, int8_t mark)
     {
         Mover.Taken[static_cast<size_t>(Mover.Depth++)] = static_cast<uint8_t>(j);
+        TakenMaterial += B[j];
         B[j] = mark;
     }
 
     void Untake(int32_t j, int8_t v)
     {
         B[j] = v;
+        TakenMaterial -= v;
         --Mover.Depth;
     }
 
@@ -581,6 +618,7 @@ private:
             result[Mover.Taken[static_cast<size_t>(i)]] = 0;
         result[square] = code;
         result[CounterIndex] = 0;
+        Mover.Materials[static_cast<size_t>(slot)] = Material - PieceCode - TakenMaterial + code;
         if (Texts) {
             TMoveText& moveText = Mover.Texts[static_cast<size_t>(slot)];
             moveText.Assign(std::string_view(Text, static_cast<size_t>(text)));
@@ -590,9 +628,9 @@ private:
 };
 
 template <typename TSet>
-void Generate(TMover& mover, bool withTexts, bool white)
+void Generate(TMover& mover, TBoardState& scratch, bool withTexts, bool white)
 {
-    TGenerator<TSet> generator(mover, withTexts);
+    TGenerator<TSet> generator(mover, scratch, withTexts);
     if (white)
         generator.template Moves<true>();
     else
@@ -601,19 +639,17 @@ void Generate(TMover& mover, bool withTexts, bool white)
 
 }  // namespace
 
+// The position is taken by value: that copy is the scratch board, so nothing else is copied or
+// put back.
 int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts)
 {
-    TGame& game = *mover.Game;
-    const TBoardState saved = game.Position;
-    game.Position = position;
+    const TBoard& board = *mover.Game->Board;
     const int32_t entry = mover.Count;
-    const int32_t side = game.Board->SideIndex;
-    const bool white = position[side] == 0;
-    game.Position[side] = white ? 1 : 0;
-    if (game.Board->SquareCount <= 64)
-        Generate<uint64_t>(mover, withTexts, white);
+    const bool white = position[board.SideIndex] == 0;
+    position[board.SideIndex] = white ? 1 : 0;
+    if (board.SquareCount <= 64)
+        Generate<uint64_t>(mover, position, withTexts, white);
     else
-        Generate<TWideSquareSet>(mover, withTexts, white);
-    game.Position = saved;
+        Generate<TWideSquareSet>(mover, position, withTexts, white);
     return mover.Count - entry;
 }

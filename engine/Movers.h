@@ -26,6 +26,9 @@ static_assert(sizeof(TMoveText) == 100);
 struct TMover {
     std::vector<TBoardState> Positions;
     std::vector<TMoveText> Texts;
+    // PositionMaterial of each result, worked out from what the move changed: the search scores
+    // most results by material alone and need not read them again.
+    std::vector<int32_t> Materials;
     int32_t Count = 0;
     // Grows (doubling) when a generation needs more room, so no move is ever lost or written
     // past the arrays; in the steady state nothing is allocated.
@@ -39,6 +42,9 @@ struct TMover {
 
 std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game);
 
+// The sum of the bytes of the squares 0 .. squareCount - 1, each read as signed.
+int32_t PositionMaterial(const TBoardState& position, int32_t squareCount);
+
 // Appends the legal moves of position from Count on; returns how many were appended.
-// Texts are written only when withTexts is true. Game->Position is restored before returning.
+// Texts are written only when withTexts is true. Game->Position is left as it was.
 int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts);

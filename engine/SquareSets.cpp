@@ -26,11 +26,3 @@ bool BuildSteps(const TBoard& board, TBoardSteps& steps)
     steps.A1Color = board.A1Color;
     return true;
 }
-
-const TBoardSteps& StepsFor(const TBoard& board)
-{
-    thread_local TBoardSteps steps;
-    if (steps.Width != board.Width || steps.Height != board.Height || steps.A1Color != board.A1Color)
-        BuildSteps(board, steps);
-    return steps;
-}

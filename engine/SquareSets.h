@@ -26,8 +26,15 @@ struct TBoardSteps {
 // more than two code differences (no rectangular board does).
 bool BuildSteps(const TBoard& board, TBoardSteps& steps);
 
-// The steps of the board's geometry, built once per thread for each geometry met.
-const TBoardSteps& StepsFor(const TBoard& board);
+// The steps of the board's geometry, built once per thread for each geometry met. Inline: it is
+// asked for on every generation.
+inline const TBoardSteps& StepsFor(const TBoard& board)
+{
+    thread_local TBoardSteps steps;
+    if (steps.Width != board.Width || steps.Height != board.Height || steps.A1Color != board.A1Color) [[unlikely]]
+        BuildSteps(board, steps);
+    return steps;
+}
 
 // The set of neighbours in direction D of the members of set (members without one drop out).
 template <int D, typename TSet>
