@@ -308,6 +308,19 @@ private:
         return men & Step<(D + 2) % 4>(Empty);
     }
 
+    // What a man's step writes, read into locals once per generation: each byte written to a
+    // result might, as far as the compiler can tell, change any member, which would then be read
+    // again for every move.
+    struct TManSteps {
+        const int32_t* First;
+        const int32_t* Second;
+        int8_t Man;
+        int8_t Crowned;         // the code on the crowning row
+        int32_t CrownedMaterial;
+        int32_t CounterIndex;
+        bool Texts;
+    };
+
     template <bool White>
     int32_t QuietMoves(const TSets& sets)
     {
@@ -316,31 +329,34 @@ private:
         const int32_t start = Mover.Count;
         const TSet stepFirst = CanStep<first>(sets.Men);
         const TSet stepSecond = CanStep<second>(sets.Men);
+        const int8_t crowned = EnabledMam ? KingCode<White>() : ManCode<White>();
+        const TManSteps steps{Nb[first], Nb[second], ManCode<White>(), crowned,
+                              Material + crowned - ManCode<White>(), CounterIndex, Texts};
         ForEachSquare(stepFirst | stepSecond | sets.Kings, [&](int32_t s) {
             if (HasSquare(sets.Kings, s)) {
                 KingQuietMoves<White>(s);
                 return;
             }
             if (HasSquare(stepFirst, s))
-                ManQuietMove<White>(s, Nb[first][s]);
+                ManQuietMove<White>(steps, s, steps.First[s]);
             if (HasSquare(stepSecond, s))
-                ManQuietMove<White>(s, Nb[second][s]);
+                ManQuietMove<White>(steps, s, steps.Second[s]);
         });
         return Mover.Count - start;
     }
 
     template <bool White>
-    void ManQuietMove(int32_t s, int32_t t)
+    void ManQuietMove(const TManSteps& steps, int32_t s, int32_t t)
     {
+        const bool crowning = IsCrowningSquare<White>(t);
         const int32_t slot = NewSlot();
+        Mover.Materials[static_cast<size_t>(slot)] = crowning ? steps.CrownedMaterial : Material;
         TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
         result = Scratch;
-        const int8_t code = (EnabledMam && IsCrowningSquare<White>(t)) ? KingCode<White>() : ManCode<White>();
         result[s] = 0;
-        result[t] = code;
-        result[CounterIndex] = 0;
-        Mover.Materials[static_cast<size_t>(slot)] = Material + code - ManCode<White>();
-        if (Texts)
+        result[t] = crowning ? steps.Crowned : steps.Man;
+        result[steps.CounterIndex] = 0;
+        if (steps.Texts)
             WriteQuietText(slot, s, t);
     }
 
@@ -354,11 +370,11 @@ private:
             const int32_t* next = Nb[d];
             for (int32_t t = next[s]; t >= 0 && B[t] == 0; t = next[t]) {
                 const int32_t slot = NewSlot();
+                Mover.Materials[static_cast<size_t>(slot)] = Material;
                 TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
                 result = Scratch;
                 result[t] = king;
                 result[CounterIndex] = counter;
-                Mover.Materials[static_cast<size_t>(slot)] = Material;
                 if (Texts)
                     WriteQuietText(slot, s, t);
                 if (!LongMam)
@@ -612,13 +628,13 @@ private:
     void WriteCapture(int32_t square, int8_t code, int32_t text)
     {
         const int32_t slot = NewSlot();
+        Mover.Materials[static_cast<size_t>(slot)] = Material - PieceCode - TakenMaterial + code;
         TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
         result = Scratch;
         for (int32_t i = 0; i < Mover.Depth; ++i)
             result[Mover.Taken[static_cast<size_t>(i)]] = 0;
         result[square] = code;
         result[CounterIndex] = 0;
-        Mover.Materials[static_cast<size_t>(slot)] = Material - PieceCode - TakenMaterial + code;
         if (Texts) {
             TMoveText& moveText = Mover.Texts[static_cast<size_t>(slot)];
             moveText.Assign(std::string_view(Text, static_cast<size_t>(text)));
