@@ -116,7 +116,7 @@ int32_t SearchNode(TBrain& brain, int32_t index)
 
     const bool whiteToMove = WhiteToMove(brain, mover.Positions[at]);
     const int32_t first = mover.Count;
-    const int32_t count = GenerateMoves(mover, mover.Positions[at], false);
+    const int32_t count = GenerateSearchMoves(mover, mover.Positions[at], brain.Budget);
     if (count == 0)
         return StuckScore(brain, whiteToMove);
 

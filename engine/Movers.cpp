@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -77,7 +78,7 @@ class TGenerator {
 public:
     using TSets = TSideSets<TSet>;
 
-    TGenerator(TMover& mover, TBoardState& scratch, bool withTexts)
+    TGenerator(TMover& mover, TBoardState& scratch, bool withTexts, int32_t leafBudget)
         : Mover(mover),
           Steps(StepsFor(*mover.Game->Board)),
           Game(*mover.Game),
@@ -91,6 +92,8 @@ public:
           LastRowStart(Board.LastRowStart),
           FirstRowEnd(Board.FirstRowEnd),
           Texts(withTexts),
+          Entry(mover.Count),
+          LeafBudget(leafBudget),
           CanTakeOwn(Game.CanTakeOwn != 0),
           CanTakeDown(Game.CanTakeDown != 0),
           FastMam(Game.FastMam != 0),
@@ -105,7 +108,6 @@ public:
     template <bool White>
     void Moves()
     {
-        const int32_t entry = Mover.Count;
         const TSets own = SideSets<White>();
         if (Game.MoveOnlyOwn) {
             if (Captures<White>(own) == 0)
@@ -119,7 +121,7 @@ public:
             Captures<!White>(other);
         } else if (Captures<!White>(other) > 0) {
             if (!HasQuietMove<White>(own))
-                Mover.Count = entry;
+                Mover.Count = Entry;
         } else if (QuietMoves<White>(own) > 0) {
             QuietMoves<!White>(other);
         }
@@ -143,6 +145,10 @@ private:
     const int32_t LastRowStart;
     const int32_t FirstRowEnd;
     const bool Texts;
+    // Where this generation's results start, and how many the caller can search: beyond that
+    // many, each result is scored by its material alone.
+    const int32_t Entry;
+    const int32_t LeafBudget;
     const bool CanTakeOwn;
     const bool CanTakeDown;
     const bool FastMam;
@@ -318,6 +324,7 @@ private:
         int8_t Crowned;         // the code on the crowning row
         int32_t CrownedMaterial;
         int32_t CounterIndex;
+        bool Positions;
         bool Texts;
     };
 
@@ -330,8 +337,11 @@ private:
         const TSet stepFirst = CanStep<first>(sets.Men);
         const TSet stepSecond = CanStep<second>(sets.Men);
         const int8_t crowned = EnabledMam ? KingCode<White>() : ManCode<White>();
+        // Quiet moves are never withdrawn, so this is at least the generation's final count.
+        const int32_t known = Mover.Count - Entry + CountSquares(stepFirst) + CountSquares(stepSecond);
         const TManSteps steps{Nb[first], Nb[second], ManCode<White>(), crowned,
-                              Material + crowned - ManCode<White>(), CounterIndex, Texts};
+                              Material + crowned - ManCode<White>(), CounterIndex,
+                              known <= LeafBudget, Texts};
         ForEachSquare(stepFirst | stepSecond | sets.Kings, [&](int32_t s) {
             if (HasSquare(sets.Kings, s)) {
                 KingQuietMoves<White>(s);
@@ -351,6 +361,8 @@ private:
         const bool crowning = IsCrowningSquare<White>(t);
         const int32_t slot = NewSlot();
         Mover.Materials[static_cast<size_t>(slot)] = crowning ? steps.CrownedMaterial : Material;
+        if (!steps.Positions)
+            return;
         TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
         result = Scratch;
         result[s] = 0;
@@ -644,28 +656,38 @@ private:
 };
 
 template <typename TSet>
-void Generate(TMover& mover, TBoardState& scratch, bool withTexts, bool white)
+void Generate(TMover& mover, TBoardState& scratch, bool withTexts, int32_t leafBudget, bool white)
 {
-    TGenerator<TSet> generator(mover, scratch, withTexts);
+    TGenerator<TSet> generator(mover, scratch, withTexts, leafBudget);
     if (white)
         generator.template Moves<true>();
     else
         generator.template Moves<false>();
 }
 
-}  // namespace
-
 // The position is taken by value: that copy is the scratch board, so nothing else is copied or
 // put back.
-int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts)
+int32_t Generate(TMover& mover, TBoardState position, bool withTexts, int32_t leafBudget)
 {
     const TBoard& board = *mover.Game->Board;
     const int32_t entry = mover.Count;
     const bool white = position[board.SideIndex] == 0;
     position[board.SideIndex] = white ? 1 : 0;
     if (board.SquareCount <= 64)
-        Generate<uint64_t>(mover, position, withTexts, white);
+        Generate<uint64_t>(mover, position, withTexts, leafBudget, white);
     else
-        Generate<TWideSquareSet>(mover, position, withTexts, white);
+        Generate<TWideSquareSet>(mover, position, withTexts, leafBudget, white);
     return mover.Count - entry;
+}
+
+}  // namespace
+
+int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts)
+{
+    return Generate(mover, position, withTexts, std::numeric_limits<int32_t>::max());
+}
+
+int32_t GenerateSearchMoves(TMover& mover, const TBoardState& position, int32_t budget)
+{
+    return Generate(mover, position, false, budget);
 }

@@ -48,3 +48,8 @@ int32_t PositionMaterial(const TBoardState& position, int32_t squareCount);
 // Appends the legal moves of position from Count on; returns how many were appended.
 // Texts are written only when withTexts is true. Game->Position is left as it was.
 int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts);
+
+// For a search node with this budget: GenerateMoves without texts, except that when there are
+// more moves than budget, so that each is scored by its material alone, the Positions of men's
+// quiet moves are not written (their Materials are).
+int32_t GenerateSearchMoves(TMover& mover, const TBoardState& position, int32_t budget);

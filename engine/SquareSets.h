@@ -59,6 +59,16 @@ inline int32_t LowestSquare(TWideSquareSet set)
     return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(set >> 64));
 }
 
+inline int32_t CountSquares(uint64_t set)
+{
+    return std::popcount(set);
+}
+
+inline int32_t CountSquares(TWideSquareSet set)
+{
+    return std::popcount(static_cast<uint64_t>(set)) + std::popcount(static_cast<uint64_t>(set >> 64));
+}
+
 template <typename TSet>
 inline bool HasSquare(TSet set, int32_t square)
 {
