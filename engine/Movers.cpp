@@ -314,20 +314,6 @@ private:
         return men & Step<(D + 2) % 4>(Empty);
     }
 
-    // What a man's step writes, read into locals once per generation: each byte written to a
-    // result might, as far as the compiler can tell, change any member, which would then be read
-    // again for every move.
-    struct TManSteps {
-        const int32_t* First;
-        const int32_t* Second;
-        int8_t Man;
-        int8_t Crowned;         // the code on the crowning row
-        int32_t CrownedMaterial;
-        int32_t CounterIndex;
-        bool Positions;
-        bool Texts;
-    };
-
     template <bool White>
     int32_t QuietMoves(const TSets& sets)
     {
@@ -336,40 +322,58 @@ private:
         const int32_t start = Mover.Count;
         const TSet stepFirst = CanStep<first>(sets.Men);
         const TSet stepSecond = CanStep<second>(sets.Men);
-        const int8_t crowned = EnabledMam ? KingCode<White>() : ManCode<White>();
-        // Quiet moves are never withdrawn, so this is at least the generation's final count.
-        const int32_t known = Mover.Count - Entry + CountSquares(stepFirst) + CountSquares(stepSecond);
-        const TManSteps steps{Nb[first], Nb[second], ManCode<White>(), crowned,
-                              Material + crowned - ManCode<White>(), CounterIndex,
-                              known <= LeafBudget, Texts};
+        const int32_t men = CountSquares(stepFirst) + CountSquares(stepSecond);
+        // Quiet moves are never withdrawn, so the generation ends with at least this many results.
+        if (sets.Kings == 0 && Mover.Count - Entry + men > LeafBudget) {
+            ManMaterials<White>(stepFirst, stepSecond, men);
+            return men;
+        }
         ForEachSquare(stepFirst | stepSecond | sets.Kings, [&](int32_t s) {
             if (HasSquare(sets.Kings, s)) {
                 KingQuietMoves<White>(s);
                 return;
             }
             if (HasSquare(stepFirst, s))
-                ManQuietMove<White>(steps, s, steps.First[s]);
+                ManQuietMove<White>(s, Nb[first][s]);
             if (HasSquare(stepSecond, s))
-                ManQuietMove<White>(steps, s, steps.Second[s]);
+                ManQuietMove<White>(s, Nb[second][s]);
         });
         return Mover.Count - start;
     }
 
     template <bool White>
-    void ManQuietMove(const TManSteps& steps, int32_t s, int32_t t)
+    void ManQuietMove(int32_t s, int32_t t)
     {
-        const bool crowning = IsCrowningSquare<White>(t);
         const int32_t slot = NewSlot();
-        Mover.Materials[static_cast<size_t>(slot)] = crowning ? steps.CrownedMaterial : Material;
-        if (!steps.Positions)
-            return;
         TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
         result = Scratch;
+        const int8_t code = (EnabledMam && IsCrowningSquare<White>(t)) ? KingCode<White>() : ManCode<White>();
         result[s] = 0;
-        result[t] = crowning ? steps.Crowned : steps.Man;
-        result[steps.CounterIndex] = 0;
-        if (steps.Texts)
+        result[t] = code;
+        result[CounterIndex] = 0;
+        Mover.Materials[static_cast<size_t>(slot)] = Material + code - ManCode<White>();
+        if (Texts)
             WriteQuietText(slot, s, t);
+    }
+
+    // More moves than the caller's budget: each will be scored by its material alone, so only
+    // the materials are written, in the order of the moves.
+    template <bool White>
+    void ManMaterials(TSet stepFirst, TSet stepSecond, int32_t count)
+    {
+        while (Mover.Capacity - Mover.Count < count)
+            Grow();
+        int32_t* material = Mover.Materials.data() + Mover.Count;
+        Mover.Count += count;
+        const int32_t crowned = EnabledMam ? Material + KingCode<White>() - ManCode<White>() : Material;
+        const int32_t* firstTarget = Nb[White ? 3 : 0];
+        const int32_t* secondTarget = Nb[White ? 2 : 1];
+        ForEachSquare(stepFirst | stepSecond, [&](int32_t s) {
+            if (HasSquare(stepFirst, s))
+                *material++ = IsCrowningSquare<White>(firstTarget[s]) ? crowned : Material;
+            if (HasSquare(stepSecond, s))
+                *material++ = IsCrowningSquare<White>(secondTarget[s]) ? crowned : Material;
+        });
     }
 
     template <bool White>

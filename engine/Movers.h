@@ -50,6 +50,6 @@ int32_t PositionMaterial(const TBoardState& position, int32_t squareCount);
 int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts);
 
 // For a search node with this budget: GenerateMoves without texts, except that when there are
-// more moves than budget, so that each is scored by its material alone, the Positions of men's
-// quiet moves are not written (their Materials are).
+// more moves than budget, so that each will be scored by its material alone, the Positions of
+// the new slots may be left unwritten. Their Materials are always written.
 int32_t GenerateSearchMoves(TMover& mover, const TBoardState& position, int32_t budget);

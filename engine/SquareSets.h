@@ -59,14 +59,19 @@ inline int32_t LowestSquare(TWideSquareSet set)
     return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(set >> 64));
 }
 
+// By halves, quarters and so on: the portable build has no population-count instruction, and
+// the library call it would fall back on costs more.
 inline int32_t CountSquares(uint64_t set)
 {
-    return std::popcount(set);
+    set -= (set >> 1) & 0x5555555555555555ull;
+    set = (set & 0x3333333333333333ull) + ((set >> 2) & 0x3333333333333333ull);
+    set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int32_t>((set * 0x0101010101010101ull) >> 56);
 }
 
 inline int32_t CountSquares(TWideSquareSet set)
 {
-    return std::popcount(static_cast<uint64_t>(set)) + std::popcount(static_cast<uint64_t>(set >> 64));
+    return CountSquares(static_cast<uint64_t>(set)) + CountSquares(static_cast<uint64_t>(set >> 64));
 }
 
 template <typename TSet>
