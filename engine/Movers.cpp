@@ -182,6 +182,12 @@ private:
     {
         return White ? square >= LastRowStart : square <= FirstRowEnd;
     }
+    template <bool White>
+    TSet CrowningRow() const
+    {
+        const TSet below = White ? (TSet{1} << LastRowStart) - 1 : (TSet{1} << (FirstRowEnd + 1)) - 1;
+        return White ? ~below : below;
+    }
 
     // Whether a piece with this byte may be jumped by the given side. A taken mark has the
     // capturer's own sign (or is 0), so without CanTakeOwn the sign test refuses it too.
@@ -365,7 +371,13 @@ private:
             Grow();
         int32_t* material = Mover.Materials.data() + Mover.Count;
         Mover.Count += count;
-        const int32_t crowned = EnabledMam ? Material + KingCode<White>() - ManCode<White>() : Material;
+        // Mostly no man is about to crown, and all the moves keep the material as it is.
+        const TSet crowning = Step<White ? 3 : 0>(stepFirst) | Step<White ? 2 : 1>(stepSecond);
+        if (!EnabledMam || (crowning & CrowningRow<White>()) == 0) {
+            std::fill_n(material, count, Material);
+            return;
+        }
+        const int32_t crowned = Material + KingCode<White>() - ManCode<White>();
         const int32_t* firstTarget = Nb[White ? 3 : 0];
         const int32_t* secondTarget = Nb[White ? 2 : 1];
         ForEachSquare(stepFirst | stepSecond, [&](int32_t s) {
