@@ -70,7 +70,7 @@ struct TSideSets {
     TSet Prey;  // bytes this side may jump
 };
 
-// One generation: the game's scratch board, the rules read once, and the text being built.
+// One generation: the scratch board, the rules read once, and the text being built.
 // Every routine that differs by colour is a template on White; the rest is shared. TSet holds a
 // set of squares: 64 bits where the board has room, else 128.
 template <typename TSet>
