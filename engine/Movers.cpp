@@ -61,6 +61,15 @@ int32_t PositionMaterial(const TBoardState& position, int32_t squareCount)
 
 namespace {
 
+// What a generation is asked for besides the moves' positions.
+struct TRequest {
+    bool Texts = false;
+    // For a search, which scores results beyond its budget by their material alone: those need
+    // no position.
+    bool Materials = false;
+    int32_t LeafBudget = std::numeric_limits<int32_t>::max();
+};
+
 // What one side's routines need to know of the board at the start of a generation. Each piece's
 // search restores the board, so the sets stay true from one piece to the next.
 template <typename TSet>
@@ -78,22 +87,23 @@ class TGenerator {
 public:
     using TSets = TSideSets<TSet>;
 
-    TGenerator(TMover& mover, TBoardState& scratch, bool withTexts, int32_t leafBudget)
+    TGenerator(TMover& mover, TBoardState& scratch, const TRequest& request)
         : Mover(mover),
           Steps(StepsFor(*mover.Game->Board)),
           Game(*mover.Game),
           Board(*Game.Board),
           Scratch(scratch),
           B(Scratch.Bytes.data()),
-          Material(PositionMaterial(scratch, Board.SquareCount)),
+          Material(request.Materials ? PositionMaterial(scratch, Board.SquareCount) : 0),
           Names(Board.SquareNames.data()),
           SquareCount(Board.SquareCount),
           CounterIndex(Board.CounterIndex),
           LastRowStart(Board.LastRowStart),
           FirstRowEnd(Board.FirstRowEnd),
-          Texts(withTexts),
+          Texts(request.Texts),
+          Materials(request.Materials),
           Entry(mover.Count),
-          LeafBudget(leafBudget),
+          LeafBudget(request.LeafBudget),
           CanTakeOwn(Game.CanTakeOwn != 0),
           CanTakeDown(Game.CanTakeDown != 0),
           FastMam(Game.FastMam != 0),
@@ -145,6 +155,7 @@ private:
     const int32_t LastRowStart;
     const int32_t FirstRowEnd;
     const bool Texts;
+    const bool Materials;
     // Where this generation's results start, and how many the caller can search: beyond that
     // many, each result is scored by its material alone.
     const int32_t Entry;
@@ -328,11 +339,13 @@ private:
         const int32_t start = Mover.Count;
         const TSet stepFirst = CanStep<first>(sets.Men);
         const TSet stepSecond = CanStep<second>(sets.Men);
-        const int32_t men = CountSquares(stepFirst) + CountSquares(stepSecond);
-        // Quiet moves are never withdrawn, so the generation ends with at least this many results.
-        if (sets.Kings == 0 && Mover.Count - Entry + men > LeafBudget) {
-            ManMaterials<White>(stepFirst, stepSecond, men);
-            return men;
+        if (Materials && sets.Kings == 0) {
+            const int32_t men = CountSquares(stepFirst) + CountSquares(stepSecond);
+            // Quiet moves are never withdrawn, so the generation ends with at least this many.
+            if (Mover.Count - Entry + men > LeafBudget) {
+                ManMaterials<White>(stepFirst, stepSecond, men);
+                return men;
+            }
         }
         ForEachSquare(stepFirst | stepSecond | sets.Kings, [&](int32_t s) {
             if (HasSquare(sets.Kings, s)) {
@@ -357,7 +370,8 @@ private:
         result[s] = 0;
         result[t] = code;
         result[CounterIndex] = 0;
-        Mover.Materials[static_cast<size_t>(slot)] = Material + code - ManCode<White>();
+        if (Materials)
+            Mover.Materials[static_cast<size_t>(slot)] = Material + code - ManCode<White>();
         if (Texts)
             WriteQuietText(slot, s, t);
     }
@@ -398,7 +412,8 @@ private:
             const int32_t* next = Nb[d];
             for (int32_t t = next[s]; t >= 0 && B[t] == 0; t = next[t]) {
                 const int32_t slot = NewSlot();
-                Mover.Materials[static_cast<size_t>(slot)] = Material;
+                if (Materials)
+                    Mover.Materials[static_cast<size_t>(slot)] = Material;
                 TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
                 result = Scratch;
                 result[t] = king;
@@ -656,7 +671,8 @@ private:
     void WriteCapture(int32_t square, int8_t code, int32_t text)
     {
         const int32_t slot = NewSlot();
-        Mover.Materials[static_cast<size_t>(slot)] = Material - PieceCode - TakenMaterial + code;
+        if (Materials)
+            Mover.Materials[static_cast<size_t>(slot)] = Material - PieceCode - TakenMaterial + code;
         TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
         result = Scratch;
         for (int32_t i = 0; i < Mover.Depth; ++i)
@@ -672,9 +688,9 @@ private:
 };
 
 template <typename TSet>
-void Generate(TMover& mover, TBoardState& scratch, bool withTexts, int32_t leafBudget, bool white)
+void Generate(TMover& mover, TBoardState& scratch, const TRequest& request, bool white)
 {
-    TGenerator<TSet> generator(mover, scratch, withTexts, leafBudget);
+    TGenerator<TSet> generator(mover, scratch, request);
     if (white)
         generator.template Moves<true>();
     else
@@ -683,16 +699,16 @@ void Generate(TMover& mover, TBoardState& scratch, bool withTexts, int32_t leafB
 
 // The position is taken by value: that copy is the scratch board, so nothing else is copied or
 // put back.
-int32_t Generate(TMover& mover, TBoardState position, bool withTexts, int32_t leafBudget)
+int32_t Generate(TMover& mover, TBoardState position, const TRequest& request)
 {
     const TBoard& board = *mover.Game->Board;
     const int32_t entry = mover.Count;
     const bool white = position[board.SideIndex] == 0;
     position[board.SideIndex] = white ? 1 : 0;
     if (board.SquareCount <= 64)
-        Generate<uint64_t>(mover, position, withTexts, leafBudget, white);
+        Generate<uint64_t>(mover, position, request, white);
     else
-        Generate<TWideSquareSet>(mover, position, withTexts, leafBudget, white);
+        Generate<TWideSquareSet>(mover, position, request, white);
     return mover.Count - entry;
 }
 
@@ -700,10 +716,10 @@ int32_t Generate(TMover& mover, TBoardState position, bool withTexts, int32_t le
 
 int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts)
 {
-    return Generate(mover, position, withTexts, std::numeric_limits<int32_t>::max());
+    return Generate(mover, position, TRequest{.Texts = withTexts});
 }
 
 int32_t GenerateSearchMoves(TMover& mover, const TBoardState& position, int32_t budget)
 {
-    return Generate(mover, position, false, budget);
+    return Generate(mover, position, TRequest{.Materials = true, .LeafBudget = budget});
 }

@@ -26,8 +26,8 @@ static_assert(sizeof(TMoveText) == 100);
 struct TMover {
     std::vector<TBoardState> Positions;
     std::vector<TMoveText> Texts;
-    // PositionMaterial of each result, worked out from what the move changed: the search scores
-    // most results by material alone and need not read them again.
+    // PositionMaterial of each result of GenerateSearchMoves, worked out from what the move
+    // changed: the search scores most results by material alone and need not read them again.
     std::vector<int32_t> Materials;
     int32_t Count = 0;
     // Grows (doubling) when a generation needs more room, so no move is ever lost or written
@@ -46,10 +46,11 @@ std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game);
 int32_t PositionMaterial(const TBoardState& position, int32_t squareCount);
 
 // Appends the legal moves of position from Count on; returns how many were appended.
-// Texts are written only when withTexts is true. Game->Position is left as it was.
+// Texts are written only when withTexts is true, Materials never. Game->Position is left as it
+// was.
 int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts);
 
-// For a search node with this budget: GenerateMoves without texts, except that when there are
-// more moves than budget, so that each will be scored by its material alone, the Positions of
-// the new slots may be left unwritten. Their Materials are always written.
+// For a search node with this budget: GenerateMoves without texts but with Materials, except
+// that when there are more moves than budget, so that each will be scored by its material alone,
+// the Positions of the new slots may be left unwritten.
 int32_t GenerateSearchMoves(TMover& mover, const TBoardState& position, int32_t budget);
