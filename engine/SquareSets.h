@@ -31,7 +31,8 @@ bool BuildSteps(const TBoard& board, TBoardSteps& steps);
 inline const TBoardSteps& StepsFor(const TBoard& board)
 {
     thread_local TBoardSteps steps;
-    if (steps.Width != board.Width || steps.Height != board.Height || steps.A1Color != board.A1Color) [[unlikely]]
+    const bool built = steps.Width == board.Width && steps.Height == board.Height && steps.A1Color == board.A1Color;
+    if (!built) [[unlikely]]
         BuildSteps(board, steps);
     return steps;
 }
