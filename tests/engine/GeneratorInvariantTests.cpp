@@ -19,6 +19,30 @@ int32_t CaptureCount(const std::string& text)
     return static_cast<int32_t>(std::count(text.begin(), text.end(), ':'));
 }
 
+// The search's generation lists the same moves, each with the material of its position; it may
+// skip writing positions only when there are more moves than budget. It appends after earlier
+// entries like any generation.
+void CheckSearchMoves(TGame& game, const TBoardState& input, const TMoveList& expected)
+{
+    const auto count = static_cast<int32_t>(expected.Positions.size());
+    const int32_t squareCount = game.Board->SquareCount;
+    for (const int32_t budget : {0, 1, count - 1, count, 1000}) {
+        SCOPED_TRACE("budget " + std::to_string(budget));
+        auto mover = CreateMover(4, &game);
+        const int32_t earlier = GenerateMoves(*mover, input, false);
+        ASSERT_EQ(GenerateSearchMoves(*mover, input, budget), count);
+        ASSERT_EQ(mover->Count, earlier + count);
+        for (int32_t i = 0; i < count; ++i) {
+            const auto at = static_cast<size_t>(earlier + i);
+            const TBoardState& position = expected.Positions[static_cast<size_t>(i)];
+            ASSERT_EQ(mover->Materials[at], PositionMaterial(position, squareCount)) << "move " << i;
+            if (count <= budget) {
+                ASSERT_EQ(mover->Positions[at], position) << "move " << i;
+            }
+        }
+    }
+}
+
 TEST(GeneratorInvariants, RandomPositions)
 {
     const TShape shapes[] = {{8, 8, 1}, {10, 10, 1}, {5, 5, 0}, {7, 9, 1}, {9, 6, 0}, {12, 12, 1}, {14, 14, 1}};
@@ -121,6 +145,7 @@ TEST(GeneratorInvariants, RandomPositions)
             for (const auto& [from, longest] : longestByPiece)
                 ASSERT_EQ(shortestByPiece[from], longest) << from;
         }
+        CheckSearchMoves(*game, input, with);
         generated += static_cast<int64_t>(with.Positions.size());
     }
     // The random positions did exercise the generator.
