@@ -478,15 +478,15 @@ private:
 
     int32_t StartText(int32_t s) { return Texts ? AppendName(0, s, ':') : 0; }
 
-    void Take(int32_t j, int8_t mark)
+    // Captures the piece on j: marks it taken, searches on, and puts it back.
+    template <bool White, typename SearchOn>
+    void Capture(int32_t j, SearchOn searchOn)
     {
+        const int8_t v = B[j];
         Mover.Taken[static_cast<size_t>(Mover.Depth++)] = static_cast<uint8_t>(j);
-        TakenMaterial += B[j];
-        B[j] = mark;
-    }
-
-    void Untake(int32_t j, int8_t v)
-    {
+        TakenMaterial += v;
+        B[j] = TakenMark<White>();
+        searchOn();
         B[j] = v;
         TakenMaterial -= v;
         --Mover.Depth;
@@ -509,10 +509,7 @@ private:
                 text = StartText(s);
                 lifted = true;
             }
-            const int8_t v = B[j];
-            Take(j, TakenMark<White>());
-            ManContinue<White>(l, d, text);
-            Untake(j, v);
+            Capture<White>(j, [&] { ManContinue<White>(l, d, text); });
         }
         if (lifted)
             B[s] = ManCode<White>();
@@ -545,10 +542,7 @@ private:
                 continue;
             went = true;
             const int32_t next = Texts ? AppendName(text, s, ':') : 0;
-            const int8_t v = B[j];
-            Take(j, TakenMark<White>());
-            ManContinue<White>(l, d, next);
-            Untake(j, v);
+            Capture<White>(j, [&] { ManContinue<White>(l, d, next); });
         }
         if (!went && AcceptLength()) {
             const bool crowned = EnabledMam && IsCrowningSquare<White>(s);
@@ -576,13 +570,12 @@ private:
                 text = StartText(s);
                 lifted = true;
             }
-            const int8_t v = B[j];
-            Take(j, TakenMark<White>());
-            if (LongMam)
-                FlyingKingCaptureStep<White>(l, d, text);
-            else
-                KingCaptureStep<White>(l, text);
-            Untake(j, v);
+            Capture<White>(j, [&] {
+                if (LongMam)
+                    FlyingKingCaptureStep<White>(l, d, text);
+                else
+                    KingCaptureStep<White>(l, text);
+            });
         }
         if (lifted)
             B[s] = KingCode<White>();
@@ -599,10 +592,7 @@ private:
                 continue;
             went = true;
             const int32_t next = Texts ? AppendName(text, s, ':') : 0;
-            const int8_t v = B[j];
-            Take(j, TakenMark<White>());
-            KingCaptureStep<White>(l, next);
-            Untake(j, v);
+            Capture<White>(j, [&] { KingCaptureStep<White>(l, next); });
         }
         if (!went && AcceptLength())
             WriteCapture(s, KingCode<White>(), text);
@@ -628,10 +618,7 @@ private:
                     continue;
                 went = true;
                 const int32_t next = Texts ? AppendName(text, c, ':') : 0;
-                const int8_t v = B[t];
-                Take(t, TakenMark<White>());
-                FlyingKingCaptureStep<White>(l2, p, next);
-                Untake(t, v);
+                Capture<White>(t, [&] { FlyingKingCaptureStep<White>(l2, p, next); });
             }
             const int32_t n = ahead[c];
             c = n;
@@ -642,10 +629,7 @@ private:
         if (l3 >= 0) {
             went = true;
             const int32_t next = Texts ? AppendName(text, l, ':') : 0;
-            const int8_t v = B[c];
-            Take(c, TakenMark<White>());
-            FlyingKingCaptureStep<White>(l3, d, next);
-            Untake(c, v);
+            Capture<White>(c, [&] { FlyingKingCaptureStep<White>(l3, d, next); });
         }
         if (went || !AcceptLength())
             return;
