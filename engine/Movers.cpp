@@ -466,7 +466,8 @@ private:
         return Mover.Count - start;
     }
 
-    void BeginPiece(int32_t s)
+    // Lifts the piece that is about to capture and returns the first text of its sequences.
+    int32_t BeginPiece(int32_t s)
     {
         Mover.BestDepth = 0;
         Mover.PieceStart = Mover.Count;
@@ -474,9 +475,8 @@ private:
         PieceCode = B[s];
         TakenMaterial = 0;
         B[s] = 0;  // lifted: the piece may cross or end on its own start square
+        return Texts ? AppendName(0, s, ':') : 0;
     }
-
-    int32_t StartText(int32_t s) { return Texts ? AppendName(0, s, ':') : 0; }
 
     // Captures the piece on j: marks it taken, searches on, and puts it back.
     template <bool White, typename SearchOn>
@@ -505,8 +505,7 @@ private:
             if (l < 0)
                 continue;
             if (!lifted) {
-                BeginPiece(s);
-                text = StartText(s);
+                text = BeginPiece(s);
                 lifted = true;
             }
             Capture<White>(j, [&] { ManContinue<White>(l, d, text); });
@@ -566,8 +565,7 @@ private:
             if (l < 0)
                 continue;
             if (!lifted) {
-                BeginPiece(s);
-                text = StartText(s);
+                text = BeginPiece(s);
                 lifted = true;
             }
             Capture<White>(j, [&] {
