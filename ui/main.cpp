@@ -1,4 +1,5 @@
 #include "HelpViewer.h"
+#include "HelpWindow.h"
 #include "Mains.h"
 #include "Strings.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
     application.setApplicationName(QString::fromUtf8(Strings::AppTitle));
     application.setApplicationDisplayName(QString::fromUtf8(Strings::AppTitle));
     SetHelpFile(QString::fromLatin1(HelpFileName));
+    THelpWindow help;
+    InstallHelpWindow(help);
 
     TMain main;
     if (main.StartupFailed)
