@@ -27,4 +27,17 @@ inline constexpr const char* WhiteHeader = "Белые";
 inline constexpr const char* BlackHeader = "Черные";
 inline constexpr const char* SkippedWhiteMove = "...";
 
+// The board page of the settings dialog: its status line reads StatusOK or the first complaint.
+inline constexpr const char* StatusOK = "OK";
+inline constexpr const char* WidthOutOfRange = "Ширина должна быть в пределах от %d до %d.";
+inline constexpr const char* HeightOutOfRange = "Высота должна быть в пределах от %d до %d.";
+inline constexpr const char* FreeRowsMustBeOdd = "Число свободных рядов должно быть нечетно.";
+inline constexpr const char* FreeRowsMustBeEven = "Число свободных рядов должно быть четно.";
+inline constexpr const char* FreeRowsMustBePositive =
+    "Число свободных рядов должно быть строго положительно.";
+inline constexpr const char* FreeRowsMustBeBelowHeight =
+    "Число свободных рядов должно быть меньше высоты доски.";
+// A typed text that is no integer; %s is the text as typed.
+inline constexpr const char* NotAnInteger = "'%s' is not a valid integer value";
+
 }  // namespace Strings

@@ -1,0 +1,259 @@
+#include "BoardSet.h"
+
+#include "Edits.h"
+#include "HelpContexts.h"
+#include "MessageBoxes.h"
+#include "PaintBoxes.h"
+#include "Skins.h"
+#include "StdGame.h"
+#include "Strings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int ClientWidth = 558;
+constexpr int ClientHeight = 367;
+constexpr QPoint ScreenPlace(147, 116);
+
+struct TRuleBoxDesign {
+    QCheckBox* TBoardSettings::*Box;
+    const char* Name;
+    const char* Caption;
+    int Top;
+    bool Checked;
+};
+
+// Top to bottom; the help topics run from 30 in steps of 10 in this order.
+constexpr TRuleBoxDesign RuleBoxDesigns[RuleCount] = {
+    {&TBoardSettings::cbMoveOnlyOwn, "cbMoveOnlyOwn", "Можно ходить только своими", 17, true},
+    {&TBoardSettings::cbCanTakeOwn, "cbCanTakeOwn", "Нужно бить и свои шашки", 45, false},
+    {&TBoardSettings::cbCanTakeDown, "cbCanTakeDown", "Можно бить назад", 72, true},
+    {&TBoardSettings::cbFastMam, "cbFastMam", "Простая сразу становится дамкой", 100, true},
+    {&TBoardSettings::cbLongMam, "cbLongMam", "Дамка ходит сразу на несколько клеток", 127, true},
+    {&TBoardSettings::cbTourkTake, "cbTourkTake", "Действует правило турецкого боя", 155, true},
+    {&TBoardSettings::cbEnabledMam, "cbEnabledMam",
+     "Простая становится дамкой, дойдя до последней горизонтали", 182, true},
+    {&TBoardSettings::cbTakeBiggest, "cbTakeBiggest", "Обязательно бить наибольшее число шашек", 210,
+     false},
+    {&TBoardSettings::cbTakeAllWin, "cbTakeAllWin", "Для выигрыша надо лишить противника ходов", 237,
+     true},
+};
+
+constexpr int RuleBoxLeft = 29;
+constexpr int RuleBoxWidth = 468;
+constexpr int RuleBoxHeight = 17;
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, const QRect& place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TBoardSettings::TBoardSettings(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("BoardSettings"));
+    setWindowTitle(QStringLiteral("Установки доски"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    move(ScreenPlace);
+    SetHelpContext(this, SettingsHelpContext);
+    InstallContextHelp(this);
+    CreateForm();
+    FormCreate();
+    ConnectHandlers();
+    StandartGame = new TStandartGame(*this, this);
+}
+
+TBoardSettings::~TBoardSettings() = default;
+
+void TBoardSettings::CreateForm()
+{
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->setGeometry(0, 7, 545, 306);
+    CreateGamePage();
+    CreateBoardPage();
+    PageControl->setCurrentWidget(Game);
+
+    Standart = AddButton(this, "Standart", QStringLiteral("Стандартные"), {0, 318, 129, 25});
+    OK = AddButton(this, "OK", QStringLiteral("OK"), {376, 318, 81, 24});
+    OK->setDefault(true);
+    Cancel = AddButton(this, "Cancel", QStringLiteral("Отмена"), {464, 318, 81, 24});
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->setGeometry(0, 347, ClientWidth, 20);
+    StatusPanel = new QLabel(StatusBar);
+    StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
+    StatusPanel->setMinimumWidth(50);
+    StatusBar->addWidget(StatusPanel, 1);
+}
+
+void TBoardSettings::CreateGamePage()
+{
+    Game = new QWidget;
+    Game->setObjectName(QStringLiteral("Game"));
+    PageControl->addTab(Game, QStringLiteral("Игра"));
+    int context = FirstRuleHelpContext;
+    for (const TRuleBoxDesign& design : RuleBoxDesigns) {
+        auto* box = new QCheckBox(QString::fromUtf8(design.Caption), Game);
+        box->setObjectName(QString::fromLatin1(design.Name));
+        box->setGeometry(RuleBoxLeft, design.Top, RuleBoxWidth, RuleBoxHeight);
+        box->setChecked(design.Checked);
+        SetHelpContext(box, context);
+        context += 10;
+        this->*design.Box = box;
+    }
+}
+
+void TBoardSettings::ConnectHandlers()
+{
+    connect(cbMoveOnlyOwn, &QCheckBox::toggled, this, &TBoardSettings::cbMoveOnlyOwnClick);
+    connect(cbEnabledMam, &QCheckBox::toggled, this, &TBoardSettings::cbEnabledMamClick);
+    connect(OK, &QPushButton::clicked, this, &TBoardSettings::OKClick);
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Standart, &QPushButton::clicked, this, &TBoardSettings::StandartClick);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TBoardSettings::Edit1Change);
+    Edit1->OnEnter = Edit1->OnExit = [this] { Edit1Change(); };
+    connect(Edit2, &QLineEdit::textChanged, this, &TBoardSettings::Edit2Change);
+    Edit2->OnEnter = Edit2->OnExit = [this] { Edit2Change(); };
+    connect(Edit3, &QLineEdit::textChanged, this, &TBoardSettings::Edit3Change);
+    UpDown1->OnClick = [this](TUpDownDirection) { UpDown1Click(); };
+    UpDown2->OnClick = [this](TUpDownDirection) { UpDown2Click(); };
+    UpDown3->OnClick = [this](TUpDownDirection direction) { UpDown3Click(direction); };
+    connect(Check, &QCheckBox::toggled, this, &TBoardSettings::CheckClick);
+    connect(CheckNot, &QCheckBox::toggled, this, &TBoardSettings::CheckNotClick);
+    PaintBox->OnPaint = [this](QPainter& canvas) { PaintBoxPaint(canvas); };
+}
+
+void TBoardSettings::FormCreate()
+{
+    Updating = false;
+    LoadSkinImage(Tiles, 0);
+}
+
+std::array<QCheckBox*, RuleCount> TBoardSettings::RuleBoxes() const
+{
+    return {cbMoveOnlyOwn, cbCanTakeOwn, cbCanTakeDown, cbFastMam,    cbLongMam,
+            cbTourkTake,   cbEnabledMam, cbTakeAllWin,  cbTakeBiggest};
+}
+
+QString TBoardSettings::StatusText() const
+{
+    return StatusPanel->text();
+}
+
+void TBoardSettings::SetStatusText(const QString& text)
+{
+    StatusPanel->setText(text);
+}
+
+bool TBoardSettings::StatusIsOK() const
+{
+    return StatusText() == QString::fromUtf8(Strings::StatusOK);
+}
+
+void TBoardSettings::Open(const TGame& current)
+{
+    const TBoard& board = *current.Board;
+    EditGame = CreateGame(CreateBoard(board.Width, board.Height, board.A1Color), current.Rules(),
+                          current.FreeRows, current.Orientation);
+    FormShow();
+}
+
+bool TBoardSettings::Execute(std::unique_ptr<TGame>& current)
+{
+    Open(*current);
+    if (exec() != QDialog::Accepted) {
+        EditGame.reset();
+        return false;
+    }
+    // The game starts afresh under the new rules: their piece codes, then the starting position.
+    EditGame->OnChange = current->OnChange;
+    current = std::move(EditGame);
+    InitPieceCodes(*current);
+    if (current->OnChange)
+        current->OnChange();
+    return true;
+}
+
+void TBoardSettings::FormShow()
+{
+    // Every control set below may rebuild the copy's board, so read the game first.
+    const TBoard& board = *EditGame->Board;
+    const int32_t width = board.Width;
+    const int32_t height = board.Height;
+    const bool a1Dark = board.A1Color == 1;
+    const int32_t freeRows = EditGame->FreeRows;
+    const int32_t orientation = EditGame->Orientation;
+
+    Edit1->setText(QString::number(width));
+    Edit2->setText(QString::number(height));
+    Check->setChecked(a1Dark);
+    AcceptedHeight = height;
+    Edit3->setText(QString::number(freeRows));
+    QRadioButton* const radios[] = {Radio1, Radio2, Radio3};
+    if (orientation >= 0 && orientation < 3)
+        radios[orientation]->setChecked(true);
+    LoadRules(*EditGame);
+    RebuildBoard();
+}
+
+void TBoardSettings::LoadRules(const TGameRules& rules)
+{
+    const auto boxes = RuleBoxes();
+    for (int i = 0; i < RuleCount; ++i)
+        boxes[static_cast<size_t>(i)]->setChecked(RuleByte(rules, i) != 0);
+}
+
+void TBoardSettings::cbMoveOnlyOwnClick()
+{
+    cbTakeAllWin->setEnabled(cbMoveOnlyOwn->isChecked());
+}
+
+void TBoardSettings::cbEnabledMamClick()
+{
+    const bool crowning = cbEnabledMam->isChecked();
+    cbFastMam->setEnabled(crowning);
+    cbLongMam->setEnabled(crowning);
+    cbTourkTake->setEnabled(crowning);
+}
+
+void TBoardSettings::OKClick()
+{
+    RebuildBoard();
+    if (!StatusIsOK()) {
+        ShowMessageBox(this, TMessageIcon::Error, StatusText());
+        return;
+    }
+    // The board was just built from the page; what is left to store is the rest of the game.
+    EditGame->FreeRows = AcceptedFreeRows;
+    EditGame->Orientation = 0;
+    CheckNotClick();
+    const auto boxes = RuleBoxes();
+    TGameRules& rules = EditGame->Rules();
+    for (int i = 0; i < RuleCount; ++i)
+        RuleByte(rules, i) = boxes[static_cast<size_t>(i)]->isChecked() ? 1 : 0;
+    // While the box does not apply, its rule is stored on, whatever the box shows.
+    if (!cbTakeAllWin->isEnabled())
+        rules.TakeAllWin = 1;
+    accept();
+}
+
+void TBoardSettings::StandartClick()
+{
+    StandartGame->exec();
+}

@@ -1,0 +1,13 @@
+// Help topics of controls. F1 in a window asks the help viewer for the topic of the focused
+// control, or of its nearest parent that has one, up to the window itself.
+#pragma once
+
+class QWidget;
+
+void SetHelpContext(QWidget* widget, int context);
+
+// The topic of widget or of its nearest parent with one; 0 when there is none.
+int HelpContextOf(const QWidget* widget);
+
+// Makes F1 in window open the topic of whichever control has the focus.
+void InstallContextHelp(QWidget* window);

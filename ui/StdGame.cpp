@@ -1,0 +1,91 @@
+#include "StdGame.h"
+
+#include "BoardSet.h"
+#include "Edits.h"
+#include "StandardGames.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ItemHeight = 16;
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, const QRect& place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TStandartGame::TStandartGame(TBoardSettings& settings, QWidget* parent)
+    : QDialog(parent), Settings(settings)
+{
+    setObjectName(QStringLiteral("StandartGame"));
+    setWindowTitle(QStringLiteral("Стандартные игры"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(296, 182);
+    move(200, 107);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(8, 8, 281, 137);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const TStandardGame& game : StandardGames) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(game.Name), ListBox1);
+        item->setSizeHint(QSize(0, ItemHeight));
+    }
+    OK = AddButton(this, "OK", QStringLiteral("OK"), {136, 152, 75, 25});
+    OK->setDefault(true);
+    Cancel = AddButton(this, "Cancel", QStringLiteral("Отмена"), {216, 152, 75, 25});
+
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TStandartGame::ListBox1Click);
+    connect(OK, &QPushButton::clicked, this, [this] {
+        OKClick();
+        accept();
+    });
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    FormActivate();
+}
+
+int TStandartGame::SelectedIndex() const
+{
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : ListBox1->row(selected.front());
+}
+
+void TStandartGame::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TStandartGame::FormActivate()
+{
+    OK->setEnabled(SelectedIndex() >= 0);
+}
+
+void TStandartGame::ListBox1Click()
+{
+    FormActivate();
+}
+
+void TStandartGame::OKClick()
+{
+    const int index = SelectedIndex();
+    if (index < 0)
+        return;
+    const TStandardGame& game = StandardGames[static_cast<size_t>(index)];
+    Settings.LoadRules(game.Rules);
+    Settings.Edit1->setText(QString::number(game.Width));
+    Settings.Edit2->setText(QString::number(game.Height));
+    Settings.Edit3->setText(QString::number(game.FreeRows));
+    Settings.Check->setChecked(game.A1Color == 1);
+}
