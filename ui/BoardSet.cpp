@@ -1,6 +1,7 @@
 #include "BoardSet.h"
 
 #include "Edits.h"
+#include "FormControls.h"
 #include "HelpContexts.h"
 #include "MessageBoxes.h"
 #include "PaintBoxes.h"
@@ -48,15 +49,6 @@ constexpr TRuleBoxDesign RuleBoxDesigns[RuleCount] = {
 constexpr int RuleBoxLeft = 29;
 constexpr int RuleBoxWidth = 468;
 constexpr int RuleBoxHeight = 17;
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, const QRect& place)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 

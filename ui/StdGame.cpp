@@ -2,6 +2,7 @@
 
 #include "BoardSet.h"
 #include "Edits.h"
+#include "FormControls.h"
 #include "StandardGames.h"
 
 #include <QCheckBox>
@@ -12,15 +13,6 @@
 namespace {
 
 constexpr int ItemHeight = 16;
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, const QRect& place)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 

@@ -7,6 +7,27 @@
 
 Q_DECLARE_METATYPE(TPreview)
 
+namespace {
+
+// Tells whether the copy got a new board since the last call.
+class TRebuildWatch {
+public:
+    explicit TRebuildWatch(const TBoardSettings& dialog) : Dialog(dialog), Last(dialog.EditGame->Board) {}
+
+    bool operator()()
+    {
+        const bool replaced = Dialog.EditGame->Board != Last;
+        Last = Dialog.EditGame->Board;
+        return replaced;
+    }
+
+private:
+    const TBoardSettings& Dialog;
+    std::shared_ptr<TBoard> Last;  // kept alive, so a new board cannot reuse its address
+};
+
+}  // namespace
+
 class BoardSettingsTests : public QObject {
     Q_OBJECT
 
@@ -266,12 +287,7 @@ private slots:
     {
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        std::shared_ptr<TBoard> last = dialog.EditGame->Board;
-        auto rebuilt = [&dialog, &last] {
-            const bool replaced = dialog.EditGame->Board != last;
-            last = dialog.EditGame->Board;
-            return replaced;
-        };
+        TRebuildWatch rebuilt(dialog);
 
         Type(dialog.Edit1, "10");
         QVERIFY(rebuilt());
@@ -300,12 +316,7 @@ private slots:
         dialog.PageControl->setCurrentWidget(dialog.BoardSheet);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        std::shared_ptr<TBoard> last = dialog.EditGame->Board;
-        auto rebuilt = [&dialog, &last] {
-            const bool replaced = dialog.EditGame->Board != last;
-            last = dialog.EditGame->Board;
-            return replaced;
-        };
+        TRebuildWatch rebuilt(dialog);
 
         dialog.Standart->setFocus(Qt::TabFocusReason);
         rebuilt();

@@ -11,14 +11,6 @@
 
 namespace {
 
-QString RuleBoxStates(const TBoardSettings& dialog)
-{
-    QString states;
-    for (const QCheckBox* box : dialog.RuleBoxes())
-        states += box->isChecked() ? '1' : '0';
-    return states;
-}
-
 TGameRules RulesFrom(const QString& bytes)
 {
     TGameRules rules;

@@ -90,3 +90,12 @@ inline std::pair<int, int> StartingMen(const TGame& game)
     };
     return {darkSquares(0, rows), darkSquares(board.Height - rows, board.Height)};
 }
+
+// The rule boxes' states as 0s and 1s, in the order of the rule bytes.
+inline QString RuleBoxStates(const TBoardSettings& dialog)
+{
+    QString states;
+    for (const QCheckBox* box : dialog.RuleBoxes())
+        states += box->isChecked() ? '1' : '0';
+    return states;
+}

@@ -17,14 +17,6 @@ void Choose(TStandartGame& games, int line)
     games.OK->click();
 }
 
-QString RuleBoxStates(const TBoardSettings& dialog)
-{
-    QString states;
-    for (const QCheckBox* box : dialog.RuleBoxes())
-        states += box->isChecked() ? '1' : '0';
-    return states;
-}
-
 }  // namespace
 
 class StandardGamesTests : public QObject {
