@@ -15,3 +15,18 @@ std::string FormatMessage(const char* format, int a, int b)
     std::snprintf(buffer, sizeof buffer, format, a, b);
     return buffer;
 }
+
+std::string FormatText(const char* format, std::initializer_list<std::string_view> args)
+{
+    std::string text;
+    auto next = args.begin();
+    for (const char* c = format; *c != 0; ++c) {
+        if (c[0] == '%' && c[1] == 's' && next != args.end()) {
+            text += *next++;
+            ++c;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <stdexcept>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 class EInvalidBoard : public std::runtime_error {
 public:
@@ -22,3 +24,5 @@ public:
 // printf-style formatting of a message from the string table.
 std::string FormatMessage(const char* format, int a);
 std::string FormatMessage(const char* format, int a, int b);
+// The same for texts: each "%s" of format takes the next argument.
+std::string FormatText(const char* format, std::initializer_list<std::string_view> args);

@@ -40,4 +40,34 @@ inline constexpr const char* FreeRowsMustBeBelowHeight =
 // A typed text that is no integer; %s is the text as typed.
 inline constexpr const char* NotAnInteger = "'%s' is not a valid integer value";
 
+// Games on file (PDN). "%s" takes a text.
+inline constexpr const char* PdnCannotRead = "Не удалось прочитать файл «%s».";
+inline constexpr const char* PdnTooLarge = "Файл больше 2 МБ: это не файл партий PDN.";
+inline constexpr const char* PdnBinary = "Файл не текстовый: это не файл партий PDN.";
+inline constexpr const char* PdnNoGames = "В файле нет ни одной партии.";
+inline constexpr const char* PdnNoSuchGame = "В файле нет партии номер %s.";
+inline constexpr const char* PdnBadTagValue = "неверное значение тега %s: «%s»";
+inline constexpr const char* PdnUnknownGameType = "игра GameType «%s» не поддерживается";
+inline constexpr const char* PdnBadFen = "неверная позиция FEN «%s»: %s";
+inline constexpr const char* PdnFenFields = "нужны три части через двоеточие";
+inline constexpr const char* PdnFenSide = "первой должна стоять сторона хода, W или B";
+inline constexpr const char* PdnFenBadSquare = "неверное поле «%s»";
+inline constexpr const char* PdnFenTwice = "поле «%s» занято дважды";
+inline constexpr const char* PdnBadMoveText = "запись хода не распознана";
+inline constexpr const char* PdnIllegalMove = "такого хода нет в этой позиции";
+inline constexpr const char* PdnAmbiguousMove =
+    "записи подходят несколько разных взятий, и продолжение партии не выбирает одно из них";
+inline constexpr const char* PdnPartialRules = "%s (%s)";
+inline constexpr const char* PdnItalianRules =
+    "итальянские шашки проверяются по ближайшим правилам: простые бьют только вперёд, дамки ходят "
+    "на одно поле, бить надо наибольшее число шашек, но простые здесь могут бить и дамок";
+inline constexpr const char* PdnBrazilianRules =
+    "бразильские шашки проверяются по ближайшим правилам: международные на доске 8×8, где "
+    "наибольшее взятие считается для каждой шашки отдельно";
+inline constexpr const char* PdnMoveError = "Ход %s «%s»: %s.";
+inline constexpr const char* PdnGameError = "Партия %s: %s";
+inline constexpr const char* PdnGameErrorAlone = "%s.";
+inline constexpr const char* PersonPlayer = "Человек";
+inline constexpr const char* ComputerPlayer = "Компьютер, уровень %d";
+
 }  // namespace Strings

@@ -14,3 +14,4 @@ int RunMoves(TOptions& options);
 int RunPerft(TOptions& options);
 int RunSearch(TOptions& options);
 int RunSelfPlay(TOptions& options);
+int RunPdn(TOptions& options);

@@ -50,6 +50,17 @@ bool TOptions::Flag(const std::string& name)
     return at.has_value();
 }
 
+std::optional<std::string> TOptions::Argument()
+{
+    for (size_t i = 0; i < Args.size(); ++i) {
+        if (Used[i] || Args[i].rfind("--", 0) == 0)
+            continue;
+        Used[i] = true;
+        return Args[i];
+    }
+    return std::nullopt;
+}
+
 void TOptions::CheckAllUsed() const
 {
     for (size_t i = 0; i < Args.size(); ++i) {

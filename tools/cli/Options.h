@@ -24,6 +24,9 @@ public:
     std::optional<int64_t> Integer(const std::string& name, int64_t min, int64_t max);
     // Whether the valueless option "--name" is present.
     bool Flag(const std::string& name);
+    // The first argument that is neither an option nor a value already taken, or none. Take the
+    // options with values first.
+    std::optional<std::string> Argument();
     // Raises TCliError for the first argument no one has taken.
     void CheckAllUsed() const;
 

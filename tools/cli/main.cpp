@@ -16,6 +16,9 @@ const TCommand Commands[] = {
      RunSearch},
     {"selfplay", "[selection] --white L --black L [--seed S] [--max-moves N]",
      "a whole game between two strengths: the moves and the result (N half-moves, default 1000)", RunSelfPlay},
+    {"pdn", "FILE [--index K]",
+     "replay every game of a PDN file, one line each; with --index, game K move by move with its FEN",
+     RunPdn},
 };
 
 void PrintUsage(std::FILE* out)

@@ -1,0 +1,140 @@
+#include "PdnFen.h"
+
+#include "Errors.h"
+#include "Strings.h"
+
+#include <vector>
+
+namespace {
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '.'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const size_t end = text.find(separator);
+        parts.push_back(Trim(text.substr(0, end)));
+        if (end == std::string_view::npos)
+            return parts;
+        text.remove_prefix(end + 1);
+    }
+}
+
+bool PlacePiece(const TGame& game, int32_t square, bool white, bool king, TBoardState& position,
+                std::string_view item, std::string& reason)
+{
+    if (position[square] != 0) {
+        reason = FormatText(Strings::PdnFenTwice, {item});
+        return false;
+    }
+    if (white)
+        position[square] = king ? game.WhiteKing : game.WhiteMan;
+    else
+        position[square] = king ? game.BlackKing : game.BlackMan;
+    return true;
+}
+
+// One side's list: "K13,5,21-24".
+bool ReadList(const TGame& game, const TPdnNotation& notation, std::string_view list, bool white,
+              TBoardState& position, std::string& reason)
+{
+    const TBoard& board = *game.Board;
+    for (std::string_view item : Split(list, ',')) {
+        if (item.empty())
+            continue;
+        const bool king = item[0] == 'K' || item[0] == 'k';
+        const std::string_view squares = king ? item.substr(1) : item;
+        const size_t dash = squares.find('-');
+        const int32_t first = PdnTextToSquare(board, notation, squares.substr(0, dash));
+        if (first < 0) {
+            reason = FormatText(Strings::PdnFenBadSquare, {item});
+            return false;
+        }
+        if (dash == std::string_view::npos) {
+            if (!PlacePiece(game, first, white, king, position, item, reason))
+                return false;
+            continue;
+        }
+        // A range of numbers, such as 1-12.
+        const int32_t from = PdnSquareToNumber(board, notation.Numbering, first);
+        const int32_t lastSquare = PdnTextToSquare(board, notation, squares.substr(dash + 1));
+        const int32_t to = lastSquare < 0 ? 0 : PdnSquareToNumber(board, notation.Numbering, lastSquare);
+        if (squares[0] < '0' || squares[0] > '9' || to < from) {
+            reason = FormatText(Strings::PdnFenBadSquare, {item});
+            return false;
+        }
+        for (int32_t number = from; number <= to; ++number) {
+            if (!PlacePiece(game, PdnNumberToSquare(board, notation.Numbering, number), white, king, position,
+                            item, reason))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadPdnFen(const TGame& game, const TPdnNotation& notation, std::string_view fen,
+                TBoardState& position, std::string& reason)
+{
+    position = TBoardState{};
+    const std::vector<std::string_view> fields = Split(Trim(fen), ':');
+    if (fields.size() < 3) {
+        reason = Strings::PdnFenFields;
+        return false;
+    }
+    if (fields[0] != "W" && fields[0] != "B") {
+        reason = Strings::PdnFenSide;
+        return false;
+    }
+    for (size_t i = 1; i < fields.size(); ++i) {
+        const std::string_view field = fields[i];
+        if (field.empty() || (field[0] != 'W' && field[0] != 'B'))
+            continue;  // fields we do not use
+        const bool pdnWhite = field[0] == 'W';
+        if (!ReadList(game, notation, field.substr(1), pdnWhite != notation.FirstMoverIsBlack, position, reason))
+            return false;
+    }
+    const bool pdnWhiteToMove = fields[0] == "W";
+    position[game.Board->SideIndex] = pdnWhiteToMove != notation.FirstMoverIsBlack ? 0 : 1;
+    position[game.Board->CounterIndex] = 0;
+    return true;
+}
+
+std::string WritePdnFen(const TGame& game, const TPdnNotation& notation, const TBoardState& position)
+{
+    const TBoard& board = *game.Board;
+    const bool whiteToMove = position[board.SideIndex] == 0;
+    std::string fen = whiteToMove != notation.FirstMoverIsBlack ? "W" : "B";
+    const auto list = [&](char colour, bool white) {
+        fen += ':';
+        fen += colour;
+        bool first = true;
+        const int8_t man = white ? game.WhiteMan : game.BlackMan;
+        const int8_t king = white ? game.WhiteKing : game.BlackKing;
+        // In numbering order, as PDN lists are usually read.
+        for (int32_t number = 1; number <= board.SquareCount; ++number) {
+            const int32_t square = notation.Numeric ? PdnNumberToSquare(board, notation.Numbering, number)
+                                                    : number - 1;
+            if (position[square] != man && position[square] != king)
+                continue;
+            if (!first)
+                fen += ',';
+            first = false;
+            if (position[square] == king)
+                fen += 'K';
+            fen += PdnSquareText(board, notation, square);
+        }
+    };
+    list('W', !notation.FirstMoverIsBlack);
+    list('B', notation.FirstMoverIsBlack);
+    return fen;
+}

@@ -1,0 +1,284 @@
+#include "PdnReader.h"
+
+#include "Errors.h"
+#include "Strings.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsSeparator(char c)
+{
+    return c == '-' || c == 'x' || c == 'X' || c == ':';
+}
+
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// Control bytes other than line ends and tabs mean the file is not text. A trailing DOS end-of-file
+// mark is tolerated.
+bool LooksBinary(std::string_view text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0x1A && i + 1 == text.size())
+            continue;
+        if ((c < 0x20 && !IsSpace(static_cast<char>(c))) || c == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+bool IsResult(std::string_view word)
+{
+    static constexpr std::array<std::string_view, 9> results = {"1-0", "0-1", "1/2-1/2", "2-0", "0-2",
+                                                                "1-1", "0-0", "*",   "½-½"};
+    for (std::string_view result : results) {
+        if (word == result)
+            return true;
+    }
+    return false;
+}
+
+// Walks the text once, cutting it into games. Variations are skipped with a depth counter, so
+// nesting costs no stack.
+class TScanner {
+public:
+    TScanner(std::string_view text, std::vector<TPdnGame>& games) : Text(text), Games(games) {}
+
+    void Run()
+    {
+        while (At < Text.size()) {
+            const char c = Text[At];
+            if (IsSpace(c)) {
+                ++At;
+            } else if (c == '\\') {
+                SkipEscapedLineEnd();
+            } else if (c == '{') {
+                SkipPast('}');
+            } else if (c == ';') {
+                SkipPast('\n');
+            } else if (c == '%' && (At == 0 || Text[At - 1] == '\n')) {
+                SkipPast('\n');
+            } else if (c == '(') {
+                ++VariationDepth;
+                ++At;
+            } else if (c == ')') {
+                if (VariationDepth > 0)
+                    --VariationDepth;
+                ++At;
+            } else if (c == '[' && (VariationDepth == 0 || At == 0 || Text[At - 1] == '\n')) {
+                // A tag at the start of a line ends any variation left open by a damaged file.
+                VariationDepth = 0;
+                ReadTag();
+            } else {
+                const std::string_view word = ReadWord();
+                if (VariationDepth == 0)
+                    TakeWord(word);
+            }
+        }
+        FinishGame();
+    }
+
+private:
+    std::string_view Text;
+    std::vector<TPdnGame>& Games;
+    size_t At = 0;
+    size_t VariationDepth = 0;
+    TPdnGame Current;
+    bool CurrentHasContent = false;
+    // A move such as "1-" whose second square comes as the next word ("1- 6").
+    bool OpenMove = false;
+
+    void SkipPast(char end)
+    {
+        const size_t found = Text.find(end, At);
+        At = found == std::string_view::npos ? Text.size() : found + 1;
+    }
+
+    // Some exports write the two characters "\r" (or "\n") where a line should end.
+    void SkipEscapedLineEnd()
+    {
+        At += At + 1 < Text.size() && (Text[At + 1] == 'r' || Text[At + 1] == 'n') ? 2 : 1;
+    }
+
+    std::string_view ReadWord()
+    {
+        const size_t start = At;
+        while (At < Text.size()) {
+            const char c = Text[At];
+            if (IsSpace(c) || c == '{' || c == '}' || c == '(' || c == ')' || c == '[' || c == ';' ||
+                c == '\\' || (c == '$' && At > start))
+                break;
+            ++At;
+        }
+        if (At == start)  // a stray '}' or ']'
+            ++At;
+        return Text.substr(start, At - start);
+    }
+
+    void FinishGame()
+    {
+        if (CurrentHasContent)
+            Games.push_back(std::move(Current));
+        Current = TPdnGame{};
+        CurrentHasContent = false;
+        OpenMove = false;
+    }
+
+    // [Name "value"]; a damaged tag (no quotes, no closing bracket) ends at the end of its line.
+    void ReadTag()
+    {
+        if (!Current.Moves.empty() || !Current.Terminator.empty())
+            FinishGame();
+        ++At;
+        const size_t lineEnd = std::min(Text.find('\n', At), Text.size());
+        const size_t quote = Text.find('"', At);
+        const size_t close = Text.find(']', At);
+        if (quote >= lineEnd || (close < quote)) {
+            At = close < lineEnd ? close + 1 : lineEnd;
+            return;
+        }
+        TPdnTag tag;
+        tag.Name = Trim(Text.substr(At, quote - At));
+        At = quote + 1;
+        while (At < lineEnd && Text[At] != '"') {
+            if (Text[At] == '\\' && At + 1 < lineEnd && (Text[At + 1] == '"' || Text[At + 1] == '\\'))
+                ++At;
+            tag.Value += Text[At];
+            ++At;
+        }
+        const size_t tagEnd = Text.find(']', At);
+        At = tagEnd < lineEnd ? tagEnd + 1 : lineEnd;
+        Current.Tags.push_back(std::move(tag));
+        CurrentHasContent = true;
+    }
+
+    static std::string Trim(std::string_view s)
+    {
+        while (!s.empty() && IsSpace(s.front()))
+            s.remove_prefix(1);
+        while (!s.empty() && IsSpace(s.back()))
+            s.remove_suffix(1);
+        return std::string(s);
+    }
+
+    void TakeWord(std::string_view word)
+    {
+        if (word.empty() || word[0] == '$')  // NAG
+            return;
+        if (IsResult(word)) {
+            if (Current.Terminator.empty())
+                Current.Terminator = std::string(word);
+            CurrentHasContent = true;
+            FinishGame();
+            return;
+        }
+        // A move number ("12.", "6...", "1.33-28"): digits followed by dots.
+        size_t digits = 0;
+        while (digits < word.size() && IsDigit(word[digits]))
+            ++digits;
+        if (digits < word.size() && word[digits] == '.') {
+            word.remove_prefix(digits);
+            while (!word.empty() && word[0] == '.')
+                word.remove_prefix(1);
+            OpenMove = false;
+            if (word.empty())
+                return;
+        }
+        while (!word.empty() && (word.back() == '!' || word.back() == '?'))
+            word.remove_suffix(1);
+        if (word.empty() || word == "...")
+            return;
+        if (OpenMove && !Current.Moves.empty()) {
+            Current.Moves.back() += word;
+        } else {
+            Current.Moves.emplace_back(word);
+        }
+        OpenMove = IsSeparator(Current.Moves.back().back());
+        CurrentHasContent = true;
+    }
+};
+
+}  // namespace
+
+const std::string* TPdnGame::Tag(std::string_view name) const
+{
+    for (const TPdnTag& tag : Tags) {
+        if (EqualsIgnoringCase(tag.Name, name))
+            return &tag.Value;
+    }
+    return nullptr;
+}
+
+bool ReadPdn(std::string_view text, std::vector<TPdnGame>& games, std::string& error)
+{
+    games.clear();
+    if (text.size() > MaxPdnTextSize) {
+        error = Strings::PdnTooLarge;
+        return false;
+    }
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    if (LooksBinary(text)) {
+        error = Strings::PdnBinary;
+        return false;
+    }
+    TScanner(text, games).Run();
+    if (games.empty()) {
+        error = Strings::PdnNoGames;
+        return false;
+    }
+    return true;
+}
+
+bool ReadPdnFile(const std::string& path, std::string& text, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = FormatText(Strings::PdnCannotRead, {path});
+        return false;
+    }
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0) {
+        error = FormatText(Strings::PdnCannotRead, {path});
+        return false;
+    }
+    if (static_cast<uint64_t>(size) > MaxPdnTextSize) {
+        error = Strings::PdnTooLarge;
+        return false;
+    }
+    file.seekg(0, std::ios::beg);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        error = FormatText(Strings::PdnCannotRead, {path});
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+// Reading PDN text: the games of a file as tags, main-line move texts and the result, with
+// comments, variations and NAGs dropped. Knows nothing of rules or boards.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TPdnTag {
+    std::string Name;
+    std::string Value;
+};
+
+struct TPdnGame {
+    std::vector<TPdnTag> Tags;
+    // Main-line moves as written, move numbers dropped and padding inside a move closed up
+    // ("1- 6" becomes "1-6").
+    std::vector<std::string> Moves;
+    // The game's terminator ("1-0", "2-0", "*", ...), empty when the game has none.
+    std::string Terminator;
+
+    // The value of the first tag of that name (case-insensitive), or nullptr.
+    const std::string* Tag(std::string_view name) const;
+};
+
+// Files above this size are refused rather than read.
+inline constexpr size_t MaxPdnTextSize = 2 * 1024 * 1024;
+
+// Splits text into games. Returns false with a message when the text is no PDN at all: too
+// large, binary, or without a single tag or move.
+bool ReadPdn(std::string_view text, std::vector<TPdnGame>& games, std::string& error);
+
+// The whole file, or false with a message when it cannot be read or is too large.
+bool ReadPdnFile(const std::string& path, std::string& text, std::string& error);

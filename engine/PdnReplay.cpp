@@ -1,0 +1,238 @@
+#include "PdnReplay.h"
+
+#include "Errors.h"
+#include "Fen.h"
+#include "PdnSetup.h"
+#include "Strings.h"
+
+#include <algorithm>
+
+namespace {
+
+// How far the rest of the game is replayed to choose between captures that a start-end text
+// leaves open.
+constexpr size_t LookaheadPlies = 60;
+
+using TSquares = std::vector<int32_t>;
+
+bool IsSeparator(char c)
+{
+    return c == '-' || c == 'x' || c == 'X' || c == ':';
+}
+
+// The squares of a written move; empty when a part names no square. The separators are not
+// trusted: files write "x" on quiet moves and "-" on captures.
+TSquares WrittenSquares(const TBoard& board, const TPdnNotation& notation, std::string_view text)
+{
+    TSquares squares;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !IsSeparator(text[i]))
+            continue;
+        const int32_t square = PdnTextToSquare(board, notation, text.substr(start, i - start));
+        if (square < 0)
+            return {};
+        squares.push_back(square);
+        start = i + 1;
+    }
+    if (squares.size() < 2)
+        return {};
+    return squares;
+}
+
+TSquares TextSquares(const TBoard& board, std::string_view text)
+{
+    TSquares squares;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '-' && text[i] != ':')
+            continue;
+        squares.push_back(NotationToSquare(board, text.substr(start, i - start)));
+        start = i + 1;
+    }
+    return squares;
+}
+
+// Whether a legal move's squares fit the written ones: the same first and last square and, when
+// withInner, the written squares between them in the same order.
+bool Fits(const TSquares& legal, const TSquares& written, bool withInner)
+{
+    if (legal.front() != written.front() || legal.back() != written.back())
+        return false;
+    if (!withInner)
+        return true;
+    size_t at = 1;
+    for (size_t i = 1; i + 1 < written.size(); ++i) {
+        while (at + 1 < legal.size() && legal[at] != written[i])
+            ++at;
+        if (at + 1 >= legal.size())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+struct TCandidate {
+    TBoardState Position;
+    TMoveText Text;
+};
+
+class TReplayer {
+public:
+    TReplayer(TGame& game, const std::vector<TSquares>& moves)
+        : Game(game), Moves(moves), Mover(CreateMover(64, &game))
+    {
+    }
+
+    // The legal moves that fit written move ply at position, one per resulting position.
+    std::vector<TCandidate> Candidates(const TBoardState& position, size_t ply)
+    {
+        const TSquares& written = Moves[ply];
+        Mover->Count = 0;
+        Mover->Game = &Game;
+        const int32_t count = GenerateMoves(*Mover, position, true);
+        std::vector<TCandidate> found;
+        for (bool withInner : {true, false}) {
+            for (int32_t i = 0; i < count; ++i) {
+                const auto at = static_cast<size_t>(i);
+                const TBoardState& result = Mover->Positions[at];
+                if (!Fits(TextSquares(*Game.Board, Mover->Texts[at].View()), written, withInner))
+                    continue;
+                const bool known = std::any_of(found.begin(), found.end(),
+                                               [&](const TCandidate& c) { return c.Position == result; });
+                if (!known)
+                    found.push_back({result, Mover->Texts[at]});
+            }
+            // Inner squares that fit no route are tried again as a start-end text.
+            if (!found.empty() || written.size() == 2)
+                break;
+        }
+        return found;
+    }
+
+    // How many of the moves from ply on replay from position, at most limit; at a further open
+    // choice the first route is followed.
+    size_t PlayableAfter(TBoardState position, size_t ply, size_t limit)
+    {
+        size_t played = 0;
+        while (ply < Moves.size() && played < limit && !Moves[ply].empty()) {
+            const std::vector<TCandidate> found = Candidates(position, ply);
+            if (found.empty())
+                break;
+            position = found.front().Position;
+            ++ply;
+            ++played;
+        }
+        return played;
+    }
+
+private:
+    TGame& Game;
+    const std::vector<TSquares>& Moves;
+    std::unique_ptr<TMover> Mover;
+};
+
+TGameResult ResultOf(std::string_view text, bool swapColours)
+{
+    TGameResult result = TGameResult::Unknown;
+    if (text == "1-0" || text == "2-0")
+        result = swapColours ? TGameResult::BlackWon : TGameResult::WhiteWon;
+    else if (text == "0-1" || text == "0-2")
+        result = swapColours ? TGameResult::WhiteWon : TGameResult::BlackWon;
+    else if (text == "1/2-1/2" || text == "1-1" || text == "½-½")
+        result = TGameResult::Draw;
+    return result;
+}
+
+std::string TagOrEmpty(const TPdnGame& pdn, std::string_view name)
+{
+    const std::string* value = pdn.Tag(name);
+    return value ? *value : std::string();
+}
+
+void ReadHeader(const TPdnGame& pdn, const TPdnNotation& notation, TLoadedGame& loaded)
+{
+    loaded.White = TagOrEmpty(pdn, notation.FirstMoverIsBlack ? "Black" : "White");
+    loaded.Black = TagOrEmpty(pdn, notation.FirstMoverIsBlack ? "White" : "Black");
+    loaded.Event = TagOrEmpty(pdn, "Event");
+    loaded.Date = TagOrEmpty(pdn, "Date");
+    // A "*" terminator often stands where the Result tag knows better.
+    const std::string* tag = pdn.Tag("Result");
+    std::string_view result = "*";
+    if (!pdn.Terminator.empty() && pdn.Terminator != "*")
+        result = pdn.Terminator;
+    else if (tag && !tag->empty())
+        result = *tag;
+    loaded.ResultText = std::string(result);
+    loaded.Result = ResultOf(loaded.ResultText, notation.FirstMoverIsBlack);
+}
+
+}  // namespace
+
+int32_t PdnMoveNumber(bool blackToMove, size_t ply)
+{
+    return static_cast<int32_t>((ply + (blackToMove ? 1 : 0)) / 2 + 1);
+}
+
+bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
+{
+    error = TPdnError{};
+    TPdnSetup setup;
+    if (!SetUpPdnGame(pdn, setup, error.Reason))
+        return false;
+    loaded.Game = std::move(setup.Game);
+    TGame& game = *loaded.Game;
+    const TBoard& board = *game.Board;
+    loaded.Start = game.Position;
+    ReadHeader(pdn, setup.Notation, loaded);
+
+    std::vector<TSquares> moves;
+    moves.reserve(pdn.Moves.size());
+    for (const std::string& text : pdn.Moves)
+        moves.push_back(WrittenSquares(board, setup.Notation, text));
+
+    TReplayer replayer(game, moves);
+    const bool blackStarts = loaded.Start[board.SideIndex] != 0;
+    TBoardState position = loaded.Start;
+    loaded.Positions.clear();
+    loaded.Texts.clear();
+    for (size_t ply = 0; ply < moves.size(); ++ply) {
+        const auto fail = [&](const char* reason) {
+            error.MoveNumber = PdnMoveNumber(blackStarts, ply);
+            error.MoveText = pdn.Moves[ply];
+            error.Reason = setup.PartialRules ? FormatText(Strings::PdnPartialRules, {reason, setup.PartialRules})
+                                              : std::string(reason);
+            return false;
+        };
+        if (moves[ply].empty()) {
+            error.MoveNumber = PdnMoveNumber(blackStarts, ply);
+            error.MoveText = pdn.Moves[ply];
+            error.Reason = Strings::PdnBadMoveText;
+            return false;
+        }
+        std::vector<TCandidate> found = replayer.Candidates(position, ply);
+        if (found.empty())
+            return fail(Strings::PdnIllegalMove);
+        if (found.size() > 1) {
+            // Keep the routes after which the rest of the game goes on longest.
+            std::vector<size_t> reach;
+            for (const TCandidate& candidate : found)
+                reach.push_back(replayer.PlayableAfter(candidate.Position, ply + 1, LookaheadPlies));
+            const size_t best = *std::max_element(reach.begin(), reach.end());
+            if (std::count(reach.begin(), reach.end(), best) > 1)
+                return fail(Strings::PdnAmbiguousMove);
+            found.front() = found[static_cast<size_t>(std::max_element(reach.begin(), reach.end()) - reach.begin())];
+        }
+        position = found.front().Position;
+        loaded.Positions.push_back(position);
+        loaded.Texts.push_back(found.front().Text);
+    }
+    return true;
+}
+
+std::string PdnErrorMessage(const TPdnError& error)
+{
+    if (error.MoveNumber == 0)
+        return FormatText(Strings::PdnGameErrorAlone, {error.Reason});
+    return FormatText(Strings::PdnMoveError, {std::to_string(error.MoveNumber), error.MoveText, error.Reason});
+}

@@ -1,0 +1,45 @@
+// A PDN game made playable: its rules and board from GameType, our own tags or its notation, the
+// starting or FEN position, and every move replayed through the move generator.
+#pragma once
+
+#include "Games.h"
+#include "Movers.h"
+#include "PdnReader.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class TGameResult { Unknown, WhiteWon, BlackWon, Draw };
+
+struct TPdnError {
+    int32_t MoveNumber = 0;  // 0 when the game fails before its moves
+    std::string MoveText;    // the move as written
+    std::string Reason;      // Russian, without a final dot
+};
+
+struct TLoadedGame {
+    // Rules and board; its Position is the starting position.
+    std::unique_ptr<TGame> Game;
+    TBoardState Start;
+    // After each half-move: the position and our text of the move.
+    std::vector<TBoardState> Positions;
+    std::vector<TMoveText> Texts;
+    // In our colours: White is the side that moves first from the usual set-up.
+    std::string White;
+    std::string Black;
+    std::string Event;
+    std::string Date;
+    std::string ResultText;  // as the file writes it ("*" when it gives none)
+    TGameResult Result = TGameResult::Unknown;
+};
+
+// Builds and replays one game. On failure returns false with error filled; loaded then holds the
+// moves before the bad one (or no game at all) and is only good for showing how far it went.
+bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error);
+
+// The move number of half-move ply (from 0) of a game whose start has blackToMove.
+int32_t PdnMoveNumber(bool blackToMove, size_t ply);
+
+// One Russian sentence for a message box: the move and the reason, or the reason alone.
+std::string PdnErrorMessage(const TPdnError& error);

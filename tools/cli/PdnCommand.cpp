@@ -1,0 +1,82 @@
+// zorvin-cli pdn: replays the games of a PDN file through the rules engine.
+#include "Commands.h"
+#include "Fen.h"
+#include "PdnReader.h"
+#include "PdnReplay.h"
+#include "Strings.h"
+#include "Errors.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// "game K: error at move M "TEXT": reason", or without the move when the game fails before it.
+void PrintError(size_t index, const TPdnError& error)
+{
+    if (error.MoveNumber == 0)
+        std::printf("game %zu: error: %s\n", index, error.Reason.c_str());
+    else
+        std::printf("game %zu: error at move %d \"%s\": %s\n", index, error.MoveNumber, error.MoveText.c_str(),
+                    error.Reason.c_str());
+}
+
+// Every move of one game with the position after it.
+int PrintGame(const TPdnGame& pdn, size_t index)
+{
+    TLoadedGame loaded;
+    TPdnError error;
+    const bool replayed = ReplayPdnGame(pdn, loaded, error);
+    if (loaded.Game) {
+        const bool blackStarts = loaded.Start[loaded.Game->Board->SideIndex] != 0;
+        std::printf("start %s\n", WriteFen(*loaded.Game, loaded.Start).c_str());
+        for (size_t ply = 0; ply < loaded.Texts.size(); ++ply) {
+            const bool blackMoved = (ply % 2 == 1) != blackStarts;
+            std::printf("%d%s %s %s\n", PdnMoveNumber(blackStarts, ply), blackMoved ? "..." : ".",
+                        loaded.Texts[ply].Str().c_str(), WriteFen(*loaded.Game, loaded.Positions[ply]).c_str());
+        }
+    }
+    if (!replayed) {
+        PrintError(index, error);
+        return 1;
+    }
+    std::printf("result %s\n", loaded.ResultText.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int RunPdn(TOptions& options)
+{
+    const std::optional<int64_t> index = options.Integer("index", 1, 1000000000);
+    const std::optional<std::string> path = options.Argument();
+    if (!path)
+        throw TCliError("pdn needs a FILE");
+    options.CheckAllUsed();
+
+    std::string text;
+    std::string error;
+    std::vector<TPdnGame> games;
+    if (!ReadPdnFile(*path, text, error) || !ReadPdn(text, games, error))
+        throw TCliError(error);
+
+    if (index) {
+        if (static_cast<size_t>(*index) > games.size())
+            throw TCliError(FormatText(Strings::PdnNoSuchGame, {std::to_string(*index)}));
+        return PrintGame(games[static_cast<size_t>(*index - 1)], static_cast<size_t>(*index));
+    }
+    size_t failed = 0;
+    for (size_t i = 0; i < games.size(); ++i) {
+        TLoadedGame loaded;
+        TPdnError replayError;
+        if (ReplayPdnGame(games[i], loaded, replayError)) {
+            std::printf("game %zu: %zu moves, result %s\n", i + 1, loaded.Texts.size(), loaded.ResultText.c_str());
+        } else {
+            PrintError(i + 1, replayError);
+            ++failed;
+        }
+    }
+    std::printf("%zu games, %zu failed\n", games.size(), failed);
+    return failed == 0 ? 0 : 1;
+}
