@@ -2,7 +2,9 @@
 // between two strengths.
 #include "Brains.h"
 #include "Commands.h"
+#include "Errors.h"
 #include "Fen.h"
+#include "PdnWriter.h"
 #include "Random.h"
 #include "Selection.h"
 #include "Strings.h"
@@ -10,6 +12,10 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <vector>
 #include <limits>
 #include <string>
 
@@ -32,11 +38,45 @@ void SeedFromOptions(TOptions& options)
 }
 
 // Who has won when the side to move has no legal move.
-const char* StuckResult(const TGame& game, const TBoardState& position)
+TGameResult StuckResult(const TGame& game, const TBoardState& position)
 {
     const bool whiteStuck = position[game.Board->SideIndex] == 0;
     const bool whiteWins = (game.TakeAllWin != 0) != whiteStuck;
-    return whiteWins ? Strings::WhiteWon : Strings::BlackWon;
+    return whiteWins ? TGameResult::WhiteWon : TGameResult::BlackWon;
+}
+
+const char* ResultMessage(TGameResult result)
+{
+    if (result == TGameResult::WhiteWon)
+        return Strings::WhiteWon;
+    if (result == TGameResult::BlackWon)
+        return Strings::BlackWon;
+    return Strings::Draw;
+}
+
+std::string Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y.%m.%d", &local);
+    return date;
+}
+
+void SavePdn(const std::string& path, const TGame& game, const TBoardState& start,
+             const std::vector<TMoveText>& moves, TGameResult result, const int32_t levels[2])
+{
+    TPdnHeader header;
+    header.Event = "zorvin-cli selfplay";
+    header.Date = Today();
+    header.White = FormatMessage(Strings::ComputerPlayer, levels[0]);
+    header.Black = FormatMessage(Strings::ComputerPlayer, levels[1]);
+    std::ofstream file(path, std::ios::binary);
+    file << WritePdnGame(game, start, moves, result, header);
+    file.close();
+    if (!file)
+        throw TCliError("cannot write " + path);
 }
 
 }  // namespace
@@ -69,6 +109,7 @@ int RunSelfPlay(TOptions& options)
     const int32_t levels[2] = {RequiredLevel(options, "selfplay", "white"),
                                RequiredLevel(options, "selfplay", "black")};
     const int64_t maxMoves = options.Integer("max-moves", 1, 1000000).value_or(1000);
+    const std::optional<std::string> pdnPath = options.Value("pdn");
     SeedFromOptions(options);
     options.CheckAllUsed();
 
@@ -78,7 +119,10 @@ int RunSelfPlay(TOptions& options)
     auto brain = CreateBrain(&game);
     auto legalMoves = CreateMover(1024, &game);
 
-    const char* result = Strings::Draw;
+    const TBoardState start = game.Position;
+    std::vector<TMoveText> played;
+    // A game cut off by the move limit is written as unfinished.
+    TGameResult result = TGameResult::Unknown;
     for (int64_t halfMoves = 0;; ++halfMoves) {
         legalMoves->Count = 0;
         if (GenerateMoves(*legalMoves, game.Position, false) == 0) {
@@ -92,10 +136,15 @@ int RunSelfPlay(TOptions& options)
         TMoveText text;
         ChooseMove(*brain, text);
         std::printf("%" PRId64 "%s %s\n", halfMoves / 2 + 1, whiteMoves ? "." : "...", text.Str().c_str());
+        played.push_back(text);
         // The king-move draw, as the main window declares it.
-        if (game.Position[board.CounterIndex] >= board.Width * board.Height / 2)
+        if (game.Position[board.CounterIndex] >= board.Width * board.Height / 2) {
+            result = TGameResult::Draw;
             break;
+        }
     }
-    std::printf("%s\n", result);
+    std::printf("%s\n", ResultMessage(result));
+    if (pdnPath)
+        SavePdn(*pdnPath, game, start, played, result, levels);
     return 0;
 }

@@ -14,8 +14,9 @@ const TCommand Commands[] = {
     {"perft", "[selection] --depth D", "count move paths of length 1..D and time the generator", RunPerft},
     {"search", "[selection] --level L [--seed S]", "the computer's move at strength L (0..5), its nodes and time",
      RunSearch},
-    {"selfplay", "[selection] --white L --black L [--seed S] [--max-moves N]",
-     "a whole game between two strengths: the moves and the result (N half-moves, default 1000)", RunSelfPlay},
+    {"selfplay", "[selection] --white L --black L [--seed S] [--max-moves N] [--pdn FILE]",
+     "a whole game between two strengths: the moves and the result (N half-moves, default 1000);\n"
+     "      --pdn also saves it as a PDN file", RunSelfPlay},
     {"pdn", "FILE [--index K]",
      "replay every game of a PDN file, one line each; with --index, game K move by move with its FEN",
      RunPdn},

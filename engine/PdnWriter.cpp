@@ -1,0 +1,151 @@
+#include "PdnWriter.h"
+
+#include "Fen.h"
+#include "PdnFen.h"
+#include "PdnVariants.h"
+
+namespace {
+
+constexpr size_t LineWidth = 79;
+
+std::string Quoted(std::string_view value)
+{
+    std::string quoted = "\"";
+    for (char c : value) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c == '\n' || c == '\r' ? ' ' : c;
+    }
+    return quoted + "\"";
+}
+
+void AddTag(std::string& text, std::string_view name, std::string_view value)
+{
+    text += '[';
+    text += name;
+    text += ' ';
+    text += Quoted(value);
+    text += "]\n";
+}
+
+TGameResult Swapped(TGameResult result)
+{
+    if (result == TGameResult::WhiteWon)
+        return TGameResult::BlackWon;
+    if (result == TGameResult::BlackWon)
+        return TGameResult::WhiteWon;
+    return result;
+}
+
+// Whether start is the game's own set-up position (squares and side to move).
+bool IsSetupPosition(const TGame& game, const TBoardState& start)
+{
+    TGame setup = game;
+    setup.OnChange = nullptr;
+    SetupPosition(setup);
+    const TBoard& board = *game.Board;
+    for (int32_t k = 0; k < board.SideIndex; ++k) {
+        if (setup.Position[k] != start[k])
+            return false;
+    }
+    return (setup.Position[board.SideIndex] != 0) == (start[board.SideIndex] != 0);
+}
+
+// A move text of ours in the notation: numbers joined by "-" or "x", or our names as they are.
+std::string WrittenMove(const TBoard& board, const TPdnNotation& notation, std::string_view text)
+{
+    if (!notation.Numeric)
+        return std::string(text);
+    std::string written;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '-' && text[i] != ':')
+            continue;
+        written += PdnSquareText(board, notation, NotationToSquare(board, text.substr(start, i - start)));
+        if (i < text.size())
+            written += text[i] == ':' ? 'x' : '-';
+        start = i + 1;
+    }
+    return written;
+}
+
+}  // namespace
+
+const char* PdnResultText(TGameResult result)
+{
+    switch (result) {
+    case TGameResult::WhiteWon:
+        return "1-0";
+    case TGameResult::BlackWon:
+        return "0-1";
+    case TGameResult::Draw:
+        return "1/2-1/2";
+    case TGameResult::Unknown:
+        break;
+    }
+    return "*";
+}
+
+std::string WritePdnGame(const TGame& game, const TBoardState& start, const std::vector<TMoveText>& moves,
+                         TGameResult result, const TPdnHeader& header)
+{
+    const TBoard& board = *game.Board;
+    const TPdnVariant* variant = WrittenPdnVariant(game);
+    const TPdnNotation notation = variant ? variant->Notation : TPdnNotation{};
+    const bool swap = notation.FirstMoverIsBlack;
+    const std::string resultText = PdnResultText(swap ? Swapped(result) : result);
+
+    std::string text;
+    AddTag(text, "Event", header.Event);
+    AddTag(text, "Date", header.Date);
+    AddTag(text, "White", swap ? header.Black : header.White);
+    AddTag(text, "Black", swap ? header.White : header.Black);
+    AddTag(text, "Result", resultText);
+    if (variant) {
+        AddTag(text, "GameType", std::to_string(variant->GameType));
+    } else {
+        // Our home game's number with the board in the long form; our own tags say the rest.
+        AddTag(text, "GameType",
+               "25,W," + std::to_string(board.Width) + "," + std::to_string(board.Height) + ",A0,0");
+    }
+    if (!IsSetupPosition(game, start)) {
+        AddTag(text, "SetUp", "1");
+        AddTag(text, "FEN", WritePdnFen(game, notation, start));
+    }
+    if (!variant) {
+        std::string rules;
+        for (int i = 0; i < RuleCount; ++i)
+            rules += static_cast<char>('0' + RuleByte(game.Rules(), i));
+        AddTag(text, PdnTags::Rules, rules);
+        AddTag(text, PdnTags::Board, std::to_string(board.Width) + "x" + std::to_string(board.Height));
+        AddTag(text, PdnTags::A1, board.A1Color ? "dark" : "light");
+        AddTag(text, PdnTags::FreeRows, std::to_string(game.FreeRows));
+    }
+    text += '\n';
+
+    std::string line;
+    const auto add = [&](const std::string& word) {
+        if (!line.empty() && line.size() + 1 + word.size() > LineWidth) {
+            text += line + '\n';
+            line.clear();
+        }
+        if (!line.empty())
+            line += ' ';
+        line += word;
+    };
+    const bool blackStarts = start[board.SideIndex] != 0;
+    for (size_t ply = 0; ply < moves.size(); ++ply) {
+        const bool blackMoves = (ply % 2 == 1) != blackStarts;
+        const std::string number = std::to_string(PdnMoveNumber(blackStarts, ply));
+        std::string word;
+        if (!blackMoves)
+            word = number + ". ";
+        else if (ply == 0)
+            word = number + "... ";
+        word += WrittenMove(board, notation, moves[ply].View());
+        add(word);
+    }
+    add(resultText);
+    text += line + "\n\n";
+    return text;
+}
