@@ -4,6 +4,7 @@
 #include "Strings.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -166,6 +167,9 @@ private:
         }
         TPdnTag tag;
         tag.Name = Trim(Text.substr(At, quote - At));
+        // A game of tags alone, with no terminator, ends where a tag it already has comes again.
+        if (Current.Tag(tag.Name))
+            FinishGame();
         At = quote + 1;
         while (At < lineEnd && Text[At] != '"') {
             if (Text[At] == '\\' && At + 1 < lineEnd && (Text[At + 1] == '"' || Text[At + 1] == '\\'))
@@ -259,8 +263,9 @@ bool ReadPdn(std::string_view text, std::vector<TPdnGame>& games, std::string& e
 
 bool ReadPdnFile(const std::string& path, std::string& text, std::string& error)
 {
+    std::error_code ignored;
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (!std::filesystem::is_regular_file(path, ignored) || !file) {
         error = FormatText(Strings::PdnCannotRead, {path});
         return false;
     }

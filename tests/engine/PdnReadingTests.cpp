@@ -1,0 +1,236 @@
+// Reading PDN: small texts for each tag, notation, comment, variation and line end, and each kind
+// of bad input with its message.
+#include "Errors.h"
+#include "Fen.h"
+#include "PdnReader.h"
+#include "PdnReplay.h"
+#include "StandardGames.h"
+#include "Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TReadCase {
+    const char* Name;
+    std::string Text;
+    size_t Games;                    // games in the text
+    std::vector<std::string> Moves;  // our texts of the first game's moves
+    std::string Result;              // the first game's result as written
+};
+
+const std::vector<TReadCase> ReadCases = {
+    {"tags_then_moves",
+     "[Event \"E\"]\n[White \"W\"]\n[Black \"B\"]\n[Result \"1-0\"]\n[GameType \"25\"]\n\n"
+     "1. c3-d4 f6-g5 2. d4-e5 d6:f4 3. g3:e5 1-0\n",
+     1, {"c3-d4", "f6-g5", "d4-e5", "d6:f4", "g3:e5"}, "1-0"},
+    {"crlf_and_mixed_line_ends", "[Result \"*\"]\r\n[GameType \"25\"]\r\n\r\n1. c3-d4\r\nf6-g5\n2. d4-e5 *\r\n", 1,
+     {"c3-d4", "f6-g5", "d4-e5"}, "*"},
+    {"lone_carriage_returns", "[GameType \"25\"]\r1. c3-d4 f6-g5\r*", 1, {"c3-d4", "f6-g5"}, "*"},
+    {"comments_of_both_kinds",
+     "{before} 1. c3-d4 {a { brace ; inside} f6-g5 ; to the end of the line 2. b2-c3\n2. d4-e5 *", 1,
+     {"c3-d4", "f6-g5", "d4-e5"}, "*"},
+    {"nested_variations_and_nags",
+     "1. c3-d4 $1 f6-g5 (1... f6-e5 2. d4:f6 (2. b2-c3 {x} (2. a3-b4)) g7:e5) 2. d4-e5! d6:f4?! *", 1,
+     {"c3-d4", "f6-g5", "d4-e5", "d6:f4"}, "*"},
+    {"move_numbers_glued_dangling_and_black",
+     "1.c3-d4 1... f6-g5 2.\nd4-e5 2... d6:f4 3. ... *", 1, {"c3-d4", "f6-g5", "d4-e5", "d6:f4"}, "*"},
+    {"capture_start_end", "[FEN \"W:Wc3:Bd4,d6,f6\"]\n1. c3:c7 *", 1, {"c3:e5:c7"}, "*"},
+    {"capture_full_path", "[FEN \"W:Wc3:Bd4,d6,f6\"]\n1. c3:e5:g7 *", 1, {"c3:e5:g7"}, "*"},
+    {"x_written_on_a_plain_move", "1. c3xd4 f6xg5 *", 1, {"c3-d4", "f6-g5"}, "*"},
+    {"capture_written_with_a_dash", "[FEN \"W:Wc3:Bd4\"] 1. c3-e5 *", 1, {"c3:e5"}, "*"},
+    {"international_numbers_and_zero_padding",
+     "[GameType \"20\"]\n1. 33-29 17-21 2. 39-33 21-26 3. 44-39 11-17 4. 50-44  06-11 *", 1,
+     {"f4-g5", "c7-b6", "g3-f4", "b6-a5", "h2-g3", "b8-c7", "i1-h2", "a9-b8"}, "*"},
+    {"padding_inside_a_move", "[GameType \"20\"]\n1. 32- 28 *", 1, {"d4-e5"}, "*"},
+    {"english_numbers", "[GameType \"21\"]\n1. 11-15 23-19 2. 8-11 22-17 *", 1,
+     {"c3-d4", "d6-c5", "b2-c3", "f6-g5"}, "*"},
+    {"result_glued_to_the_next_tag", "1. c3-d4 0-1[Event \"second\"]\n1. c3-b4 *", 2, {"c3-d4"}, "0-1"},
+    {"no_terminator_before_the_next_game", "[Event \"a\"]\n1. c3-d4\n\n[Event \"b\"]\n1. c3-b4 *", 2,
+     {"c3-d4"}, "*"},
+    {"tags_only_game_between_games", "[Event \"a\"] *\n[Event \"b\"]\n[Result \"1-0\"]\n\n[Event \"c\"] 1. a3-b4 *",
+     3, {}, "*"},
+    {"tags_and_moves_on_one_line", "[GameType \"25\"] [Result \"1/2-1/2\"] 1. c3-d4 1/2-1/2", 1, {"c3-d4"}, "1/2-1/2"},
+    {"result_tag_stands_for_a_star", "[Result \"2-0\"]\n[GameType \"20\"]\n1. 32-28 *", 1, {"d4-e5"}, "2-0"},
+    {"missing_result", "1. c3-d4", 1, {"c3-d4"}, "*"},
+    {"literal_backslash_r_after_tags", "[Event \"e\"]\\r\n[GameType \"25\"]\\r\n1. c3-d4 *\\r", 1, {"c3-d4"}, "*"},
+    {"damaged_tags",
+     "[Type de jeu \"20\"]\n[&#x00c9;v&#x00e9;nement \"x\"]\n[Broken \"no end\n[NoValue]\n1. 33-29 *", 1,
+     {"f4-g5"}, "*"},
+    {"byte_order_mark", "\xEF\xBB\xBF[GameType \"25\"] 1. c3-d4 *", 1, {"c3-d4"}, "*"},
+};
+
+class PdnReading : public testing::TestWithParam<TReadCase> {};
+
+TEST_P(PdnReading, GivesTheGamesMovesAndResult)
+{
+    const TReadCase& sample = GetParam();
+    std::vector<TPdnGame> games;
+    std::string error;
+    ASSERT_TRUE(ReadPdn(sample.Text, games, error)) << error;
+    ASSERT_EQ(games.size(), sample.Games);
+    TLoadedGame loaded;
+    TPdnError replayError;
+    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    std::vector<std::string> texts;
+    for (const TMoveText& text : loaded.Texts)
+        texts.push_back(text.Str());
+    EXPECT_EQ(texts, sample.Moves);
+    EXPECT_EQ(loaded.ResultText, sample.Result);
+    for (size_t i = 1; i < games.size(); ++i)
+        EXPECT_TRUE(ReplayPdnGame(games[i], loaded, replayError)) << PdnErrorMessage(replayError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PdnReading, testing::ValuesIn(ReadCases),
+                         [](const testing::TestParamInfo<TReadCase>& info) { return info.param.Name; });
+
+// Short kings: two routes round the same four men end on the starting square with the same
+// position; the written middle squares keep the route that was played.
+TEST(PdnReading, WrittenMiddleSquaresKeepTheRoute)
+{
+    const std::string tags = "[ZorvinRules \"101101110\"] [FEN \"W:WKh4:Be3,e5,g3,g5\"]\n1. ";
+    for (const auto& [written, text] : {std::pair{"h4:f2:d4:f6:h4", "h4:f2:d4:f6:h4"},
+                                        {"h4:f6:d4:f2:h4", "h4:f6:d4:f2:h4"},
+                                        {"h4xh4", "h4:f2:d4:f6:h4"}}) {
+        std::vector<TPdnGame> games;
+        std::string error;
+        ASSERT_TRUE(ReadPdn(tags + written + " *", games, error));
+        TLoadedGame loaded;
+        TPdnError replayError;
+        ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+        ASSERT_EQ(loaded.Texts.size(), 1u);
+        EXPECT_EQ(loaded.Texts[0].Str(), text);
+    }
+}
+
+// English checkers calls the first mover Black: names, position and result all swap.
+TEST(PdnReading, EnglishColoursMapToOurs)
+{
+    std::vector<TPdnGame> games;
+    std::string error;
+    ASSERT_TRUE(ReadPdn("[GameType \"21\"] [Black \"First\"] [White \"Second\"] [Result \"0-1\"]\n"
+                        "[FEN \"B:WK32,5:B1\"] 1. 1-6 *",
+                        games, error));
+    TLoadedGame loaded;
+    TPdnError replayError;
+    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    EXPECT_EQ(loaded.White, "First");
+    EXPECT_EQ(loaded.Black, "Second");
+    EXPECT_EQ(loaded.Result, TGameResult::WhiteWon);
+    EXPECT_EQ(WriteFen(*loaded.Game, loaded.Start), "W:Wg1:Bh2,Kb8");
+    ASSERT_EQ(loaded.Texts.size(), 1u);
+    EXPECT_EQ(loaded.Texts[0].Str(), "g1-f2");
+}
+
+// A start-end capture with two routes: the next move shows which pieces went, and without one the
+// move is reported.
+TEST(PdnReading, OpenCaptureRouteIsSettledByTheRestOrReported)
+{
+    const std::string game = "[ZorvinRules \"100101110\"] [FEN \"W:We3:Bd4,f4,d6,f6,h8\"]\n1. e3:e7 ";
+    struct TCase {
+        const char* Rest;
+        const char* Text;  // empty when the move is reported
+    };
+    for (const TCase& c : {TCase{"f6-g5 *", "e3:c5:e7"}, TCase{"d6-c5 *", "e3:g5:e7"}, TCase{"*", ""}}) {
+        SCOPED_TRACE(c.Rest);
+        std::vector<TPdnGame> games;
+        std::string error;
+        ASSERT_TRUE(ReadPdn(game + c.Rest, games, error));
+        TLoadedGame loaded;
+        TPdnError replayError;
+        const bool replayed = ReplayPdnGame(games[0], loaded, replayError);
+        if (*c.Text == 0) {
+            ASSERT_FALSE(replayed);
+            EXPECT_EQ(PdnErrorMessage(replayError), std::string("Ход 1 «e3:e7»: ") + Strings::PdnAmbiguousMove + ".");
+        } else {
+            ASSERT_TRUE(replayed) << PdnErrorMessage(replayError);
+            EXPECT_EQ(loaded.Texts[0].Str(), c.Text);
+        }
+    }
+}
+
+struct TBadCase {
+    const char* Name;
+    std::string Text;
+    std::string Message;  // what the reader or the replay says
+};
+
+const std::vector<TBadCase> BadCases = {
+    {"empty", "", Strings::PdnNoGames},
+    {"blank_and_comments_only", "  \r\n{just a comment}\n; and a line\n", Strings::PdnNoGames},
+    {"binary", std::string("PK\x03\x04\0\0\x14\x00", 8), Strings::PdnBinary},
+    {"several_megabytes", std::string(MaxPdnTextSize + 1, ' '), Strings::PdnTooLarge},
+    {"game_type_not_a_number", "[GameType \"abc\"] *", "неверное значение тега GameType: «abc»."},
+    {"game_type_unknown", "[GameType \"99\"] *", "игра GameType «99» не поддерживается."},
+    {"board_too_big", "[GameType \"20,W,16,16,N1,0\"] *",
+     FormatMessage(Strings::InvalidBoardSize, 16, 16) + "."},
+    {"own_rules_tag", "[ZorvinRules \"10\"] *", "неверное значение тега ZorvinRules: «10»."},
+    {"own_board_tag", "[ZorvinBoard \"8 by 8\"] *", "неверное значение тега ZorvinBoard: «8 by 8»."},
+    {"own_board_too_small", "[ZorvinBoard \"3x8\"] *", FormatMessage(Strings::InvalidBoardSize, 3, 8) + "."},
+    {"own_a1_tag", "[ZorvinA1 \"grey\"] *", "неверное значение тега ZorvinA1: «grey»."},
+    {"own_free_rows_tag", "[ZorvinFreeRows \"-1\"] *", "неверное значение тега ZorvinFreeRows: «-1»."},
+    {"fen_without_fields", "[FEN \"hello\"] *", "неверная позиция FEN «hello»: нужны три части через двоеточие."},
+    {"fen_bad_side", "[FEN \"X:Wc3:Bd4\"] *",
+     "неверная позиция FEN «X:Wc3:Bd4»: первой должна стоять сторона хода, W или B."},
+    {"fen_bad_square", "[FEN \"W:Wz9:B\"] *", "неверная позиция FEN «W:Wz9:B»: неверное поле «z9»."},
+    {"fen_light_square", "[FEN \"W:Wa2:B\"] *", "неверная позиция FEN «W:Wa2:B»: неверное поле «a2»."},
+    {"fen_square_twice", "[FEN \"W:Wc3:Bc3\"] *", "неверная позиция FEN «W:Wc3:Bc3»: поле «c3» занято дважды."},
+    {"fen_number_off_the_board", "[GameType \"21\"] [FEN \"W:W33:B1\"] *",
+     "неверная позиция FEN «W:W33:B1»: неверное поле «33»."},
+    {"illegal_move", "1. c3-d4 d6-e5 2. c3-b4 *", "Ход 2 «c3-b4»: такого хода нет в этой позиции."},
+    {"illegal_move_after_black_starts", "[FEN \"B:Wc3:Bf6\"] 1... f6-e5 2. c3-b4 3. b4-a5 e5-d4 *",
+     "Ход 2 «b4-a5»: такого хода нет в этой позиции."},
+    {"move_after_the_game_is_over", "[FEN \"W:Wc3:Bd4\"] 1. c3:e5 d6-c5 *",
+     "Ход 1 «d6-c5»: такого хода нет в этой позиции."},
+    {"not_a_move", "1. c3-d4 hello *", "Ход 1 «hello»: запись хода не распознана."},
+    {"square_off_the_board", "1. c3-d4 z9-y8 *", "Ход 1 «z9-y8»: запись хода не распознана."},
+    {"one_square_only", "1. c3 *", "Ход 1 «c3»: запись хода не распознана."},
+};
+
+class PdnBadInput : public testing::TestWithParam<TBadCase> {};
+
+TEST_P(PdnBadInput, GivesOneClearMessage)
+{
+    const TBadCase& bad = GetParam();
+    std::vector<TPdnGame> games;
+    std::string error;
+    if (!ReadPdn(bad.Text, games, error)) {
+        EXPECT_EQ(error, bad.Message);
+        EXPECT_TRUE(games.empty());
+        return;
+    }
+    ASSERT_EQ(games.size(), 1u);
+    TLoadedGame loaded;
+    TPdnError replayError;
+    ASSERT_FALSE(ReplayPdnGame(games[0], loaded, replayError));
+    EXPECT_EQ(PdnErrorMessage(replayError), bad.Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PdnBadInput, testing::ValuesIn(BadCases),
+                         [](const testing::TestParamInfo<TBadCase>& info) { return info.param.Name; });
+
+TEST(PdnBadInput, DeeplyNestedVariationsCostNoStack)
+{
+    const size_t depth = 500000;
+    const std::string text = "1. c3-d4 " + std::string(depth, '(') + "1... f6-g5" + std::string(depth, ')') + " *";
+    std::vector<TPdnGame> games;
+    std::string error;
+    ASSERT_TRUE(ReadPdn(text, games, error)) << error;
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].Moves, std::vector<std::string>{"c3-d4"});
+}
+
+TEST(PdnBadInput, UnreadableFile)
+{
+    std::string text;
+    std::string error;
+    EXPECT_FALSE(ReadPdnFile("/nonexistent/games.pdn", text, error));
+    EXPECT_EQ(error, "Не удалось прочитать файл «/nonexistent/games.pdn».");
+    EXPECT_FALSE(ReadPdnFile("/", text, error));
+    EXPECT_EQ(error, "Не удалось прочитать файл «/».");
+}
+
+}  // namespace
