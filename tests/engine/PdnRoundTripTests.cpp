@@ -1,0 +1,173 @@
+// Games written as PDN and read back: the same rules, board, positions, move texts and tags.
+#include "TestSupport.h"
+
+#include "PdnReader.h"
+#include "PdnReplay.h"
+#include "PdnWriter.h"
+#include "StandardGames.h"
+
+#include <cstdint>
+
+namespace {
+
+struct TPlayed {
+    std::unique_ptr<TGame> Game;
+    TBoardState Start;
+    std::vector<TBoardState> Positions;
+    std::vector<TMoveText> Texts;
+};
+
+// Up to plies legal moves, each picked by a fixed pseudo-random sequence.
+TPlayed PlayGame(std::unique_ptr<TGame> game, const TBoardState& start, size_t plies, uint32_t seed)
+{
+    TPlayed played;
+    played.Start = start;
+    auto mover = CreateMover(64, game.get());
+    TBoardState position = start;
+    for (size_t ply = 0; ply < plies; ++ply) {
+        mover->Count = 0;
+        const int32_t count = GenerateMoves(*mover, position, true);
+        if (count == 0)
+            break;
+        seed = seed * 1664525u + 1013904223u;
+        const auto pick = static_cast<size_t>((seed >> 8) % static_cast<uint32_t>(count));
+        position = mover->Positions[pick];
+        played.Positions.push_back(position);
+        played.Texts.push_back(mover->Texts[pick]);
+    }
+    played.Game = std::move(game);
+    return played;
+}
+
+void ExpectRoundTrip(const TPlayed& played, TGameResult result)
+{
+    TPdnHeader header;
+    header.Event = "Турнир \"Зима\"";
+    header.Date = "2026.12.15";
+    header.White = "Человек";
+    header.Black = "Компьютер, уровень 3 \\ резерв";
+    const std::string text = WritePdnGame(*played.Game, played.Start, played.Texts, result, header);
+    SCOPED_TRACE(text.substr(0, 600));
+
+    std::vector<TPdnGame> games;
+    std::string error;
+    ASSERT_TRUE(ReadPdn(text, games, error)) << error;
+    ASSERT_EQ(games.size(), 1u);
+    TLoadedGame loaded;
+    TPdnError replayError;
+    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+
+    const TGame& game = *loaded.Game;
+    EXPECT_EQ(game.Rules(), played.Game->Rules());
+    EXPECT_EQ(game.Board->Width, played.Game->Board->Width);
+    EXPECT_EQ(game.Board->Height, played.Game->Board->Height);
+    EXPECT_EQ(game.Board->A1Color, played.Game->Board->A1Color);
+    EXPECT_EQ(game.FreeRows, played.Game->FreeRows);
+    EXPECT_EQ(loaded.Start, played.Start);
+    ASSERT_EQ(loaded.Texts.size(), played.Texts.size());
+    for (size_t ply = 0; ply < played.Texts.size(); ++ply) {
+        ASSERT_EQ(loaded.Texts[ply].Str(), played.Texts[ply].Str()) << "half-move " << ply;
+        ASSERT_EQ(loaded.Positions[ply], played.Positions[ply]) << "half-move " << ply;
+    }
+    EXPECT_EQ(loaded.Event, header.Event);
+    EXPECT_EQ(loaded.Date, header.Date);
+    EXPECT_EQ(loaded.White, header.White);
+    EXPECT_EQ(loaded.Black, header.Black);
+    EXPECT_EQ(loaded.Result, result);
+}
+
+std::unique_ptr<TGame> StandardGame(size_t index)
+{
+    const TStandardGame& preset = StandardGames[index];
+    return MakeGame(preset.Rules, preset.Width, preset.Height, preset.A1Color, preset.FreeRows);
+}
+
+TEST(PdnRoundTrip, EveryStandardGame)
+{
+    const TGameResult results[] = {TGameResult::WhiteWon, TGameResult::BlackWon, TGameResult::Draw,
+                                   TGameResult::Unknown};
+    for (size_t index = 0; index < StandardGames.size(); ++index) {
+        SCOPED_TRACE(StandardGames[index].Name);
+        auto game = StandardGame(index);
+        const TBoardState start = game->Position;
+        ExpectRoundTrip(PlayGame(std::move(game), start, 120, static_cast<uint32_t>(index + 1)),
+                        results[index % 4]);
+    }
+}
+
+TEST(PdnRoundTrip, CustomRulesOnFiveBySevenWithA1Light)
+{
+    auto game = MakeGame(RulesFromBits("011010101"), 5, 7, 0, 1);
+    const TBoardState start = game->Position;
+    ExpectRoundTrip(PlayGame(std::move(game), start, 80, 7), TGameResult::BlackWon);
+}
+
+TEST(PdnRoundTrip, SetUpPositionWithBlackToMove)
+{
+    // Russian, international and English (whose FEN names the colours the other way round).
+    const std::pair<size_t, const char*> setups[] = {
+        {0, "B:Wa1,c3,e3,Kg5:Bb6,d8,f6,Kh8"},
+        {2, "B:Wa1,c3,e3,Kg5,j4:Bb6,d8,f6,Kh10,i9"},
+        {3, "B:Wa1,c3,e3,Kg5:Bb6,d8,f6,Kh8"},
+    };
+    for (const auto& [index, fen] : setups) {
+        SCOPED_TRACE(fen);
+        auto game = StandardGame(index);
+        const TBoardState start = FenPosition(*game, fen);
+        ExpectRoundTrip(PlayGame(std::move(game), start, 40, 11), TGameResult::Draw);
+    }
+}
+
+TEST(PdnRoundTrip, GameOfMoreThanElevenHundredHalfMoves)
+{
+    // Two short kings far apart walk back and forth: nothing is ever captured.
+    auto game = StandardGame(3);
+    const TBoardState start = FenPosition(*game, "W:WKa1:BKh8");
+    TPlayed played;
+    played.Start = start;
+    auto mover = CreateMover(64, game.get());
+    TBoardState position = start;
+    const char* walk[] = {"a1-b2", "h8-g7", "b2-a1", "g7-h8"};
+    for (size_t ply = 0; ply < 1104; ++ply) {
+        mover->Count = 0;
+        const int32_t count = GenerateMoves(*mover, position, true);
+        int32_t pick = 0;
+        while (pick < count && mover->Texts[static_cast<size_t>(pick)].View() != walk[ply % 4])
+            ++pick;
+        ASSERT_LT(pick, count);
+        position = mover->Positions[static_cast<size_t>(pick)];
+        played.Positions.push_back(position);
+        played.Texts.push_back(mover->Texts[static_cast<size_t>(pick)]);
+    }
+    played.Game = std::move(game);
+    ExpectRoundTrip(played, TGameResult::Draw);
+}
+
+// What other programs read: the GameType of the four games PDN knows, numbers and swapped colours
+// for English checkers, our own tags for everything else.
+TEST(PdnRoundTrip, WritesTheTagsOtherProgramsRead)
+{
+    TPdnHeader header{"E", "2026.12.15", "Аня", "Боря"};
+    auto english = StandardGame(3);
+    auto move = CreateMover(16, english.get());
+    GenerateMoves(*move, english->Position, true);  // a3-b4, which English checkers calls 12-16
+    const std::vector<TMoveText> moves = {move->Texts[0]};
+    EXPECT_EQ(WritePdnGame(*english, english->Position, moves, TGameResult::WhiteWon, header),
+              "[Event \"E\"]\n[Date \"2026.12.15\"]\n[White \"Боря\"]\n[Black \"Аня\"]\n[Result \"0-1\"]\n"
+              "[GameType \"21\"]\n\n1. 12-16 0-1\n\n");
+
+    auto custom = MakeGame(DefaultRules(), 6, 6, 1, 2);
+    const TBoardState start = FenPosition(*custom, "B:Wa1:Bf6");
+    EXPECT_EQ(WritePdnGame(*custom, start, {}, TGameResult::Unknown, header),
+              "[Event \"E\"]\n[Date \"2026.12.15\"]\n[White \"Аня\"]\n[Black \"Боря\"]\n[Result \"*\"]\n"
+              "[GameType \"25,W,6,6,A0,0\"]\n[SetUp \"1\"]\n[FEN \"B:Wa1:Bf6\"]\n[ZorvinRules \"101111110\"]\n"
+              "[ZorvinBoard \"6x6\"]\n[ZorvinA1 \"dark\"]\n[ZorvinFreeRows \"2\"]\n\n*\n\n");
+
+    auto international = StandardGame(2);
+    const TBoardState problem = FenPosition(*international, "W:Wa1,Kj10:Bb10");
+    EXPECT_NE(WritePdnGame(*international, problem, {}, TGameResult::Unknown, header)
+                  .find("[GameType \"20\"]\n[SetUp \"1\"]\n[FEN \"W:WK5,46:B1\"]\n"),
+              std::string::npos);
+}
+
+}  // namespace
