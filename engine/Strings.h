@@ -46,9 +46,9 @@ inline constexpr const char* PdnTooLarge = "Файл больше 2 МБ: это
 inline constexpr const char* PdnBinary = "Файл не текстовый: это не файл партий PDN.";
 inline constexpr const char* PdnNoGames = "В файле нет ни одной партии.";
 inline constexpr const char* PdnNoSuchGame = "В файле нет партии номер %s.";
-inline constexpr const char* PdnBadTagValue = "неверное значение тега %s: «%s»";
-inline constexpr const char* PdnUnknownGameType = "игра GameType «%s» не поддерживается";
-inline constexpr const char* PdnBadFen = "неверная позиция FEN «%s»: %s";
+inline constexpr const char* PdnBadTagValue = "Неверное значение тега %s: «%s»";
+inline constexpr const char* PdnUnknownGameType = "Игра GameType «%s» не поддерживается";
+inline constexpr const char* PdnBadFen = "Неверная позиция FEN «%s»: %s";
 inline constexpr const char* PdnFenFields = "нужны три части через двоеточие";
 inline constexpr const char* PdnFenSide = "первой должна стоять сторона хода, W или B";
 inline constexpr const char* PdnFenBadSquare = "неверное поле «%s»";
@@ -65,9 +65,7 @@ inline constexpr const char* PdnBrazilianRules =
     "бразильские шашки проверяются по ближайшим правилам: международные на доске 8×8, где "
     "наибольшее взятие считается для каждой шашки отдельно";
 inline constexpr const char* PdnMoveError = "Ход %s «%s»: %s.";
-inline constexpr const char* PdnGameError = "Партия %s: %s";
 inline constexpr const char* PdnGameErrorAlone = "%s.";
-inline constexpr const char* PersonPlayer = "Человек";
 inline constexpr const char* ComputerPlayer = "Компьютер, уровень %d";
 
 }  // namespace Strings
