@@ -68,10 +68,7 @@ bool ParsePieces(const TGame& game, std::string_view list, bool white, TBoardSta
             error = "square " + std::string(name) + " is given twice";
             return false;
         }
-        if (white)
-            position[square] = king ? game.WhiteKing : game.WhiteMan;
-        else
-            position[square] = king ? game.BlackKing : game.BlackMan;
+        position[square] = PieceCode(game, white, king);
     }
     return true;
 }

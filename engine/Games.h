@@ -57,6 +57,14 @@ struct TGame : TGameRules {
     const TGameRules& Rules() const { return *this; }
 };
 
+// The game's code for a piece of that colour and kind.
+inline int8_t PieceCode(const TGame& game, bool white, bool king)
+{
+    if (white)
+        return king ? game.WhiteKing : game.WhiteMan;
+    return king ? game.BlackKing : game.BlackMan;
+}
+
 // Raises EInvalidGame for a null board. OnChange is empty; ends with InitPieceCodes.
 std::unique_ptr<TGame> CreateGame(std::shared_ptr<TBoard> board, const TGameRules& rules,
                                   int32_t freeRows, int32_t orientation);

@@ -1,6 +1,7 @@
 #include "PdnFen.h"
 
 #include "Errors.h"
+#include "Fen.h"
 #include "Strings.h"
 
 #include <vector>
@@ -35,10 +36,7 @@ bool PlacePiece(const TGame& game, int32_t square, bool white, bool king, TBoard
         reason = FormatText(Strings::PdnFenTwice, {item});
         return false;
     }
-    if (white)
-        position[square] = king ? game.WhiteKing : game.WhiteMan;
-    else
-        position[square] = king ? game.BlackKing : game.BlackMan;
+    position[square] = PieceCode(game, white, king);
     return true;
 }
 
@@ -111,30 +109,26 @@ bool ReadPdnFen(const TGame& game, const TPdnNotation& notation, std::string_vie
 
 std::string WritePdnFen(const TGame& game, const TPdnNotation& notation, const TBoardState& position)
 {
+    if (!notation.Numeric && !notation.FirstMoverIsBlack)
+        return WriteFen(game, position);
     const TBoard& board = *game.Board;
     const bool whiteToMove = position[board.SideIndex] == 0;
     std::string fen = whiteToMove != notation.FirstMoverIsBlack ? "W" : "B";
-    const auto list = [&](char colour, bool white) {
-        fen += ':';
-        fen += colour;
-        bool first = true;
-        const int8_t man = white ? game.WhiteMan : game.BlackMan;
-        const int8_t king = white ? game.WhiteKing : game.BlackKing;
-        // In numbering order, as PDN lists are usually read.
+    // Each PDN colour's list in numbering order.
+    for (const bool pdnWhite : {true, false}) {
+        const bool white = pdnWhite != notation.FirstMoverIsBlack;
+        fen += pdnWhite ? ":W" : ":B";
+        const char* separator = "";
         for (int32_t number = 1; number <= board.SquareCount; ++number) {
-            const int32_t square = notation.Numeric ? PdnNumberToSquare(board, notation.Numbering, number)
-                                                    : number - 1;
-            if (position[square] != man && position[square] != king)
+            const int32_t square = PdnNumberToSquare(board, notation.Numbering, number);
+            const bool king = position[square] == PieceCode(game, white, true);
+            if (!king && position[square] != PieceCode(game, white, false))
                 continue;
-            if (!first)
-                fen += ',';
-            first = false;
-            if (position[square] == king)
-                fen += 'K';
+            fen += separator;
+            fen += king ? "K" : "";
             fen += PdnSquareText(board, notation, square);
+            separator = ",";
         }
-    };
-    list('W', !notation.FirstMoverIsBlack);
-    list('B', notation.FirstMoverIsBlack);
+    }
     return fen;
 }
