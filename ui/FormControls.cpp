@@ -1,5 +1,6 @@
 #include "FormControls.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 QPushButton* AddButton(QWidget* form, const char* name, const QString& caption, const QRect& place)
@@ -9,4 +10,12 @@ QPushButton* AddButton(QWidget* form, const char* name, const QString& caption, 
     button->setGeometry(place);
     button->setAutoDefault(false);
     return button;
+}
+
+QLabel* AddLabel(QWidget* form, const char* name, const QString& caption, const QRect& place)
+{
+    auto* label = new QLabel(caption, form);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    return label;
 }

@@ -4,8 +4,11 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
 // A button that Enter does not press unless it is made the form's default.
 QPushButton* AddButton(QWidget* form, const char* name, const QString& caption, const QRect& place);
+
+QLabel* AddLabel(QWidget* form, const char* name, const QString& caption, const QRect& place);

@@ -1,0 +1,174 @@
+// The debug window on its own: the list of legal moves and the check of their results, playing a
+// listed move, and the computer's move made at once.
+#include "DebugUnit.h"
+#include "MessageBoxes.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+std::unique_ptr<TGame> RussianGame()
+{
+    return CreateGame(CreateBoard(8, 8, 1), TGameRules{}, 2, 0);
+}
+
+// A debug window over its own list, recording what it asks to play.
+struct TDebugWindow {
+    std::unique_ptr<TGame> Game = RussianGame();
+    std::unique_ptr<TMover> Moves = CreateMover(512, Game.get());
+    TDebugForm Form{*Moves};
+    std::vector<TBoardState> Played;
+    int Applied = 0;
+
+    TDebugWindow()
+    {
+        Form.OnPlay = [this](const TBoardState& position) { Played.push_back(position); };
+        Form.OnApply = [this] { ++Applied; };
+    }
+
+    QStringList Lines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < Form.MoveList->count(); ++i)
+            lines << Form.MoveList->item(i)->text();
+        return lines;
+    }
+
+    void SelectLine(int line) { Form.MoveList->setCurrentRow(line); }
+};
+
+}  // namespace
+
+class DebugWindowTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void asCreated()
+    {
+        TDebugWindow debug;
+        QCOMPARE(debug.Form.windowTitle(), QString("DebugForm"));
+        QCOMPARE(debug.Form.size(), QSize(220, 385));
+        QCOMPARE(debug.Form.MoveList->size(), QSize(169, 257));
+        QVERIFY(!debug.Form.isVisible());
+        QVERIFY(!debug.Form.isModal());
+        QVERIFY(!(debug.Form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(debug.Form.Select->text(), QString("Select"));
+        QCOMPARE(debug.Form.Apply->text(), QString("Apply"));
+    }
+
+    void listsTheOpeningMovesInGenerationOrder()
+    {
+        TMessageBoxRecorder boxes;
+        TDebugWindow debug;
+        debug.Form.GetPossibleMoves(*debug.Game);
+        QCOMPARE(debug.Lines(), (QStringList{"a3-b4", "c3-b4", "c3-d4", "e3-d4", "e3-f4", "g3-f4",
+                                             "g3-h4"}));
+        QVERIFY(boxes.Shown.empty());
+        QVERIFY(debug.Form.isVisible());
+        QCOMPARE(debug.Moves->Game, debug.Game.get());
+
+        // A second listing replaces the first: Black's replies after a3-b4.
+        debug.Game->Position = debug.Moves->Positions[0];
+        debug.Form.GetPossibleMoves(*debug.Game);
+        QCOMPARE(debug.Lines().size(), 7);
+        QCOMPARE(debug.Lines().front(), QString("b6-a5"));
+        QVERIFY(debug.Form.isVisible());
+    }
+
+    void positionWithoutMovesListsNothing()
+    {
+        TDebugWindow debug;
+        TBoardState empty;
+        debug.Game->Position = empty;
+        debug.Form.GetPossibleMoves(*debug.Game);
+        QVERIFY(debug.Lines().isEmpty());
+        QVERIFY(debug.Form.isVisible());
+    }
+
+    void badSquareBytesRaiseOneBoxEach()
+    {
+        TMessageBoxRecorder boxes;
+        TDebugWindow debug;
+        TMover& moves = *debug.Moves;
+        moves.Count = 0;
+        GenerateMoves(moves, debug.Game->Position, true);
+        QVERIFY(moves.Count >= 4);
+        const TBoard& board = *debug.Game->Board;
+        moves.Positions[0][5] = 3;
+        moves.Positions[3][0] = 8;  // a king's code when kings do not fly, but here they do
+        moves.Positions[3][board.SquareCount - 1] = -1;
+        // The side and the counter bytes are not squares.
+        moves.Positions[1][board.SideIndex] = 77;
+        moves.Positions[2][board.CounterIndex] = 77;
+
+        CheckMoveResults(moves, nullptr);
+        const auto error = [](const char* text) {
+            return TShownMessage{TMessageIcon::Error, QString::fromLatin1(text)};
+        };
+        QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{error("Error #0"), error("Error #3"),
+                                                          error("Error #3")}));
+    }
+
+    void selectPlaysTheSelectedLine()
+    {
+        TDebugWindow debug;
+        debug.Form.GetPossibleMoves(*debug.Game);
+        // Nothing selected: nothing happens, by button, key or double click.
+        debug.Form.Select->click();
+        QTest::keyClick(&debug.Form, Qt::Key_Return);
+        QTest::mouseDClick(debug.Form.MoveList->viewport(), Qt::LeftButton, {}, QPoint(5, 200));
+        QVERIFY(debug.Played.empty());
+
+        debug.SelectLine(2);
+        debug.Form.Select->click();
+        // Another line of the same list: both come from the position the list was built for.
+        debug.SelectLine(5);
+        QTest::keyClick(debug.Form.MoveList, Qt::Key_Return);
+        debug.SelectLine(6);
+        const QRect line6 = debug.Form.MoveList->visualItemRect(debug.Form.MoveList->item(6));
+        QTest::mouseDClick(debug.Form.MoveList->viewport(), Qt::LeftButton, {}, line6.center());
+        QCOMPARE(debug.Played, (std::vector<TBoardState>{debug.Moves->Positions[2],
+                                                         debug.Moves->Positions[5],
+                                                         debug.Moves->Positions[6]}));
+        QCOMPARE(debug.Lines().size(), 7);
+    }
+
+    void applyAsksForANewList()
+    {
+        TDebugWindow debug;
+        debug.Form.Apply->click();
+        QCOMPARE(debug.Applied, 1);
+    }
+
+    void computerMovePlaysIntoTheGame()
+    {
+        auto game = RussianGame();
+        auto other = RussianGame();
+        auto brain = CreateBrain(other.get());
+        brain->Level = 1;
+        const TBoardState start = game->Position;
+        auto legal = CreateMover(64, game.get());
+        GenerateMoves(*legal, start, false);
+
+        PlayComputerMove(*brain, *game);
+        QCOMPARE(brain->Game, game.get());
+        QCOMPARE(brain->Mover->Game, game.get());
+        const auto played =
+            std::find(legal->Positions.begin(), legal->Positions.begin() + legal->Count,
+                      game->Position);
+        QVERIFY(played != legal->Positions.begin() + legal->Count);
+
+        // No move: the position stays.
+        TBoardState empty;
+        game->Position = empty;
+        PlayComputerMove(*brain, *game);
+        QCOMPARE(game->Position, empty);
+    }
+};
+
+QTEST_MAIN(DebugWindowTests)
+#include "DebugWindowTests.moc"

@@ -1,0 +1,135 @@
+// The players dialog and the About box on their own: their lists, keys and what a cancelled
+// dialog keeps, and where the About box opens.
+#include "About.h"
+#include "StartGames.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QStringList Entries(const QComboBox* list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}
+
+}  // namespace
+
+class GameDialogsTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void playersDialogAsCreated()
+    {
+        TStartGame dialog;
+        QCOMPARE(dialog.windowTitle(), QString("Партнеры"));
+        QCOMPARE(dialog.Label1->text(), QString("Белые"));
+        QCOMPARE(dialog.Label2->text(), QString("Черные"));
+        const QStringList players{"Человек",
+                                  "Компьютер (кое-как)",
+                                  "Компьютер (слабый)",
+                                  "Компьютер (легкий)",
+                                  "Компьютер (более-менее)",
+                                  "Компьютер (максимум)"};
+        QCOMPARE(Entries(dialog.ComboBox1), players);
+        QCOMPARE(Entries(dialog.ComboBox2), players);
+        QCOMPARE(dialog.SelectedPlayer(0), 0);
+        QCOMPARE(dialog.SelectedPlayer(1), 1);
+        QCOMPARE(dialog.OK->text(), QString("OK"));
+        QVERIFY(dialog.OK->isDefault());
+        QCOMPARE(dialog.Cancel->text(), QString("Cancel"));
+    }
+
+    void playersDialogKeysAndButtons_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("result");
+        enum { Enter, Escape, OKButton, CancelButton };
+        QTest::newRow("Enter accepts") << int(Enter) << int(QDialog::Accepted);
+        QTest::newRow("Esc cancels") << int(Escape) << int(QDialog::Rejected);
+        QTest::newRow("OK accepts") << int(OKButton) << int(QDialog::Accepted);
+        QTest::newRow("Cancel cancels") << int(CancelButton) << int(QDialog::Rejected);
+    }
+
+    void playersDialogKeysAndButtons()
+    {
+        QFETCH(int, how);
+        QFETCH(int, result);
+        TStartGame dialog;
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        switch (how) {
+        case 0: QTest::keyClick(&dialog, Qt::Key_Return); break;
+        case 1: QTest::keyClick(&dialog, Qt::Key_Escape); break;
+        case 2: dialog.OK->click(); break;
+        default: dialog.Cancel->click(); break;
+        }
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+    }
+
+    void cancelledSelectionShowsAtTheNextOpening()
+    {
+        TStartGame dialog;
+        dialog.open();
+        dialog.ComboBox1->setCurrentIndex(5);
+        dialog.ComboBox2->setCurrentIndex(0);
+        dialog.Cancel->click();
+        dialog.open();
+        QCOMPARE(dialog.SelectedPlayer(0), 5);
+        QCOMPARE(dialog.SelectedPlayer(1), 0);
+        dialog.reject();
+    }
+
+    void aboutBoxTexts()
+    {
+        QWidget mainWindow;
+        TAboutBox about(&mainWindow);
+        QCOMPARE(about.windowTitle(), QString("Об авторах"));
+        QCOMPARE(about.ProductName->text(), QString("Зорвин"));
+        QCOMPARE(about.Version->text(), QString("Версия 1.10"));
+        QVERIFY(!about.Copyright->text().isEmpty());
+        QVERIFY(!about.Comments->text().isEmpty());
+        QVERIFY(!about.ProgramIcon->pixmap().isNull());
+        QVERIFY(about.OKButton->isDefault());
+        about.open();
+        about.OKButton->click();
+        QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
+
+    void aboutBoxPlacesItselfByTheMainWindow_data()
+    {
+        QTest::addColumn<QPoint>("mainWindow");
+        QTest::addColumn<QPoint>("box");
+        QTest::newRow("top 0") << QPoint(0, 0) << QPoint(60, 60);
+        QTest::newRow("top 199") << QPoint(15, 199) << QPoint(75, 259);
+        QTest::newRow("top 200") << QPoint(15, 200) << QPoint(75, 0);
+        QTest::newRow("top 250") << QPoint(300, 250) << QPoint(360, 0);
+    }
+
+    void aboutBoxPlacesItselfByTheMainWindow()
+    {
+        QFETCH(QPoint, mainWindow);
+        QFETCH(QPoint, box);
+        QWidget window;
+        window.resize(520, 276);
+        window.move(mainWindow);
+        window.show();
+        TAboutBox about(&window);
+        // Each showing places the box again.
+        for (int opening = 0; opening < 2; ++opening) {
+            about.open();
+            QCOMPARE(about.pos(), box);
+            about.accept();
+            about.move(400, 400);
+        }
+    }
+};
+
+QTEST_MAIN(GameDialogsTests)
+#include "GameDialogsTests.moc"

@@ -1,0 +1,75 @@
+#include "About.h"
+
+#include "FormControls.h"
+#include "Skins.h"
+#include "Strings.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Beside the main window, and below its top unless that would push the box far down.
+constexpr int Offset = 60;
+constexpr int LowestTopForOffset = 200;
+
+// The white king of the first skin stands for the program.
+QPixmap ProgramPicture()
+{
+    QImage skin;
+    if (!LoadSkinImage(skin, 0))
+        return {};
+    const int tile = SkinTileWidth(skin);
+    return QPixmap::fromImage(skin.copy(WhiteKingTile * tile, 0, tile, SkinTileHeight(skin)));
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow), MainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Об авторах"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(298, 210);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(8, 8, 281, 161);
+
+    ProgramIcon = AddLabel(Panel1, "ProgramIcon", {}, {8, 8, 64, 64});
+    ProgramIcon->setPixmap(ProgramPicture());
+    ProgramIcon->setAlignment(Qt::AlignCenter);
+    ProductName = AddLabel(Panel1, "ProductName", QString::fromUtf8(Strings::AppTitle),
+                           {88, 16, 180, 20});
+    QFont bold = ProductName->font();
+    bold.setBold(true);
+    ProductName->setFont(bold);
+    Version = AddLabel(Panel1, "Version", QStringLiteral("Версия 1.10"), {88, 40, 180, 16});
+    Copyright = AddLabel(Panel1, "Copyright",
+                         QStringLiteral("Шашки на досках от 4×4 до 14×14 по любым из девяти "
+                                        "правил и восемь стандартных игр."),
+                         {8, 80, 265, 36});
+    Copyright->setWordWrap(true);
+    Comments = AddLabel(Panel1, "Comments",
+                        QStringLiteral("Играйте вдвоём или против компьютера одной из пяти сил."),
+                        {8, 120, 265, 36});
+    Comments->setWordWrap(true);
+
+    OKButton = AddButton(this, "OKButton", QStringLiteral("OK"), {111, 176, 75, 25});
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TAboutBox::FormShow()
+{
+    const QPoint main = MainWindow->pos();
+    move(main.x() + Offset, main.y() < LowestTopForOffset ? main.y() + Offset : 0);
+}

@@ -1,0 +1,106 @@
+#include "DebugUnit.h"
+
+#include "FormControls.h"
+#include "MessageBoxes.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+TDebugForm::TDebugForm(TMover& moves, QWidget* parent) : QWidget(parent), Moves(moves)
+{
+    setObjectName(QStringLiteral("DebugForm"));
+    setWindowTitle(QStringLiteral("DebugForm"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    // A tool window: left open, it must not keep the program alive after the main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(220, 385);
+
+    MoveList = new QListWidget(this);
+    MoveList->setObjectName(QStringLiteral("MoveList"));
+    MoveList->setGeometry(24, 16, 169, 257);
+    MoveList->setSelectionMode(QAbstractItemView::SingleSelection);
+    MoveList->viewport()->installEventFilter(this);
+    Select = AddButton(this, "Select", QStringLiteral("Select"), {24, 288, 75, 25});
+    Select->setDefault(true);
+    Apply = AddButton(this, "Apply", QStringLiteral("Apply"), {118, 288, 75, 25});
+
+    connect(Select, &QPushButton::clicked, this, &TDebugForm::SelectClick);
+    connect(Apply, &QPushButton::clicked, this, &TDebugForm::ApplyClick);
+}
+
+void TDebugForm::GetPossibleMoves(TGame& game)
+{
+    Moves.Game = &game;
+    Moves.Count = 0;
+    GenerateMoves(Moves, game.Position, true);
+    CheckMoveResults(Moves, this);
+    MoveList->clear();
+    for (int32_t r = 0; r < Moves.Count; ++r)
+        MoveList->addItem(QString::fromLatin1(Moves.Texts[r].View()));
+    show();
+    raise();
+    activateWindow();
+}
+
+void TDebugForm::SelectClick()
+{
+    const QList<QListWidgetItem*> selected = MoveList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    // The list is not rebuilt: another line tries another move from the same position.
+    OnPlay(Moves.Positions[MoveList->row(selected.front())]);
+}
+
+void TDebugForm::MoveListDblClick()
+{
+    SelectClick();
+}
+
+void TDebugForm::ApplyClick()
+{
+    OnApply();
+}
+
+void TDebugForm::keyPressEvent(QKeyEvent* event)
+{
+    // Select is the window's default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TDebugForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Anywhere in the list, not only on a line.
+    if (watched == MoveList->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        MoveListDblClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CheckMoveResults(const TMover& moves, QWidget* parent)
+{
+    const TGame& game = *moves.Game;
+    for (int32_t r = 0; r < moves.Count; ++r) {
+        const TBoardState& position = moves.Positions[r];
+        for (int32_t i = 0; i < game.Board->SquareCount; ++i) {
+            const int8_t piece = position[i];
+            if (piece != 0 && piece != game.WhiteMan && piece != game.WhiteKing &&
+                piece != game.BlackMan && piece != game.BlackKing)
+                ShowMessageBox(parent, TMessageIcon::Error, QStringLiteral("Error #%1").arg(r));
+        }
+    }
+}
+
+void PlayComputerMove(TBrain& brain, TGame& game)
+{
+    brain.Game = &game;
+    brain.Mover->Game = &game;
+    TMoveText dropped;
+    ChooseMove(brain, dropped);
+}

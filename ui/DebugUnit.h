@@ -1,0 +1,53 @@
+// The debug window: every legal move of the position on the board, any of which can be played
+// there without entering the move record. Reached only by the keys F5 and F6.
+#pragma once
+
+#include "Brains.h"
+#include "Games.h"
+#include "Movers.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+
+class TDebugForm : public QWidget {
+    Q_OBJECT
+public:
+    // moves is the list the window shows and plays from; it outlives the window.
+    explicit TDebugForm(TMover& moves, QWidget* parent = nullptr);
+
+    QListWidget* MoveList = nullptr;
+    QPushButton* Select = nullptr;
+    QPushButton* Apply = nullptr;
+
+    // Puts a selected move's resulting position on the board.
+    std::function<void(const TBoardState& position)> OnPlay;
+    // Lists the moves of the position now on the board again.
+    std::function<void()> OnApply;
+
+    // Lists every legal move of game's position with its text, checks each result's squares
+    // (an "Error #" box for each bad one) and shows the window in front.
+    void GetPossibleMoves(TGame& game);
+
+    void SelectClick();
+    void MoveListDblClick();
+    void ApplyClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TMover& Moves;
+};
+
+// One "Error #r" box for every square byte of result r that is neither empty nor a piece code
+// of the mover's game.
+void CheckMoveResults(const TMover& moves, QWidget* parent);
+
+// The computer's choice for the side to move, played straight into game's position on this
+// thread at the brain's current strength; its text is dropped.
+void PlayComputerMove(TBrain& brain, TGame& game);
