@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  desktop-file-utils appstream lintian
 )
 
 missing=()

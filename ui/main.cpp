@@ -1,3 +1,4 @@
+#include "ApplicationIcon.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
 #include "Mains.h"
@@ -12,6 +13,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     application.setApplicationName(QString::fromUtf8(Strings::AppTitle));
     application.setApplicationDisplayName(QString::fromUtf8(Strings::AppTitle));
+    application.setWindowIcon(ApplicationIcon());
+    // Lets the desktop match the windows to the menu entry and its icon.
+    application.setDesktopFileName(QStringLiteral("zorvin"));
     SetHelpFile(QString::fromLatin1(HelpFileName));
     THelpWindow help;
     InstallHelpWindow(help);
