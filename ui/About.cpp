@@ -1,7 +1,7 @@
 #include "About.h"
 
+#include "ApplicationIcon.h"
 #include "FormControls.h"
-#include "Skins.h"
 #include "Strings.h"
 
 #include <QFrame>
@@ -13,16 +13,6 @@ namespace {
 // Beside the main window, and below its top unless that would push the box far down.
 constexpr int Offset = 60;
 constexpr int LowestTopForOffset = 200;
-
-// The white king of the first skin stands for the program.
-QPixmap ProgramPicture()
-{
-    QImage skin;
-    if (!LoadSkinImage(skin, 0))
-        return {};
-    const int tile = SkinTileWidth(skin);
-    return QPixmap::fromImage(skin.copy(WhiteKingTile * tile, 0, tile, SkinTileHeight(skin)));
-}
 
 }  // namespace
 
@@ -39,7 +29,7 @@ TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow), MainWindow(main
     Panel1->setGeometry(8, 8, 281, 161);
 
     ProgramIcon = AddLabel(Panel1, "ProgramIcon", {}, {8, 8, 64, 64});
-    ProgramIcon->setPixmap(ProgramPicture());
+    ProgramIcon->setPixmap(ApplicationIcon().pixmap(64, 64));
     ProgramIcon->setAlignment(Qt::AlignCenter);
     ProductName = AddLabel(Panel1, "ProductName", QString::fromUtf8(Strings::AppTitle),
                            {88, 16, 180, 20});

@@ -1,6 +1,7 @@
 // The players dialog and the About box on their own: their lists, keys and what a cancelled
 // dialog keeps, and where the About box opens.
 #include "About.h"
+#include "ApplicationIcon.h"
 #include "StartGames.h"
 
 #include <QComboBox>
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(about.Version->text(), QString("Версия 1.10"));
         QVERIFY(!about.Copyright->text().isEmpty());
         QVERIFY(!about.Comments->text().isEmpty());
-        QVERIFY(!about.ProgramIcon->pixmap().isNull());
+        QCOMPARE(about.ProgramIcon->pixmap().toImage(), ApplicationIcon().pixmap(64, 64).toImage());
         QVERIFY(about.OKButton->isDefault());
         about.open();
         about.OKButton->click();
