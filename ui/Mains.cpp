@@ -1,7 +1,7 @@
 #include "Mains.h"
 
+#include "BoardViews.h"
 #include "MessageBoxes.h"
-#include "PaintBoxes.h"
 #include "Random.h"
 #include "StringGrids.h"
 #include "Strings.h"
@@ -42,11 +42,9 @@ void TMain::CreateControls()
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    BoardPaint = new TPaintBox(client);
+    BoardPaint = new TBoardView(client);
     BoardPaint->setObjectName(QStringLiteral("BoardPaint"));
-    BoardPaint->OnPaint = [this](QPainter& canvas) { BoardPaintPaint(canvas); };
-    BoardPaint->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                                     int y) { BoardPaintMouseDown(button, shift, x, y); };
+    connect(BoardPaint, &TBoardView::CellClicked, this, &TMain::BoardPaintMouseDown);
 
     MoveList = new TStringGrid(3, MoveListRowHeight, client);
     MoveList->setObjectName(QStringLiteral("MoveList"));
@@ -58,7 +56,6 @@ void TMain::CreateControls()
 void TMain::FormCreate()
 {
     SeedRandomFromClock();
-    BoardBitmap = QImage();
     const TGameRules rules{.MoveOnlyOwn = 1,
                            .CanTakeOwn = 0,
                            .CanTakeDown = 1,
@@ -107,7 +104,6 @@ void TMain::FormDestroy()
     DebugMoves.reset();
     Game.reset();
     Brain.reset();
-    BoardBitmap = QImage();
 }
 
 int32_t TMain::SideToMove() const
@@ -138,12 +134,10 @@ void TMain::SetGame(std::unique_ptr<TGame> game)
 
 void TMain::LayOut()
 {
-    TileWidth = SkinTileWidth(SkinBitmap);
-    TileHeight = SkinTileHeight(SkinBitmap);
-    const TBoard& board = *Game->Board;
-    const int boardWidth = board.Width * TileWidth;
-    const int boardHeight = board.Height * TileHeight;
-    BoardPaint->setGeometry(Margin, Margin, boardWidth, boardHeight);
+    // The board view has just been sized to the picture of the current board and skin.
+    const int boardWidth = BoardPaint->width();
+    const int boardHeight = BoardPaint->height();
+    BoardPaint->move(Margin, Margin);
     MoveList->setGeometry(boardWidth + 2 * Margin, Margin, MoveList->width(), boardHeight);
     centralWidget()->setFixedSize(boardWidth + MoveList->width() + 3 * Margin,
                                   boardHeight + 2 * Margin);
@@ -152,8 +146,8 @@ void TMain::LayOut()
 
 void TMain::PositionChanged()
 {
-    LayOut();
     DrawBoard();
+    LayOut();
     RegenerateLegalMoves(false);
     if (LegalMoves->Count == 0)
         AnnounceGameEnd();

@@ -20,8 +20,7 @@
 
 class QAction;
 class QMenu;
-class QPainter;
-class TPaintBox;
+class TBoardView;
 class TStringGrid;
 
 // Who may act on the board.
@@ -73,7 +72,7 @@ public:
     QAction* N3 = nullptr;
     QAction* AboutItem = nullptr;
 
-    TPaintBox* BoardPaint = nullptr;
+    TBoardView* BoardPaint = nullptr;  // the board: skin, picture, frames, clicks
     TStringGrid* MoveList = nullptr;
 
     // The game and who plays it.
@@ -88,13 +87,9 @@ public:
     // Held while a move is applied; recursive because a message box shown meanwhile runs events.
     std::recursive_mutex GameLock;
 
-    // The skin and the off-screen board picture.
+    // Where the skins are looked up, and the number of the last one found.
     QString SkinLocation;
-    QImage SkinBitmap;
     int32_t LastSkinIndex = -1;
-    QImage BoardBitmap;
-    int32_t TileWidth = 0;
-    int32_t TileHeight = 0;
 
     // The move being entered: the text so far (square names each followed by a separator)
     // and the clicked squares, framed on the board.
@@ -118,10 +113,9 @@ public:
     // The board view.
     void LoadSkins();
     void DrawBoard();
-    void BoardPaintPaint(QPainter& canvas);
 
-    // Move input.
-    void BoardPaintMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // Move input: a press on a cell of the board, whatever the button.
+    void BoardPaintMouseDown(TSquarePos cell, Qt::MouseButton button, Qt::KeyboardModifiers shift);
 
     // The move record and the take-back.
     void ClearMoveList();

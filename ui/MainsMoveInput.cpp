@@ -1,14 +1,14 @@
 // Moves entered by clicks: the clicked squares are matched against the legal move texts.
+#include "BoardViews.h"
 #include "Mains.h"
 #include "MoveMatching.h"
 
-void TMain::BoardPaintMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+void TMain::BoardPaintMouseDown(TSquarePos cell, Qt::MouseButton, Qt::KeyboardModifiers)
 {
-    if (TurnState != tsPerson || x < 0 || y < 0)
+    if (TurnState != tsPerson)
         return;
     const TBoard& board = *Game->Board;
-    const TSquarePos cell{x / TileWidth, board.Height - 1 - y / TileHeight};
-    if (cell.Column >= board.Width || cell.Row < 0 || !IsPlayable(board, cell))
+    if (!IsPlayable(board, cell))
         return;
     TSquareName name;
     PosToNotation(board, cell, name);
@@ -77,4 +77,5 @@ void TMain::ClearSelection()
     SelectedPath.clear();
     SelectedSquares.clear();
     SelectedCount = 0;
+    BoardPaint->SetFrames({});
 }

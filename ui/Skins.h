@@ -1,22 +1,13 @@
 // The skin images: strips of six square tiles, looked up by number among the program's images.
 #pragma once
 
+#include "SkinTiles.h"
+
 #include <QImage>
 #include <QString>
 
 // Where the built-in skins live: the program's resources.
 inline const QString BuiltInSkinLocation = QStringLiteral(":/");
-
-// Tiles of a skin, left to right.
-enum TSkinTile {
-    LightSquareTile = 0,
-    DarkSquareTile = 1,
-    WhiteManTile = 2,
-    BlackManTile = 3,
-    WhiteKingTile = 4,
-    BlackKingTile = 5,
-    SkinTileCount = 6
-};
 
 // "SK" and the number in at least two digits: "SK00", "SK01", ...
 QString SkinName(int number);

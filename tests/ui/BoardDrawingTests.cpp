@@ -1,6 +1,8 @@
 // Drawing positions from a skin, and the green frames of the move being entered.
 #include "MainWindowFixture.h"
 
+#include <QSignalSpy>
+
 #include <algorithm>
 #include <array>
 
@@ -51,6 +53,13 @@ std::unique_ptr<TGame> MakeGame(int32_t width, int32_t height, int32_t a1Color,
 void Put(TGame& game, const char* square, int8_t piece)
 {
     game.Position[SquareCode(game, square)] = piece;
+}
+
+QImage BuiltInSkin(int number)
+{
+    QImage skin;
+    LoadSkinImage(skin, number);
+    return skin;
 }
 
 }  // namespace
@@ -140,6 +149,65 @@ private slots:
         QCOMPARE(picture.size(), size);
     }
 
+    void viewMapsPointsToCellsAndBack_data()
+    {
+        QTest::addColumn<int>("skin");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("4x4, SK00") << 0 << 4 << 4;
+        QTest::newRow("10x6, SK02") << 2 << 10 << 6;
+        QTest::newRow("5x12, SK01") << 1 << 5 << 12;
+    }
+
+    void viewMapsPointsToCellsAndBack()
+    {
+        QFETCH(int, skin);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        auto game = MakeGame(width, height, 1);
+        TBoardView view;
+        view.SetSkin(BuiltInSkin(skin));
+        QVERIFY(!view.Skin().isNull());
+        view.DrawPosition(*game, game->Position);
+        QImage picture;
+        DrawPosition(picture, view.Skin(), *game, game->Position);
+        QCOMPARE(view.Picture(), picture);
+        QCOMPARE(view.size(), picture.size());
+
+        for (int32_t column = 0; column < width; ++column) {
+            for (int32_t row = 0; row < height; ++row) {
+                const TSquarePos cell{column, row};
+                const QRect rect = view.CellRect(cell);
+                QCOMPARE(rect, CellRect(cell, height, view.TileWidth(), view.TileHeight()));
+                for (const QPoint& corner : {rect.topLeft(), rect.bottomRight()})
+                    QCOMPARE(view.CellAt(corner), std::optional<TSquarePos>(cell));
+            }
+        }
+        const QRect board(QPoint(0, 0), view.size());
+        for (const QPoint& outside : {QPoint(-1, 0), QPoint(0, -1), QPoint(board.right() + 1, 0),
+                                      QPoint(0, board.bottom() + 1), QPoint(-40, -40)})
+            QVERIFY(!view.CellAt(outside));
+    }
+
+    void pressOnTheViewNamesTheCellAndButton()
+    {
+        auto game = MakeGame(8, 8, 1);
+        TBoardView view;
+        view.SetSkin(SolidSkin());
+        view.DrawPosition(*game, game->Position);
+        QSignalSpy clicked(&view, &TBoardView::CellClicked);
+
+        QTest::mouseClick(&view, Qt::RightButton, Qt::ShiftModifier,
+                          view.CellRect({2, 5}).center());
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(-1, 3));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(8 * TileWidth, 3));
+
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked[0][0].value<TSquarePos>(), (TSquarePos{2, 5}));
+        QCOMPARE(clicked[0][1].value<Qt::MouseButton>(), Qt::RightButton);
+        QCOMPARE(clicked[0][2].value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(Qt::ShiftModifier));
+    }
+
     void selectedSquaresAreFramedOnScreenOnly()
     {
         TMessageBoxRecorder boxes;
@@ -155,12 +223,12 @@ private slots:
               QPoint(c3.center().x(), c3.bottom() - 1)})
             QCOMPARE(screen.pixelColor(edge), green);
         QVERIFY(screen.pixelColor(c3.left() + 3, c3.center().y()) != green);
-        QVERIFY(window->BoardBitmap.pixelColor(c3.topLeft()) != green);
+        QVERIFY(window->BoardPaint->Picture().pixelColor(c3.topLeft()) != green);
 
         ClickSquare(*window, "d4");
         QCOMPARE(window->SelectedCount, 0);
         screen = window->BoardPaint->grab().toImage();
-        QCOMPARE(screen, window->BoardBitmap.convertToFormat(screen.format()));
+        QCOMPARE(screen, window->BoardPaint->Picture().convertToFormat(screen.format()));
     }
 };
 

@@ -2,9 +2,9 @@
 // the grid's rows, and a game started the way New game starts one.
 #pragma once
 
+#include "BoardViews.h"
 #include "Mains.h"
 #include "MessageBoxes.h"
-#include "PaintBoxes.h"
 #include "StringGrids.h"
 
 #include <QAction>
@@ -85,9 +85,7 @@ inline int8_t PieceOn(const TMain& window, std::string_view square)
 
 inline QPoint CellCenter(const TMain& window, std::string_view square)
 {
-    const TBoard& board = *window.Game->Board;
-    return CellRect(SquareNamed(board, square), board.Height, window.TileWidth, window.TileHeight)
-        .center();
+    return window.BoardPaint->CellRect(SquareNamed(*window.Game->Board, square)).center();
 }
 
 inline void ClickSquare(TMain& window, std::string_view square,

@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
 
         QCOMPARE(window->LastSkinIndex, 2);
-        QCOMPARE(window->SkinBitmap.size(), QSize(192, 32));
+        QCOMPARE(window->BoardPaint->Skin().size(), QSize(192, 32));
         QCOMPARE(window->windowTitle(), QString("Зорвин"));
         QCOMPARE(window->pos(), QPoint(0, 0));
         QVERIFY(boxes.Shown.empty());
@@ -194,11 +194,13 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
 
-        QVERIFY(LoadSkinImage(window->SkinBitmap, skin, window->SkinLocation));
+        QImage skinBitmap;
+        QVERIFY(LoadSkinImage(skinBitmap, skin, window->SkinLocation));
+        window->BoardPaint->SetSkin(skinBitmap);
         UseGame(*window, width, height);
 
         QCOMPARE(window->BoardPaint->geometry(), board);
-        QCOMPARE(window->BoardBitmap.size(), board.size());
+        QCOMPARE(window->BoardPaint->Picture().size(), board.size());
         QCOMPARE(window->MoveList->geometry(), grid);
         QCOMPARE(window->centralWidget()->size(), client);
         QCOMPARE(window->size(), client + QSize(0, window->menuBar()->height()));
@@ -236,7 +238,7 @@ private slots:
                                       {TMessageIcon::Error, QString("Invalid resourse")}}));
         } else {
             QVERIFY(boxes.Shown.empty());
-            QCOMPARE(window.SkinBitmap.size(), QSize(384, 64));
+            QCOMPARE(window.BoardPaint->Skin().size(), QSize(384, 64));
         }
     }
 

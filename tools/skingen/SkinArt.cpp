@@ -3,14 +3,14 @@
 namespace {
 
 constexpr Ink PieceInks[] = {Ink::White, Ink::Black};
-constexpr Tile Men[] = {WhiteMan, BlackMan};
-constexpr Tile Kings[] = {WhiteKing, BlackKing};
+constexpr Tile Men[] = {WhiteManTile, BlackManTile};
+constexpr Tile Kings[] = {WhiteKingTile, BlackKingTile};
 
 // The two plain squares; piece tiles keep the strip's grey ground.
 SkinStrip EmptyStrip(int tileSize)
 {
     SkinStrip strip(tileSize);
-    strip.FillTile(LightSquare, Ink::White);
+    strip.FillTile(LightSquareTile, Ink::White);
     return strip;
 }
 

@@ -13,7 +13,7 @@ Rgb InkColour(Ink ink)
 Ink Opposite(Ink ink) { return ink == Ink::White ? Ink::Black : Ink::White; }
 
 SkinStrip::SkinStrip(int tileSize)
-    : TileSize_(tileSize), Pixels_(static_cast<std::size_t>(tileSize * TileCount * tileSize), Ink::Grey)
+    : TileSize_(tileSize), Pixels_(static_cast<std::size_t>(tileSize * SkinTileCount * tileSize), Ink::Grey)
 {
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Mask.h"
+#include "SkinTiles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,14 +17,14 @@ struct Rgb {
 Rgb InkColour(Ink ink);
 Ink Opposite(Ink ink); // black for white, white for black
 
-enum Tile : int { LightSquare, DarkSquare, WhiteMan, BlackMan, WhiteKing, BlackKing, TileCount };
+using Tile = TSkinTile;
 
 class SkinStrip {
 public:
     explicit SkinStrip(int tileSize);
 
     int TileSize() const { return TileSize_; }
-    int Width() const { return TileSize_ * TileCount; }
+    int Width() const { return TileSize_ * SkinTileCount; }
     int Height() const { return TileSize_; }
     Ink At(int x, int y) const { return Pixels_[static_cast<std::size_t>(y * Width() + x)]; }
 

@@ -25,9 +25,9 @@ constexpr int MinDifferencePercent = 5;
 bool TilesDistinct(const SkinStrip& strip, const char* name)
 {
     int closestA = 0, closestB = 1;
-    int fewest = strip.Difference(LightSquare, DarkSquare);
-    for (int a = 0; a < TileCount; ++a)
-        for (int b = a + 1; b < TileCount; ++b) {
+    int fewest = strip.Difference(LightSquareTile, DarkSquareTile);
+    for (int a = 0; a < SkinTileCount; ++a)
+        for (int b = a + 1; b < SkinTileCount; ++b) {
             const int differing = strip.Difference(static_cast<Tile>(a), static_cast<Tile>(b));
             if (differing < fewest) {
                 fewest = differing;
