@@ -2,10 +2,10 @@
 
 #include "BoardViews.h"
 #include "MessageBoxes.h"
-#include "Random.h"
 #include "StringGrids.h"
 #include "Strings.h"
 
+#include <QAction>
 #include <QLayout>
 #include <QShowEvent>
 
@@ -34,7 +34,8 @@ TMain::TMain(const QString& skinLocation, QWidget* parent)
 
 TMain::~TMain()
 {
-    FormDestroy();
+    // The computer's turn ends before any window it reports to goes.
+    Controller->StopComputer();
 }
 
 void TMain::CreateControls()
@@ -53,23 +54,31 @@ void TMain::CreateControls()
     MoveList->resize(MoveListWidth, MoveList->height());
 }
 
+void TMain::ConnectController()
+{
+    connect(Controller, &TGameController::BoardChanged, this, [this] {
+        DrawBoard();
+        LayOut();
+    });
+    connect(Controller, &TGameController::GameOver, this, &TMain::ShowGameOver);
+    connect(Controller, &TGameController::MoveRecorded, this, [this](const TMoveText& moveText) {
+        WriteMoveText(moveText);
+        ScrollMoveList();
+    });
+    connect(Controller, &TGameController::MoveTakenBack, this, [this] {
+        RemoveLastMoveText();
+        ClearSelection();
+        ScrollMoveList();
+    });
+    connect(Controller, &TGameController::TakeBackPossible, BackMoveItem, &QAction::setEnabled);
+    connect(Controller, &TGameController::RecordCleared, this, &TMain::ClearMoveList);
+    connect(Controller, &TGameController::RecordRestarted, this, &TMain::RestartMoveList);
+}
+
 void TMain::FormCreate()
 {
-    SeedRandomFromClock();
-    const TGameRules rules{.MoveOnlyOwn = 1,
-                           .CanTakeOwn = 0,
-                           .CanTakeDown = 1,
-                           .FastMam = 1,
-                           .LongMam = 1,
-                           .TourkTake = 1,
-                           .EnabledMam = 1,
-                           .TakeAllWin = 1,
-                           .TakeBiggest = 0};
-    Game = CreateGame(CreateBoard(8, 8, 1), rules, 2, 0);
-    Game->OnChange = [this] { PositionChanged(); };
-    LegalMoves = CreateMover(1024, Game.get());
-    DebugMoves = CreateMover(512, Game.get());
-    Brain = CreateBrain(Game.get());
+    Controller = new TGameController(this);
+    ConnectController();
     LoadSkins();
     if (StartupFailed)
         return;
@@ -78,7 +87,7 @@ void TMain::FormCreate()
     MoveList->SetCell(1, 0, QString::fromUtf8(Strings::WhiteHeader));
     MoveList->SetCell(2, 0, QString::fromUtf8(Strings::BlackHeader));
     ClearMoveList();
-    TurnState = tsNone;
+    Controller->SetTurnState(tsNone);
 }
 
 void TMain::showEvent(QShowEvent* event)
@@ -92,44 +101,8 @@ void TMain::showEvent(QShowEvent* event)
 
 void TMain::FormShow()
 {
-    WhitePlayer = PersonPlayer;
-    BlackPlayer = 1;
-    TurnState = tsPerson;
-}
-
-void TMain::FormDestroy()
-{
-    StopComputer();
-    LegalMoves.reset();
-    DebugMoves.reset();
-    Game.reset();
-    Brain.reset();
-}
-
-int32_t TMain::SideToMove() const
-{
-    return Game->Position[Game->Board->SideIndex] == 0 ? 0 : 1;
-}
-
-int32_t TMain::PlayerOf(int32_t side) const
-{
-    return side == 0 ? WhitePlayer : BlackPlayer;
-}
-
-void TMain::SetGame(std::unique_ptr<TGame> game)
-{
-    StopComputer();
-    game->OnChange = [this] { PositionChanged(); };
-    Game = std::move(game);
-    // Nothing may keep pointing at the old game.
-    LegalMoves->Game = Game.get();
-    DebugMoves->Game = Game.get();
-    Brain->Game = Game.get();
-    Brain->Mover->Game = Game.get();
-    // Positions of the old game may be of another size or use other king codes: they cannot
-    // be taken back into this one.
-    History.clear();
-    BackMoveItem->setEnabled(false);
+    Controller->SetPlayers(PersonPlayer, 1);
+    Controller->SetTurnState(tsPerson);
 }
 
 void TMain::LayOut()
@@ -144,90 +117,17 @@ void TMain::LayOut()
     layout()->activate();
 }
 
-void TMain::PositionChanged()
+void TMain::ShowGameOver(TGameResult result)
 {
-    DrawBoard();
-    LayOut();
-    RegenerateLegalMoves(false);
-    if (LegalMoves->Count == 0)
-        AnnounceGameEnd();
-}
-
-void TMain::RegenerateLegalMoves(bool withTexts)
-{
-    LegalMoves->Count = 0;
-    LegalMoves->Game = Game.get();
-    GenerateMoves(*LegalMoves, Game->Position, withTexts);
-}
-
-void TMain::AnnounceGameEnd()
-{
-    StopComputer();
-    TurnState = tsNone;
-    // The stuck side loses, or wins under the giveaway rule.
-    const bool whiteStuck = SideToMove() == 0;
-    const bool whiteWon = Game->TakeAllWin ? !whiteStuck : whiteStuck;
-    ShowMessageBox(this, TMessageIcon::Warning,
-                   QString::fromUtf8(whiteWon ? Strings::WhiteWon : Strings::BlackWon));
-}
-
-void TMain::ApplyMove(TBoardState position, TMoveText moveText)
-{
-    {
-        std::lock_guard lock(GameLock);
-        Game->Position = position;
-        RecordPosition(position, moveText);
-        const TBoard& board = *Game->Board;
-        if (position[board.CounterIndex] >= board.Width * board.Height / 2) {
-            TurnState = tsNone;
-            ShowMessageBox(this, TMessageIcon::Warning, QString::fromUtf8(Strings::Draw));
-        } else {
-            WriteMoveText(moveText);
-            TurnState = PlayerOf(SideToMove()) == PersonPlayer ? tsPerson : tsComputer;
-        }
-        PositionChanged();
-        if (TurnState == tsComputer)
-            StartComputerTurn(SideToMove());
-        BackMoveItem->setEnabled(true);
-    }
-    ScrollMoveList();
-}
-
-void TMain::StartComputerTurn(int32_t side)
-{
-    // The one brain serves one search at a time.
-    StopComputer();
-    TurnState = tsComputer;
-    Brain->Level = PlayerOf(side);
-    auto postToMain = [this](std::function<void()> routine) {
-        QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
-    };
-    auto handBack = [this](bool ok, const TBoardState& position, const TMoveText& moveText) {
-        ComputerMoveChosen(ok, position, moveText);
-    };
-    ComputerThread =
-        std::make_unique<MoveThread>(*Brain, MakeTurnGame(*Game), postToMain, handBack);
-}
-
-void TMain::ComputerMoveChosen(bool ok, const TBoardState& position, const TMoveText& moveText)
-{
-    // The hand-back passes copies, so the finished thread may go before the move is applied.
-    ComputerThread.reset();
-    if (ok)
-        ApplyMove(position, moveText);
-}
-
-void TMain::StopComputer()
-{
-    if (!ComputerThread)
-        return;
-    ComputerThread->Stop();
-    ComputerThread.reset();
+    const char* text = result == TGameResult::WhiteWon   ? Strings::WhiteWon
+                       : result == TGameResult::BlackWon ? Strings::BlackWon
+                                                         : Strings::Draw;
+    ShowMessageBox(this, TMessageIcon::Warning, QString::fromUtf8(text));
 }
 
 void TMain::GameStopItemClick()
 {
-    StopComputer();
+    Controller->StopComputer();
 }
 
 void TMain::ExitItemClick()

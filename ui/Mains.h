@@ -1,19 +1,14 @@
-// The main window: the board, the move record, the menu, and the game controller behind them.
+// The main window: the menu, the board, the move record, and the wiring between them and the
+// game controller behind them.
 #pragma once
 
-#include "BoardDrawing.h"
-#include "Brains.h"
-#include "Games.h"
-#include "Movers.h"
+#include "GameControllers.h"
 #include "Skins.h"
-#include "Threads.h"
 
-#include <QImage>
 #include <QMainWindow>
+#include <QString>
 
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,23 +18,8 @@ class QMenu;
 class TBoardView;
 class TStringGrid;
 
-// Who may act on the board.
-enum TTurnState : uint8_t {
-    tsComputer = 0,  // a computer turn was started for the side to move
-    tsPerson = 1,    // the side to move is entered by a person
-    tsNone = 2       // no turn: game over, drawn, not begun, or halted
-};
-
-// Player index 0 is a person; 1 to 5 are the computer's strengths.
-inline constexpr int32_t PersonPlayer = 0;
-
 // The help topic of the main window.
 inline constexpr int MainHelpContext = 10;
-
-struct THistoryEntry {
-    TBoardState Position;  // the position after a move
-    TMoveText MoveText;    // that move's text
-};
 
 class TMain : public QMainWindow {
     Q_OBJECT
@@ -76,16 +56,7 @@ public:
     TStringGrid* MoveList = nullptr;
 
     // The game and who plays it.
-    std::unique_ptr<TGame> Game;
-    std::unique_ptr<TMover> LegalMoves;  // the legal moves of Game->Position
-    std::unique_ptr<TMover> DebugMoves;
-    std::unique_ptr<TBrain> Brain;
-    TTurnState TurnState = tsNone;
-    int32_t WhitePlayer = PersonPlayer;
-    int32_t BlackPlayer = PersonPlayer;
-    std::unique_ptr<MoveThread> ComputerThread;  // the computer turn in progress, if any
-    // Held while a move is applied; recursive because a message box shown meanwhile runs events.
-    std::recursive_mutex GameLock;
+    TGameController* Controller = nullptr;
 
     // Where the skins are looked up, and the number of the last one found.
     QString SkinLocation;
@@ -97,19 +68,6 @@ public:
     std::vector<TSquarePos> SelectedSquares;
     int32_t SelectedCount = 0;
 
-    // Positions after each recorded half-move, the current one last. Grows as long as the game.
-    std::vector<THistoryEntry> History;
-    int32_t HistoryCount() const { return static_cast<int32_t>(History.size()); }
-
-    // The turn loop.
-    void PositionChanged();
-    void ApplyMove(TBoardState position, TMoveText moveText);
-    void StartComputerTurn(int32_t side);
-    void StopComputer();
-    // Replaces the game by another (other rules or board) and forgets the old game's positions;
-    // the caller then notifies the new game's OnChange.
-    void SetGame(std::unique_ptr<TGame> game);
-
     // The board view.
     void LoadSkins();
     void DrawBoard();
@@ -120,7 +78,6 @@ public:
     // The move record and the take-back.
     void ClearMoveList();
     void RestartMoveList();
-    void RecordPosition(const TBoardState& position, const TMoveText& moveText);
     void WriteMoveText(const TMoveText& moveText);
     void ScrollMoveList();
     void BackMoveItemClick();
@@ -136,17 +93,14 @@ protected:
 private:
     void CreateMenu();
     void CreateControls();
+    void ConnectController();
     void FormCreate();
     void FormShow();
-    void FormDestroy();
 
-    int32_t SideToMove() const;
-    int32_t PlayerOf(int32_t side) const;
     void LayOut();
-    void AnnounceGameEnd();
-    void ComputerMoveChosen(bool ok, const TBoardState& position, const TMoveText& moveText);
+    void ShowGameOver(TGameResult result);
+    void RemoveLastMoveText();
 
-    void RegenerateLegalMoves(bool withTexts);
     bool CompleteMove(std::string_view square);
     void ExtendOrStartPath(const TSquarePos& cell, std::string_view square);
     bool AnyLegalMoveBeginsWith(std::string_view prefix) const;

@@ -23,11 +23,11 @@ void TMain::LoadSkins()
     QImage skin;
     LoadSkinImage(skin, std::min(LastSkinIndex, DefaultSkinIndex), SkinLocation);
     BoardPaint->SetSkin(skin);
-    PositionChanged();
+    Controller->PositionChanged();
 }
 
 void TMain::DrawBoard()
 {
     BoardPaint->SetFrames(SelectedSquares);
-    BoardPaint->DrawPosition(*Game, Game->Position);
+    BoardPaint->DrawPosition(Controller->Game(), Controller->Game().Position);
 }

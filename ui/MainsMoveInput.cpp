@@ -5,9 +5,9 @@
 
 void TMain::BoardPaintMouseDown(TSquarePos cell, Qt::MouseButton, Qt::KeyboardModifiers)
 {
-    if (TurnState != tsPerson)
+    if (Controller->TurnState() != tsPerson)
         return;
-    const TBoard& board = *Game->Board;
+    const TBoard& board = *Controller->Game().Board;
     if (!IsPlayable(board, cell))
         return;
     TSquareName name;
@@ -21,11 +21,12 @@ void TMain::BoardPaintMouseDown(TSquarePos cell, Qt::MouseButton, Qt::KeyboardMo
 // Makes the one move that begins with the path and ends on square, if exactly one does.
 bool TMain::CompleteMove(std::string_view square)
 {
-    RegenerateLegalMoves(true);
+    Controller->RegenerateLegalMoves(true);
+    const TMover& legalMoves = Controller->LegalMoves();
     int32_t found = -1;
     int32_t matches = 0;
-    for (int32_t i = 0; i < LegalMoves->Count; ++i) {
-        const std::string_view text = LegalMoves->Texts[static_cast<size_t>(i)].View();
+    for (int32_t i = 0; i < legalMoves.Count; ++i) {
+        const std::string_view text = legalMoves.Texts[static_cast<size_t>(i)].View();
         if (text.starts_with(SelectedPath) && EndsWithSquare(text, square)) {
             found = i;
             ++matches;
@@ -35,9 +36,9 @@ bool TMain::CompleteMove(std::string_view square)
         return false;
     ClearSelection();
     // Copies: ApplyMove regenerates into LegalMoves.
-    const TBoardState position = LegalMoves->Positions[static_cast<size_t>(found)];
-    const TMoveText moveText = LegalMoves->Texts[static_cast<size_t>(found)];
-    ApplyMove(position, moveText);
+    const TBoardState position = legalMoves.Positions[static_cast<size_t>(found)];
+    const TMoveText moveText = legalMoves.Texts[static_cast<size_t>(found)];
+    Controller->ApplyMove(position, moveText);
     return true;
 }
 
@@ -45,11 +46,11 @@ bool TMain::CompleteMove(std::string_view square)
 // there when some move starts on it; otherwise leaves the selection alone.
 void TMain::ExtendOrStartPath(const TSquarePos& cell, std::string_view square)
 {
-    RegenerateLegalMoves(true);
-    if (LegalMoves->Count == 0)
+    Controller->RegenerateLegalMoves(true);
+    if (Controller->LegalMoves().Count == 0)
         return;
     std::string step(square);
-    step += MoveSeparator(LegalMoves->Texts[0].View());
+    step += MoveSeparator(Controller->LegalMoves().Texts[0].View());
     if (AnyLegalMoveBeginsWith(SelectedPath + step)) {
         SelectedPath += step;
         SelectedSquares.push_back(cell);
@@ -60,13 +61,14 @@ void TMain::ExtendOrStartPath(const TSquarePos& cell, std::string_view square)
         return;
     }
     SelectedCount = static_cast<int32_t>(SelectedSquares.size());
-    PositionChanged();
+    Controller->PositionChanged();
 }
 
 bool TMain::AnyLegalMoveBeginsWith(std::string_view prefix) const
 {
-    for (int32_t i = 0; i < LegalMoves->Count; ++i) {
-        if (LegalMoves->Texts[static_cast<size_t>(i)].View().starts_with(prefix))
+    const TMover& legalMoves = Controller->LegalMoves();
+    for (int32_t i = 0; i < legalMoves.Count; ++i) {
+        if (legalMoves.Texts[static_cast<size_t>(i)].View().starts_with(prefix))
             return true;
     }
     return false;

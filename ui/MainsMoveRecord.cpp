@@ -1,9 +1,7 @@
-// The move grid (a row per full move) and the history of positions behind the take-back.
+// The move grid, a row per full move, and the take-back command.
 #include "Mains.h"
 #include "StringGrids.h"
 #include "Strings.h"
-
-#include <QAction>
 
 #include <algorithm>
 
@@ -39,19 +37,15 @@ void TMain::RestartMoveList()
     MoveList->SetRowCount(EmptyGridRows);
     MoveList->SetCell(NumberColumn, FirstMoveRow, QStringLiteral("1"));
     MoveList->SetCell(WhiteColumn, FirstMoveRow,
-                      SideToMove() == 0 ? QString() : QString::fromUtf8(Strings::SkippedWhiteMove));
+                      Controller->SideToMove() == 0 ? QString()
+                                                    : QString::fromUtf8(Strings::SkippedWhiteMove));
     MoveList->SetCell(BlackColumn, FirstMoveRow, QString());
-}
-
-void TMain::RecordPosition(const TBoardState& position, const TMoveText& moveText)
-{
-    History.push_back({position, moveText});
 }
 
 void TMain::WriteMoveText(const TMoveText& moveText)
 {
     const int rows = MoveList->RowCount();
-    if (SideToMove() == 0) {
+    if (Controller->SideToMove() == 0) {
         MoveList->SetCell(BlackColumn, rows - 1, MoveCellText(moveText));
         return;
     }
@@ -73,19 +67,14 @@ void TMain::ScrollMoveList()
 
 void TMain::BackMoveItemClick()
 {
-    if (HistoryCount() < 2) {
-        BackMoveItem->setEnabled(false);
-        return;
-    }
-    TurnState = tsNone;
-    StopComputer();
-    History.pop_back();
-    if (HistoryCount() == 1)
-        BackMoveItem->setEnabled(false);
-    Game->Position = History.back().Position;
+    Controller->TakeBack();
+}
 
+// The text of the half-move just taken back leaves the grid: the side now to move made it.
+void TMain::RemoveLastMoveText()
+{
     const int rows = MoveList->RowCount();
-    if (SideToMove() == 0) {
+    if (Controller->SideToMove() == 0) {
         if (rows > EmptyGridRows)
             MoveList->SetRowCount(rows - 1);
         else
@@ -93,10 +82,4 @@ void TMain::BackMoveItemClick()
     } else {
         MoveList->SetCell(BlackColumn, rows - 1, QString());
     }
-
-    if (PlayerOf(SideToMove()) == PersonPlayer)
-        TurnState = tsPerson;
-    ClearSelection();
-    PositionChanged();
-    ScrollMoveList();
 }

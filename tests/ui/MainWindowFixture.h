@@ -2,6 +2,7 @@
 // the grid's rows, and a game started the way New game starts one.
 #pragma once
 
+#include "BoardDrawing.h"
 #include "BoardViews.h"
 #include "Mains.h"
 #include "MessageBoxes.h"
@@ -60,32 +61,31 @@ inline std::unique_ptr<TMain> OpenMainWindow()
 inline void UseGame(TMain& window, int32_t width, int32_t height, const TGameRules& rules = {},
                     int32_t a1Color = 1)
 {
-    window.SetGame(CreateGame(CreateBoard(width, height, a1Color), rules, 2, 0));
-    window.Game->OnChange();
+    window.Controller->SetGame(CreateGame(CreateBoard(width, height, a1Color), rules, 2, 0));
+    window.Controller->Game().OnChange();
 }
 
 // Puts exactly these pieces on the board with the given side to move, and shows the position.
 inline void PutPosition(TMain& window, std::initializer_list<TPiece> pieces, int8_t side = 0,
                         int8_t kingMoves = 0)
 {
-    TGame& game = *window.Game;
+    const TGame& game = window.Controller->Game();
     TBoardState position;
     for (const TPiece& piece : pieces)
         position[SquareCode(game, piece.Square)] = game.*piece.Code;
     position[game.Board->SideIndex] = side;
     position[game.Board->CounterIndex] = kingMoves;
-    game.Position = position;
-    window.PositionChanged();
+    window.Controller->SetPosition(position);
 }
 
 inline int8_t PieceOn(const TMain& window, std::string_view square)
 {
-    return window.Game->Position[SquareCode(*window.Game, square)];
+    return window.Controller->Game().Position[SquareCode(window.Controller->Game(), square)];
 }
 
 inline QPoint CellCenter(const TMain& window, std::string_view square)
 {
-    return window.BoardPaint->CellRect(SquareNamed(*window.Game->Board, square)).center();
+    return window.BoardPaint->CellRect(SquareNamed(*window.Controller->Game().Board, square)).center();
 }
 
 inline void ClickSquare(TMain& window, std::string_view square,
@@ -110,10 +110,5 @@ inline QStringList GridRow(const TMain& window, int row)
 // recorded as the first entry, and the first turn handed on.
 inline void StartRecordedGame(TMain& window)
 {
-    window.StopComputer();
-    window.ClearMoveList();
-    SetupPosition(*window.Game);
-    window.History.clear();
-    window.ApplyMove(window.Game->Position, TMoveText{});
-    window.BackMoveItem->setEnabled(false);
+    window.Controller->NewGame(window.Controller->WhitePlayer(), window.Controller->BlackPlayer());
 }

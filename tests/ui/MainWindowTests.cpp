@@ -19,7 +19,7 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
 
-        const TGame& game = *window->Game;
+        const TGame& game = window->Controller->Game();
         QCOMPARE(game.Board->Width, 8);
         QCOMPARE(game.Board->Height, 8);
         QVERIFY(IsPlayable(*game.Board, {0, 0}));
@@ -33,13 +33,13 @@ private slots:
         QCOMPARE(whiteMen, 12);
         QCOMPARE(blackMen, 12);
         QCOMPARE(int(game.Position[game.Board->SideIndex]), 0);
-        QCOMPARE(window->LegalMoves->Count, 7);
+        QCOMPARE(window->Controller->LegalMoves().Count, 7);
 
-        QCOMPARE(window->TurnState, tsPerson);
-        QCOMPARE(window->WhitePlayer, PersonPlayer);
-        QCOMPARE(window->BlackPlayer, 1);
-        QVERIFY(!window->ComputerThread);
-        QCOMPARE(window->HistoryCount(), 0);
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QCOMPARE(window->Controller->WhitePlayer(), PersonPlayer);
+        QCOMPARE(window->Controller->BlackPlayer(), 1);
+        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->HistoryCount(), 0);
         QVERIFY(!window->BackMoveItem->isEnabled());
 
         QCOMPARE(window->MoveList->RowCount(), 2);
@@ -56,15 +56,15 @@ private slots:
     void aWindowNotYetShownTakesNoTurn()
     {
         TMain window;
-        QCOMPARE(window.TurnState, tsNone);
-        QCOMPARE(window.BlackPlayer, PersonPlayer);
+        QCOMPARE(window.Controller->TurnState(), tsNone);
+        QCOMPARE(window.Controller->BlackPlayer(), PersonPlayer);
         window.show();
-        QCOMPARE(window.TurnState, tsPerson);
-        QCOMPARE(window.BlackPlayer, 1);
+        QCOMPARE(window.Controller->TurnState(), tsPerson);
+        QCOMPARE(window.Controller->BlackPlayer(), 1);
         window.hide();
-        window.TurnState = tsNone;
+        window.Controller->SetTurnState(tsNone);
         window.show();
-        QCOMPARE(window.TurnState, tsNone);
+        QCOMPARE(window.Controller->TurnState(), tsNone);
     }
 
     void menuHasEveryItem_data()

@@ -9,7 +9,7 @@ namespace {
 std::unique_ptr<TMain> OpenTwoPersonWindow()
 {
     auto window = OpenMainWindow();
-    window->BlackPlayer = PersonPlayer;
+    window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
     return window;
 }
 
@@ -17,7 +17,7 @@ std::vector<TSquarePos> Squares(const TMain& window, std::initializer_list<const
 {
     std::vector<TSquarePos> squares;
     for (const char* name : names)
-        squares.push_back(SquareNamed(*window.Game->Board, name));
+        squares.push_back(SquareNamed(*window.Controller->Game().Board, name));
     return squares;
 }
 
@@ -31,10 +31,8 @@ void VerifySelection(const TMain& window, const char* path,
 
 QStringList LegalTexts(TMain& window)
 {
-    TMover& moves = *window.LegalMoves;
-    moves.Count = 0;
-    moves.Game = window.Game.get();
-    GenerateMoves(moves, window.Game->Position, true);
+    window.Controller->RegenerateLegalMoves(true);
+    const TMover& moves = window.Controller->LegalMoves();
     QStringList texts;
     for (int32_t i = 0; i < moves.Count; ++i)
         texts << QString::fromStdString(moves.Texts[static_cast<size_t>(i)].Str());
@@ -57,15 +55,15 @@ private slots:
 
         ClickSquare(*window, "c3");
         VerifySelection(*window, "c3-", {"c3"});
-        QCOMPARE(window->TurnState, tsPerson);
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
 
         ClickSquare(*window, "d4");
         VerifySelection(*window, "", {});
         QCOMPARE(PieceOn(*window, "c3"), 0);
-        QCOMPARE(PieceOn(*window, "d4"), window->Game->WhiteMan);
-        QCOMPARE(int(window->Game->Position[window->Game->Board->SideIndex]), 1);
+        QCOMPARE(PieceOn(*window, "d4"), window->Controller->Game().WhiteMan);
+        QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
-        QCOMPARE(window->TurnState, tsPerson);
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
     }
 
     void everyMouseButtonActsTheSame_data()
@@ -82,7 +80,7 @@ private slots:
         auto window = OpenTwoPersonWindow();
         ClickSquare(*window, "g3", button);
         ClickSquare(*window, "h4", button);
-        QCOMPARE(PieceOn(*window, "h4"), window->Game->WhiteMan);
+        QCOMPARE(PieceOn(*window, "h4"), window->Controller->Game().WhiteMan);
     }
 
     void anotherMovablePieceStartsANewPath()
@@ -98,15 +96,15 @@ private slots:
     void clicksThatFitNoMoveChangeNothing()
     {
         auto window = OpenTwoPersonWindow();
-        const TBoardState start = window->Game->Position;
+        const TBoardState start = window->Controller->Game().Position;
         ClickSquare(*window, "c3");
         // An empty square no move of c3 reaches, a light square, an opponent's man, a blocked man.
         for (const char* square : {"e5", "d3", "b6", "b2"}) {
             ClickSquare(*window, square);
             VerifySelection(*window, "c3-", {"c3"});
         }
-        QCOMPARE(window->Game->Position, start);
-        QCOMPARE(window->HistoryCount(), 0);
+        QCOMPARE(window->Controller->Game().Position, start);
+        QCOMPARE(window->Controller->HistoryCount(), 0);
     }
 
     void clicksAreIgnoredUnlessAPersonIsToMove_data()
@@ -120,10 +118,10 @@ private slots:
     {
         QFETCH(int, turnState);
         auto window = OpenTwoPersonWindow();
-        window->TurnState = static_cast<TTurnState>(turnState);
+        window->Controller->SetTurnState(static_cast<TTurnState>(turnState));
         ClickSquares(*window, {"c3", "d4"});
         VerifySelection(*window, "", {});
-        QCOMPARE(PieceOn(*window, "c3"), window->Game->WhiteMan);
+        QCOMPARE(PieceOn(*window, "c3"), window->Controller->Game().WhiteMan);
     }
 
     void captureByFirstAndLastSquare()
@@ -139,7 +137,7 @@ private slots:
         VerifySelection(*window, "c3:", {"c3"});
         ClickSquare(*window, "c7");
 
-        QCOMPARE(PieceOn(*window, "c7"), window->Game->WhiteMan);
+        QCOMPARE(PieceOn(*window, "c7"), window->Controller->Game().WhiteMan);
         for (const char* square : {"c3", "d4", "d6"})
             QCOMPARE(PieceOn(*window, square), 0);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3:e5:c7", ""}));
@@ -201,7 +199,7 @@ private slots:
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3:a5:c7", ""}));
         QCOMPARE(PieceOn(*window, "b4"), 0);
-        QCOMPARE(PieceOn(*window, "d4"), window->Game->BlackMan);
+        QCOMPARE(PieceOn(*window, "d4"), window->Controller->Game().BlackMan);
     }
 
     void threeCharacterNamesOnTenByTen()
@@ -218,7 +216,7 @@ private slots:
         ClickSquare(*window, "b10");
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c9-b10", ""}));
-        QCOMPARE(PieceOn(*window, "b10"), window->Game->WhiteKing);
+        QCOMPARE(PieceOn(*window, "b10"), window->Controller->Game().WhiteKing);
     }
 
     void lastSquareIsMatchedWhole_data()

@@ -29,17 +29,17 @@ private slots:
     void rowsFillAndEmptyByHalfMoves()
     {
         auto window = OpenMainWindow();
-        window->BlackPlayer = PersonPlayer;
+        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
         StartRecordedGame(*window);
-        const TBoardState start = window->Game->Position;
-        QCOMPARE(window->HistoryCount(), 1);
+        const TBoardState start = window->Controller->Game().Position;
+        QCOMPARE(window->Controller->HistoryCount(), 1);
         QVERIFY(!window->BackMoveItem->isEnabled());
 
         ClickSquares(*window, {"c3", "d4"});
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
-        QCOMPARE(window->HistoryCount(), 2);
+        QCOMPARE(window->Controller->HistoryCount(), 2);
         QVERIFY(window->BackMoveItem->isEnabled());
-        const TBoardState afterWhite = window->Game->Position;
+        const TBoardState afterWhite = window->Controller->Game().Position;
 
         ClickSquares(*window, {"f6", "e5"});
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", "f6-e5"}));
@@ -52,24 +52,24 @@ private slots:
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", "f6-e5"}));
         TakeBack(*window);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
-        QCOMPARE(window->Game->Position, afterWhite);
-        QCOMPARE(window->TurnState, tsPerson);
+        QCOMPARE(window->Controller->Game().Position, afterWhite);
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
         TakeBack(*window);
         QCOMPARE(window->MoveList->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
-        QCOMPARE(window->Game->Position, start);
-        QCOMPARE(window->HistoryCount(), 1);
+        QCOMPARE(window->Controller->Game().Position, start);
+        QCOMPARE(window->Controller->HistoryCount(), 1);
         QVERIFY(!window->BackMoveItem->isEnabled());
 
         TakeBack(*window);
-        QCOMPARE(window->Game->Position, start);
-        QCOMPARE(window->HistoryCount(), 1);
+        QCOMPARE(window->Controller->Game().Position, start);
+        QCOMPARE(window->Controller->HistoryCount(), 1);
     }
 
     void takeBackEmptiesTheSelection()
     {
         auto window = OpenMainWindow();
-        window->BlackPlayer = PersonPlayer;
+        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
         StartRecordedGame(*window);
         ClickSquares(*window, {"c3", "d4", "f6"});
         QCOMPARE(window->SelectedCount, 1);
@@ -84,19 +84,19 @@ private slots:
     void firstMoveOfTheOpeningGameCannotBeTakenBack()
     {
         auto window = OpenMainWindow();
-        window->BlackPlayer = PersonPlayer;
+        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
         ClickSquares(*window, {"c3", "d4"});
-        const TBoardState afterWhite = window->Game->Position;
-        QCOMPARE(window->HistoryCount(), 1);
+        const TBoardState afterWhite = window->Controller->Game().Position;
+        QCOMPARE(window->Controller->HistoryCount(), 1);
         ClickSquares(*window, {"f6", "e5"});
 
         TakeBack(*window);
-        QCOMPARE(window->Game->Position, afterWhite);
+        QCOMPARE(window->Controller->Game().Position, afterWhite);
         QVERIFY(!window->BackMoveItem->isEnabled());
 
         window->BackMoveItem->setEnabled(true);
         window->BackMoveItem->trigger();
-        QCOMPARE(window->Game->Position, afterWhite);
+        QCOMPARE(window->Controller->Game().Position, afterWhite);
         QVERIFY(!window->BackMoveItem->isEnabled());
     }
 
@@ -105,23 +105,23 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         StartRecordedGame(*window);
-        const TBoardState start = window->Game->Position;
+        const TBoardState start = window->Controller->Game().Position;
         ClickSquares(*window, {"c3", "d4"});
-        const TBoardState afterWhite = window->Game->Position;
-        QTRY_COMPARE_WITH_TIMEOUT(window->TurnState, tsPerson, ComputerTimeoutMs);
-        QCOMPARE(window->HistoryCount(), 3);
+        const TBoardState afterWhite = window->Controller->Game().Position;
+        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
+        QCOMPARE(window->Controller->HistoryCount(), 3);
 
         TakeBack(*window);
-        QCOMPARE(window->Game->Position, afterWhite);
-        QCOMPARE(window->TurnState, tsNone);
+        QCOMPARE(window->Controller->Game().Position, afterWhite);
+        QCOMPARE(window->Controller->TurnState(), tsNone);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
         QTest::qWait(200);
-        QCOMPARE(window->Game->Position, afterWhite);
-        QVERIFY(!window->ComputerThread);
+        QCOMPARE(window->Controller->Game().Position, afterWhite);
+        QVERIFY(!window->Controller->ComputerThinking());
 
         TakeBack(*window);
-        QCOMPARE(window->Game->Position, start);
-        QCOMPARE(window->TurnState, tsPerson);
+        QCOMPARE(window->Controller->Game().Position, start);
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
         QVERIFY(!window->BackMoveItem->isEnabled());
         QVERIFY(boxes.Shown.empty());
@@ -130,45 +130,45 @@ private slots:
     void takeBackWhileTheComputerThinks()
     {
         auto window = OpenMainWindow();
-        window->BlackPlayer = 5;
+        window->Controller->SetPlayers(PersonPlayer, 5);
         StartRecordedGame(*window);
-        const TBoardState start = window->Game->Position;
+        const TBoardState start = window->Controller->Game().Position;
         ClickSquares(*window, {"c3", "d4"});
-        QVERIFY(window->ComputerThread);
+        QVERIFY(window->Controller->ComputerThinking());
 
         TakeBack(*window);
 
-        QVERIFY(!window->ComputerThread);
-        QCOMPARE(window->Game->Position, start);
-        QCOMPARE(window->TurnState, tsPerson);
+        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->Game().Position, start);
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
         QTest::qWait(300);
-        QCOMPARE(window->Game->Position, start);
-        QCOMPARE(window->HistoryCount(), 1);
+        QCOMPARE(window->Controller->Game().Position, start);
+        QCOMPARE(window->Controller->HistoryCount(), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
     }
 
     void anotherGameCannotBeTakenBackInto()
     {
         auto window = OpenMainWindow();
-        window->BlackPlayer = PersonPlayer;
+        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
         StartRecordedGame(*window);
         ClickSquares(*window, {"c3", "d4"});
         QVERIFY(window->BackMoveItem->isEnabled());
 
         UseGame(*window, 10, 10);
 
-        QCOMPARE(window->HistoryCount(), 0);
+        QCOMPARE(window->Controller->HistoryCount(), 0);
         QVERIFY(!window->BackMoveItem->isEnabled());
-        const TBoardState start = window->Game->Position;
+        const TBoardState start = window->Controller->Game().Position;
         window->BackMoveItem->setEnabled(true);
         TakeBack(*window);
-        QCOMPARE(window->Game->Position, start);
+        QCOMPARE(window->Controller->Game().Position, start);
     }
 
     void setUpWithBlackToMoveSkipsWhitesCell()
     {
         auto window = OpenMainWindow();
-        window->BlackPlayer = PersonPlayer;
+        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"f6", &TGame::BlackMan}}, 1);
 
         window->RestartMoveList();
@@ -191,9 +191,9 @@ private slots:
         // 1100 half-moves by two kings on 10 x 10; each position differs by the white king's
         // square and the king-move counter, which stays below the draw limit of 50.
         auto window = OpenMainWindow();
-        window->BlackPlayer = PersonPlayer;
+        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
         UseGame(*window, 10, 10);
-        const TGame& game = *window->Game;
+        const TGame& game = window->Controller->Game();
         auto positionAt = [&game](int halfMove) {
             TBoardState position;
             position[halfMove / 49] = game.WhiteKing;
@@ -206,19 +206,19 @@ private slots:
         TMoveText text;
         text.Assign("a1-b2");
         for (int halfMove = 0; halfMove < HalfMoves; ++halfMove) {
-            window->ApplyMove(positionAt(halfMove), text);
+            window->Controller->ApplyMove(positionAt(halfMove), text);
             VerifyLastRowInView(*window);
         }
-        QCOMPARE(window->HistoryCount(), HalfMoves);
+        QCOMPARE(window->Controller->HistoryCount(), HalfMoves);
         QCOMPARE(window->MoveList->RowCount(), 1 + HalfMoves / 2);
         QCOMPARE(GridRow(*window, HalfMoves / 2), (QStringList{"550", "a1-b2", "a1-b2"}));
 
         for (int halfMove = HalfMoves - 2; halfMove >= 0; --halfMove) {
             TakeBack(*window);
-            QCOMPARE(window->Game->Position, positionAt(halfMove));
+            QCOMPARE(window->Controller->Game().Position, positionAt(halfMove));
             VerifyLastRowInView(*window);
         }
-        QCOMPARE(window->HistoryCount(), 1);
+        QCOMPARE(window->Controller->HistoryCount(), 1);
         QCOMPARE(window->MoveList->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "a1-b2", ""}));
         QCOMPARE(window->MoveList->TopRow(), 1);

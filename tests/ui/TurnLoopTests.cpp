@@ -45,7 +45,7 @@ private slots:
         PutPosition(*window, {onlyPiece}, static_cast<int8_t>(side));
 
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{{TMessageIcon::Warning, message}}));
-        QCOMPARE(window->TurnState, tsNone);
+        QCOMPARE(window->Controller->TurnState(), tsNone);
     }
 
     void kingMoveLimitDraws_data()
@@ -67,28 +67,28 @@ private slots:
         QFETCH(bool, drawn);
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->BlackPlayer = PersonPlayer;
+        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
         UseGame(*window, side, side);
         PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"c3", &TGame::BlackKing}});
-        TBoardState after = window->Game->Position;
-        std::swap(after[SquareCode(*window->Game, "a1")], after[SquareCode(*window->Game, "b2")]);
-        after[window->Game->Board->SideIndex] = 1;
-        after[window->Game->Board->CounterIndex] = static_cast<int8_t>(kingMoves);
+        TBoardState after = window->Controller->Game().Position;
+        std::swap(after[SquareCode(window->Controller->Game(), "a1")], after[SquareCode(window->Controller->Game(), "b2")]);
+        after[window->Controller->Game().Board->SideIndex] = 1;
+        after[window->Controller->Game().Board->CounterIndex] = static_cast<int8_t>(kingMoves);
         TMoveText text;
         text.Assign("a1-b2");
 
-        window->ApplyMove(after, text);
+        window->Controller->ApplyMove(after, text);
 
-        QCOMPARE(window->Game->Position, after);
-        QCOMPARE(window->HistoryCount(), 1);
+        QCOMPARE(window->Controller->Game().Position, after);
+        QCOMPARE(window->Controller->HistoryCount(), 1);
         QCOMPARE(window->BackMoveItem->isEnabled(), true);
         if (drawn) {
             QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Ничья")});
-            QCOMPARE(window->TurnState, tsNone);
+            QCOMPARE(window->Controller->TurnState(), tsNone);
             QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
         } else {
             QVERIFY(boxes.Shown.empty());
-            QCOMPARE(window->TurnState, tsPerson);
+            QCOMPARE(window->Controller->TurnState(), tsPerson);
             QCOMPARE(GridRow(*window, 1), (QStringList{"1", "a1-b2", ""}));
         }
     }
@@ -99,15 +99,15 @@ private slots:
         auto window = OpenMainWindow();
         PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"h8", &TGame::BlackKing}});
         TBoardState after;
-        after[SquareCode(*window->Game, "h8")] = window->Game->BlackKing;
-        after[window->Game->Board->CounterIndex] = 32;
+        after[SquareCode(window->Controller->Game(), "h8")] = window->Controller->Game().BlackKing;
+        after[window->Controller->Game().Board->CounterIndex] = 32;
 
-        window->ApplyMove(after, TMoveText{});
+        window->Controller->ApplyMove(after, TMoveText{});
 
         QCOMPARE(boxes.Shown,
                  (std::vector<TShownMessage>{Warning("Ничья"), Warning("Черные выиграли")}));
-        QCOMPARE(window->TurnState, tsNone);
-        QVERIFY(!window->ComputerThread);
+        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QVERIFY(!window->Controller->ComputerThinking());
     }
 
     void computerRepliesThroughItsThread()
@@ -116,16 +116,16 @@ private slots:
         auto window = OpenMainWindow();
 
         ClickSquares(*window, {"c3", "d4"});
-        QCOMPARE(window->TurnState, tsComputer);
-        QVERIFY(window->ComputerThread);
-        QCOMPARE(window->Brain->Level, 1);
+        QCOMPARE(window->Controller->TurnState(), tsComputer);
+        QVERIFY(window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->Brain().Level, 1);
 
-        QTRY_COMPARE_WITH_TIMEOUT(window->TurnState, tsPerson, ComputerTimeoutMs);
-        QVERIFY(!window->ComputerThread);
-        QCOMPARE(int(window->Game->Position[window->Game->Board->SideIndex]), 0);
-        QCOMPARE(window->HistoryCount(), 2);
-        QCOMPARE(window->History.back().Position, window->Game->Position);
-        const QString reply = QString::fromStdString(window->History.back().MoveText.Str());
+        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
+        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]), 0);
+        QCOMPARE(window->Controller->HistoryCount(), 2);
+        QCOMPARE(window->Controller->History().back().Position, window->Controller->Game().Position);
+        const QString reply = QString::fromStdString(window->Controller->History().back().MoveText.Str());
         QVERIFY(!reply.isEmpty());
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", reply}));
         QVERIFY(boxes.Shown.empty());
@@ -135,37 +135,35 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->WhitePlayer = 1;
-        window->BlackPlayer = 1;
+        window->Controller->SetPlayers(1, 1);
 
-        window->StartComputerTurn(0);
+        window->Controller->StartComputerTurn(0);
 
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.Shown.empty(), ComputerTimeoutMs);
-        QCOMPARE(window->TurnState, tsNone);
-        QVERIFY(!window->ComputerThread);
+        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QVERIFY(!window->Controller->ComputerThinking());
         const std::vector<TShownMessage> results{Warning("Белые выиграли"),
                                                  Warning("Черные выиграли"), Warning("Ничья")};
         QVERIFY(std::find(results.begin(), results.end(), boxes.Shown.front()) != results.end());
-        const int32_t played = window->HistoryCount();
+        const int32_t played = window->Controller->HistoryCount();
         QVERIFY(played > 10);
         QTest::qWait(200);
-        QCOMPARE(window->HistoryCount(), played);
+        QCOMPARE(window->Controller->HistoryCount(), played);
     }
 
     void restartingTheComputersTurnMakesOneMove()
     {
         auto window = OpenMainWindow();
-        window->WhitePlayer = 5;
-        window->BlackPlayer = PersonPlayer;
+        window->Controller->SetPlayers(5, PersonPlayer);
 
-        window->StartComputerTurn(0);
-        window->StartComputerTurn(0);
+        window->Controller->StartComputerTurn(0);
+        window->Controller->StartComputerTurn(0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(window->TurnState, tsPerson, ComputerTimeoutMs);
-        QCOMPARE(window->HistoryCount(), 1);
-        QCOMPARE(int(window->Game->Position[window->Game->Board->SideIndex]), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
+        QCOMPARE(window->Controller->HistoryCount(), 1);
+        QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]), 1);
         QTest::qWait(200);
-        QCOMPARE(window->HistoryCount(), 1);
+        QCOMPARE(window->Controller->HistoryCount(), 1);
     }
 
     void computerWithoutMovesHandsBackAnEmptyMove()
@@ -173,37 +171,37 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         PutPosition(*window, {{"a1", &TGame::WhiteMan}}, 1);
-        const TBoardState stuck = window->Game->Position;
+        const TBoardState stuck = window->Controller->Game().Position;
         QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Белые выиграли")});
 
-        window->StartComputerTurn(1);
+        window->Controller->StartComputerTurn(1);
 
         QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown.size(), size_t(2), ComputerTimeoutMs);
         QCOMPARE(boxes.Shown.back(), Warning("Белые выиграли"));
-        QCOMPARE(window->Game->Position, stuck);
-        QCOMPARE(window->HistoryCount(), 1);
-        QCOMPARE(window->History[0].MoveText.Length, 0);
+        QCOMPARE(window->Controller->Game().Position, stuck);
+        QCOMPARE(window->Controller->HistoryCount(), 1);
+        QCOMPARE(window->Controller->History()[0].MoveText.Length, 0);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "", ""}));
-        QCOMPARE(window->TurnState, tsNone);
+        QCOMPARE(window->Controller->TurnState(), tsNone);
     }
 
     void stopWhileThinkingKeepsThePosition()
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->BlackPlayer = 5;
+        window->Controller->SetPlayers(PersonPlayer, 5);
         UseGame(*window, 10, 10);
         ClickSquares(*window, {"b4", "c5"});
-        const TBoardState afterPersonsMove = window->Game->Position;
-        QVERIFY(window->ComputerThread);
+        const TBoardState afterPersonsMove = window->Controller->Game().Position;
+        QVERIFY(window->Controller->ComputerThinking());
 
         QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
 
-        QVERIFY(!window->ComputerThread);
-        QCOMPARE(window->TurnState, tsComputer);
+        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->TurnState(), tsComputer);
         QTest::qWait(300);
-        QCOMPARE(window->Game->Position, afterPersonsMove);
-        QCOMPARE(window->HistoryCount(), 1);
+        QCOMPARE(window->Controller->Game().Position, afterPersonsMove);
+        QCOMPARE(window->Controller->HistoryCount(), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
         ClickSquare(*window, "c7");
         QCOMPARE(window->SelectedCount, 0);
@@ -213,17 +211,17 @@ private slots:
     void aReplacedGameStopsTheComputer()
     {
         auto window = OpenMainWindow();
-        window->BlackPlayer = 5;
+        window->Controller->SetPlayers(PersonPlayer, 5);
         UseGame(*window, 10, 10);
         ClickSquares(*window, {"b4", "c5"});
-        QVERIFY(window->ComputerThread);
+        QVERIFY(window->Controller->ComputerThinking());
 
         UseGame(*window, 8, 8);
 
-        QVERIFY(!window->ComputerThread);
-        const TBoardState start = window->Game->Position;
+        QVERIFY(!window->Controller->ComputerThinking());
+        const TBoardState start = window->Controller->Game().Position;
         QTest::qWait(300);
-        QCOMPARE(window->Game->Position, start);
+        QCOMPARE(window->Controller->Game().Position, start);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
     }
 };

@@ -1,0 +1,189 @@
+#include "GameControllers.h"
+
+#include "Random.h"
+
+TGameController::TGameController(QObject* parent) : QObject(parent)
+{
+    SeedRandomFromClock();
+    const TGameRules rules{.MoveOnlyOwn = 1,
+                           .CanTakeOwn = 0,
+                           .CanTakeDown = 1,
+                           .FastMam = 1,
+                           .LongMam = 1,
+                           .TourkTake = 1,
+                           .EnabledMam = 1,
+                           .TakeAllWin = 1,
+                           .TakeBiggest = 0};
+    GameRecord = CreateGame(CreateBoard(8, 8, 1), rules, 2, 0);
+    GameRecord->OnChange = [this] { PositionChanged(); };
+    Legal = CreateMover(1024, GameRecord.get());
+    Debug = CreateMover(512, GameRecord.get());
+    Searcher = CreateBrain(GameRecord.get());
+}
+
+TGameController::~TGameController()
+{
+    StopComputer();
+}
+
+int32_t TGameController::SideToMove() const
+{
+    return GameRecord->Position[GameRecord->Board->SideIndex] == 0 ? 0 : 1;
+}
+
+void TGameController::SetPlayers(int32_t white, int32_t black)
+{
+    White = white;
+    Black = black;
+}
+
+void TGameController::SetTurnState(TTurnState state)
+{
+    Turn = state;
+}
+
+void TGameController::PositionChanged()
+{
+    emit BoardChanged();
+    RegenerateLegalMoves(false);
+    if (Legal->Count == 0)
+        AnnounceGameEnd();
+}
+
+void TGameController::RegenerateLegalMoves(bool withTexts)
+{
+    Legal->Count = 0;
+    Legal->Game = GameRecord.get();
+    GenerateMoves(*Legal, GameRecord->Position, withTexts);
+}
+
+void TGameController::AnnounceGameEnd()
+{
+    StopComputer();
+    Turn = tsNone;
+    // The stuck side loses, or wins under the giveaway rule.
+    const bool whiteStuck = SideToMove() == 0;
+    const bool whiteWon = GameRecord->TakeAllWin ? !whiteStuck : whiteStuck;
+    emit GameOver(whiteWon ? TGameResult::WhiteWon : TGameResult::BlackWon);
+}
+
+void TGameController::ApplyMove(TBoardState position, TMoveText moveText)
+{
+    std::lock_guard lock(GameLock);
+    GameRecord->Position = position;
+    Record.push_back({position, moveText});
+    const TBoard& board = *GameRecord->Board;
+    if (position[board.CounterIndex] >= board.Width * board.Height / 2) {
+        Turn = tsNone;
+        emit GameOver(TGameResult::Draw);
+    } else {
+        emit MoveRecorded(moveText);
+        Turn = PlayerOf(SideToMove()) == PersonPlayer ? tsPerson : tsComputer;
+    }
+    PositionChanged();
+    if (Turn == tsComputer)
+        StartComputerTurn(SideToMove());
+    emit TakeBackPossible(true);
+}
+
+void TGameController::StartComputerTurn(int32_t side)
+{
+    // The one brain serves one search at a time.
+    StopComputer();
+    Turn = tsComputer;
+    Searcher->Level = PlayerOf(side);
+    auto postToMain = [this](std::function<void()> routine) {
+        QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
+    };
+    auto handBack = [this](bool ok, const TBoardState& position, const TMoveText& moveText) {
+        ComputerMoveChosen(ok, position, moveText);
+    };
+    ComputerThread =
+        std::make_unique<MoveThread>(*Searcher, MakeTurnGame(*GameRecord), postToMain, handBack);
+}
+
+void TGameController::ComputerMoveChosen(bool ok, const TBoardState& position,
+                                         const TMoveText& moveText)
+{
+    // The hand-back passes copies, so the finished thread may go before the move is applied.
+    ComputerThread.reset();
+    if (ok)
+        ApplyMove(position, moveText);
+}
+
+void TGameController::StopComputer()
+{
+    if (!ComputerThread)
+        return;
+    ComputerThread->Stop();
+    ComputerThread.reset();
+}
+
+void TGameController::TakeBack()
+{
+    if (HistoryCount() < 2) {
+        emit TakeBackPossible(false);
+        return;
+    }
+    Turn = tsNone;
+    StopComputer();
+    Record.pop_back();
+    if (HistoryCount() == 1)
+        emit TakeBackPossible(false);
+    GameRecord->Position = Record.back().Position;
+    if (PlayerOf(SideToMove()) == PersonPlayer)
+        Turn = tsPerson;
+    emit MoveTakenBack();
+    PositionChanged();
+}
+
+void TGameController::SetGame(std::unique_ptr<TGame> game)
+{
+    StopComputer();
+    game->OnChange = [this] { PositionChanged(); };
+    GameRecord = std::move(game);
+    // Nothing may keep pointing at the old game.
+    Legal->Game = GameRecord.get();
+    Debug->Game = GameRecord.get();
+    Searcher->Game = GameRecord.get();
+    Searcher->Mover->Game = GameRecord.get();
+    // Positions of the old game may be of another size or use other king codes: they cannot
+    // be taken back into this one.
+    Record.clear();
+    emit TakeBackPossible(false);
+}
+
+void TGameController::SetPosition(const TBoardState& position)
+{
+    StopComputer();
+    GameRecord->Position = position;
+    PositionChanged();
+}
+
+void TGameController::SetUpPosition(const TBoardState& position)
+{
+    SetPosition(position);
+    emit RecordRestarted();
+}
+
+void TGameController::NewGame(int32_t white, int32_t black)
+{
+    StopComputer();
+    SetPlayers(white, black);
+    emit RecordCleared();
+    SetupPosition(*GameRecord);
+    Record.clear();
+    ApplyMove(GameRecord->Position, TMoveText{});
+    emit TakeBackPossible(false);
+}
+
+void TGameController::ContinueGame(int32_t white, int32_t black)
+{
+    StopComputer();
+    SetPlayers(white, black);
+    const int32_t side = SideToMove();
+    if (PlayerOf(side) == PersonPlayer)
+        Turn = tsPerson;
+    else
+        StartComputerTurn(side);
+}

@@ -1,0 +1,114 @@
+// The game being played and who plays it: the turn loop, the computer's turn on its thread and
+// the history behind the take-back. Windows show what it reports through its signals and act on
+// it through its operations only.
+#pragma once
+
+#include "Brains.h"
+#include "Games.h"
+#include "Movers.h"
+#include "PdnReplay.h"
+#include "Threads.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// Who may act on the board.
+enum TTurnState : uint8_t {
+    tsComputer = 0,  // a computer turn was started for the side to move
+    tsPerson = 1,    // the side to move is entered by a person
+    tsNone = 2       // no turn: game over, drawn, not begun, or halted
+};
+
+// Player index 0 is a person; 1 to 5 are the computer's strengths.
+inline constexpr int32_t PersonPlayer = 0;
+
+struct THistoryEntry {
+    TBoardState Position;  // the position after a move
+    TMoveText MoveText;    // that move's text
+};
+
+class TGameController : public QObject {
+    Q_OBJECT
+public:
+    // The game the program starts with: 8 x 8, a1 dark, Russian rules, two free rows.
+    explicit TGameController(QObject* parent = nullptr);
+    ~TGameController() override;
+
+    const TGame& Game() const { return *GameRecord; }
+    // The legal moves of the current position, as last listed.
+    const TMover& LegalMoves() const { return *Legal; }
+    // Lists them again; PositionChanged does so without texts, move input with them.
+    void RegenerateLegalMoves(bool withTexts);
+    TMover& DebugMoves() { return *Debug; }
+    TBrain& Brain() { return *Searcher; }
+    const TBrain& Brain() const { return *Searcher; }
+    // Positions after each recorded half-move, the current one last.
+    const std::vector<THistoryEntry>& History() const { return Record; }
+    int32_t HistoryCount() const { return static_cast<int32_t>(Record.size()); }
+    int32_t WhitePlayer() const { return White; }
+    int32_t BlackPlayer() const { return Black; }
+    int32_t PlayerOf(int32_t side) const { return side == 0 ? White : Black; }
+    TTurnState TurnState() const { return Turn; }
+    bool ComputerThinking() const { return ComputerThread != nullptr; }
+    // 0 when White is to move, 1 when Black is.
+    int32_t SideToMove() const;
+
+    void SetPlayers(int32_t white, int32_t black);
+    void SetTurnState(TTurnState state);
+
+    // The turn loop.
+    void PositionChanged();
+    void ApplyMove(TBoardState position, TMoveText moveText);
+    void StartComputerTurn(int32_t side);
+    void StopComputer();
+    // Takes back one half-move, whoever played it.
+    void TakeBack();
+    // Replaces the game by another (other rules or board) and forgets the old game's positions;
+    // the caller then notifies the new game's OnChange.
+    void SetGame(std::unique_ptr<TGame> game);
+    // Any position of the current game, shown as it is: the computer stops, nothing is recorded.
+    void SetPosition(const TBoardState& position);
+    // An edited position becomes the game's: as SetPosition, then the move record restarts from
+    // it. The history is kept.
+    void SetUpPosition(const TBoardState& position);
+    // The starting position under the current rules, recorded as the first history entry, and
+    // the first turn handed on.
+    void NewGame(int32_t white, int32_t black);
+    // The same position with these players: the side to move is handed to its player.
+    void ContinueGame(int32_t white, int32_t black);
+
+signals:
+    // The position or the game changed: the board is to be drawn again. Sent before the legal
+    // moves are listed, so a game-over message finds the board current.
+    void BoardChanged();
+    // The side to move has no legal move, or the king-move counter reached its limit.
+    void GameOver(TGameResult result);
+    // A move went into the history and is to be written into the record.
+    void MoveRecorded(const TMoveText& moveText);
+    // The last half-move was taken back; the position is already the one before it.
+    void MoveTakenBack();
+    void TakeBackPossible(bool possible);
+    // The record is to start again empty (a new game) or from the position now on the board.
+    void RecordCleared();
+    void RecordRestarted();
+
+private:
+    void AnnounceGameEnd();
+    void ComputerMoveChosen(bool ok, const TBoardState& position, const TMoveText& moveText);
+
+    std::unique_ptr<TGame> GameRecord;
+    std::unique_ptr<TMover> Legal;
+    std::unique_ptr<TMover> Debug;
+    std::unique_ptr<TBrain> Searcher;
+    std::vector<THistoryEntry> Record;
+    int32_t White = PersonPlayer;
+    int32_t Black = PersonPlayer;
+    TTurnState Turn = tsNone;
+    std::unique_ptr<MoveThread> ComputerThread;  // the computer turn in progress, if any
+    // Held while a move is applied; recursive because a message box shown meanwhile runs events.
+    std::recursive_mutex GameLock;
+};
