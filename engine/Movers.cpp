@@ -172,6 +172,7 @@ private:
     // The capturing piece's own code and the sum of the pieces it has taken so far.
     int8_t PieceCode = 0;
     int32_t TakenMaterial = 0;
+    int32_t CaptureSteps = 0;
 
     template <bool White>
     int8_t ManCode() const
@@ -482,6 +483,9 @@ private:
     template <bool White, typename SearchOn>
     void Capture(int32_t j, SearchOn searchOn)
     {
+        if (CaptureSteps == MaxCaptureSteps) [[unlikely]]
+            return;
+        ++CaptureSteps;
         const int8_t v = B[j];
         Mover.Taken[static_cast<size_t>(Mover.Depth++)] = static_cast<uint8_t>(j);
         TakenMaterial += v;

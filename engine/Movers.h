@@ -40,6 +40,13 @@ struct TMover {
     int32_t PieceStart = 0;
 };
 
+// The capture steps one generation may take. A position set up by hand can hold astronomically
+// many capture sequences (a flying king in a lattice of pieces on a large board); past this many
+// steps the search stops and the list keeps the sequences found so far, every one of them legal,
+// so that a generation never takes more than a fraction of a second or more than a few
+// megabytes.
+inline constexpr int32_t MaxCaptureSteps = 1 << 15;
+
 std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game);
 
 // The sum of the bytes of the squares 0 .. squareCount - 1, each read as signed.
