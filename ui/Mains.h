@@ -101,7 +101,7 @@ private:
     void ShowGameOver(TGameResult result);
     void RemoveLastMoveText();
 
-    bool CompleteMove(std::string_view square);
+    bool CompleteMove(int32_t square);
     void ExtendOrStartPath(const TSquarePos& cell, std::string_view square);
     bool AnyLegalMoveBeginsWith(std::string_view prefix) const;
     void ClearSelection();

@@ -13,21 +13,24 @@ void TMain::BoardPaintMouseDown(TSquarePos cell, Qt::MouseButton, Qt::KeyboardMo
     TSquareName name;
     PosToNotation(board, cell, name);
     // Completion comes first: a square that ends one move and continues another makes the move.
-    if (!SelectedPath.empty() && CompleteMove(name.View()))
+    if (!SelectedPath.empty() && CompleteMove(PosToSquare(board, cell)))
         return;
     ExtendOrStartPath(cell, name.View());
 }
 
-// Makes the one move that begins with the path and ends on square, if exactly one does.
-bool TMain::CompleteMove(std::string_view square)
+// Makes the one move that begins with the path and stops on square, if exactly one does.
+bool TMain::CompleteMove(int32_t square)
 {
     Controller->RegenerateLegalMoves(true);
     const TMover& legalMoves = Controller->LegalMoves();
+    const TGame& game = Controller->Game();
     int32_t found = -1;
     int32_t matches = 0;
     for (int32_t i = 0; i < legalMoves.Count; ++i) {
         const std::string_view text = legalMoves.Texts[static_cast<size_t>(i)].View();
-        if (text.starts_with(SelectedPath) && EndsWithSquare(text, square)) {
+        if (text.starts_with(SelectedPath) &&
+            MoveStopsOn(*game.Board, game.Position, text,
+                        legalMoves.Positions[static_cast<size_t>(i)], square)) {
             found = i;
             ++matches;
         }

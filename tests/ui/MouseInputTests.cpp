@@ -242,6 +242,42 @@ private slots:
         QCOMPARE(EndsWithSquare(text.toStdString(), square.toStdString()), ends);
     }
 
+    // A text cut at 99 characters no longer names its last square; the resulting position tells
+    // where the piece stopped, also when a king came back to its start square.
+    void stopSquareOfACutText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("square");
+        QTest::addColumn<bool>("stops");
+        const QString cut = QString("h4:f2:d4:f6:").leftJustified(TMoveText::MaxLength, 'x');
+        QTest::newRow("whole text, back on h4") << "h4:f2:d4:f6:h4" << "h4" << "h4" << true;
+        QTest::newRow("whole text, not f2") << "h4:f2:d4:f6:h4" << "h4" << "f2" << false;
+        QTest::newRow("cut, back on h4") << cut << "h4" << "h4" << true;
+        QTest::newRow("cut, not f2") << cut << "h4" << "f2" << false;
+        QTest::newRow("cut, ends on b8") << cut << "b8" << "b8" << true;
+        QTest::newRow("cut, not back on h4") << cut << "b8" << "h4" << false;
+    }
+
+    void stopSquareOfACutText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, stop);
+        QFETCH(QString, square);
+        QFETCH(bool, stops);
+        auto game = CreateGame(CreateBoard(8, 8, 1), TGameRules{.LongMam = 0}, 2, 0);
+        TBoardState before;
+        before[SquareCode(*game, "h4")] = game->WhiteKing;
+        for (const char* man : {"e3", "e5", "g3", "g5"})
+            before[SquareCode(*game, man)] = game->BlackMan;
+        TBoardState after;
+        after[SquareCode(*game, stop.toStdString())] = game->WhiteKing;
+        after[game->Board->SideIndex] = 1;
+        QCOMPARE(MoveStopsOn(*game->Board, before, text.toStdString(), after,
+                             SquareCode(*game, square.toStdString())),
+                 stops);
+    }
+
     void separatorComesFromTheFirstMove()
     {
         QCOMPARE(MoveSeparator("c3-d4"), '-');
