@@ -2,6 +2,7 @@
 
 #include "ApplicationIcon.h"
 #include "FormControls.h"
+#include "HelpContexts.h"
 #include "Strings.h"
 
 #include <QFrame>
@@ -22,6 +23,8 @@ TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow), MainWindow(main
     setWindowTitle(QStringLiteral("Об авторах"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(298, 210);
+    SetHelpContext(this, MainHelpContext);
+    InstallContextHelp(this);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -1,6 +1,7 @@
 #include "DebugUnit.h"
 
 #include "FormControls.h"
+#include "HelpContexts.h"
 #include "MessageBoxes.h"
 
 #include <QEvent>
@@ -18,6 +19,8 @@ TDebugForm::TDebugForm(TMover& moves, QWidget* parent) : QWidget(parent), Moves(
     // A tool window: left open, it must not keep the program alive after the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(220, 385);
+    SetHelpContext(this, MainHelpContext);
+    InstallContextHelp(this);
 
     MoveList = new QListWidget(this);
     MoveList->setObjectName(QStringLiteral("MoveList"));
@@ -32,11 +35,10 @@ TDebugForm::TDebugForm(TMover& moves, QWidget* parent) : QWidget(parent), Moves(
     connect(Apply, &QPushButton::clicked, this, &TDebugForm::ApplyClick);
 }
 
-void TDebugForm::GetPossibleMoves(TGame& game)
+void TDebugForm::GetPossibleMoves()
 {
-    Moves.Game = &game;
     Moves.Count = 0;
-    GenerateMoves(Moves, game.Position, true);
+    GenerateMoves(Moves, Moves.Game->Position, true);
     CheckMoveResults(Moves, this);
     MoveList->clear();
     for (int32_t r = 0; r < Moves.Count; ++r)
@@ -95,12 +97,4 @@ void CheckMoveResults(const TMover& moves, QWidget* parent)
                 ShowMessageBox(parent, TMessageIcon::Error, QStringLiteral("Error #%1").arg(r));
         }
     }
-}
-
-void PlayComputerMove(TBrain& brain, TGame& game)
-{
-    brain.Game = &game;
-    brain.Mover->Game = &game;
-    TMoveText dropped;
-    ChooseMove(brain, dropped);
 }

@@ -2,7 +2,6 @@
 // there without entering the move record. Reached only by the keys F5 and F6.
 #pragma once
 
-#include "Brains.h"
 #include "Games.h"
 #include "Movers.h"
 
@@ -16,7 +15,8 @@ class QPushButton;
 class TDebugForm : public QWidget {
     Q_OBJECT
 public:
-    // moves is the list the window shows and plays from; it outlives the window.
+    // moves is the list the window shows and plays from, kept pointing at the game on the
+    // board; it outlives the window.
     explicit TDebugForm(TMover& moves, QWidget* parent = nullptr);
 
     QListWidget* MoveList = nullptr;
@@ -28,9 +28,9 @@ public:
     // Lists the moves of the position now on the board again.
     std::function<void()> OnApply;
 
-    // Lists every legal move of game's position with its text, checks each result's squares
-    // (an "Error #" box for each bad one) and shows the window in front.
-    void GetPossibleMoves(TGame& game);
+    // Lists every legal move of the position on the board with its text, checks each result's
+    // squares (an "Error #" box for each bad one) and shows the window in front.
+    void GetPossibleMoves();
 
     void SelectClick();
     void MoveListDblClick();
@@ -47,7 +47,3 @@ private:
 // One "Error #r" box for every square byte of result r that is neither empty nor a piece code
 // of the mover's game.
 void CheckMoveResults(const TMover& moves, QWidget* parent);
-
-// The computer's choice for the side to move, played straight into game's position on this
-// thread at the brain's current strength; its text is dropped.
-void PlayComputerMove(TBrain& brain, TGame& game);

@@ -19,6 +19,8 @@ TGameController::TGameController(QObject* parent) : QObject(parent)
     Legal = CreateMover(1024, GameRecord.get());
     Debug = CreateMover(512, GameRecord.get());
     Searcher = CreateBrain(GameRecord.get());
+    // The strength of a computer move asked for before any computer turn has set one.
+    Searcher->Level = 1;
 }
 
 TGameController::~TGameController()
@@ -156,8 +158,25 @@ void TGameController::SetGame(std::unique_ptr<TGame> game)
 void TGameController::SetPosition(const TBoardState& position)
 {
     StopComputer();
+    TryPosition(position);
+}
+
+void TGameController::TryPosition(const TBoardState& position)
+{
     GameRecord->Position = position;
     PositionChanged();
+}
+
+bool TGameController::DoComputerMove()
+{
+    if (ComputerThread)
+        return false;
+    Searcher->Game = GameRecord.get();
+    Searcher->Mover->Game = GameRecord.get();
+    TMoveText dropped;
+    ChooseMove(*Searcher, dropped);
+    PositionChanged();
+    return true;
 }
 
 void TGameController::SetUpPosition(const TBoardState& position)

@@ -72,6 +72,13 @@ public:
     void SetGame(std::unique_ptr<TGame> game);
     // Any position of the current game, shown as it is: the computer stops, nothing is recorded.
     void SetPosition(const TBoardState& position);
+    // A position tried out on the board: shown as SetPosition shows it, but a computer turn in
+    // progress goes on, since it searches a copy of its own.
+    void TryPosition(const TBoardState& position);
+    // The computer's choice for the side to move, played at once on this thread at the strength
+    // of the last computer turn; nothing is recorded and the turn is not handed on. Refused
+    // (false) while a computer turn is in progress: the one brain serves one search at a time.
+    bool DoComputerMove();
     // An edited position becomes the game's: as SetPosition, then the move record restarts from
     // it. The history is kept.
     void SetUpPosition(const TBoardState& position);

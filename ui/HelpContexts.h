@@ -4,6 +4,9 @@
 
 class QWidget;
 
+// The topic of the main window, its commands and the dialogs they open.
+inline constexpr int MainHelpContext = 10;
+
 void SetHelpContext(QWidget* widget, int context);
 
 // The topic of widget or of its nearest parent with one; 0 when there is none.

@@ -30,6 +30,7 @@ TMain::TMain(const QString& skinLocation, QWidget* parent)
     CreateControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
+    CreateDialogs();
 }
 
 TMain::~TMain()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GameControllers.h"
+#include "HelpContexts.h"
 #include "Skins.h"
 
 #include <QMainWindow>
@@ -15,11 +16,12 @@
 
 class QAction;
 class QMenu;
+class TAboutBox;
+class TBoardSettings;
 class TBoardView;
+class TDebugForm;
+class TStartGame;
 class TStringGrid;
-
-// The help topic of the main window.
-inline constexpr int MainHelpContext = 10;
 
 class TMain : public QMainWindow {
     Q_OBJECT
@@ -82,10 +84,23 @@ public:
     void ScrollMoveList();
     void BackMoveItemClick();
 
+    // The dialogs, created with the window and kept until it goes.
+    TBoardSettings* BoardSettings = nullptr;
+    TDebugForm* DebugForm = nullptr;
+    TStartGame* StartGame = nullptr;
+    TAboutBox* AboutBox = nullptr;
+
     // Menu commands.
+    void NewItemClick();
+    void ContinueItemClick();
+    void CustomizeBoardItemClick();
     void GameStopItemClick();
+    void SettingsItemClick();
     void ExitItemClick();
     void ContextItemClick();
+    void AboutItemClick();
+    void GetPossibleMove1Click();
+    void DoMove1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -94,6 +109,7 @@ private:
     void CreateMenu();
     void CreateControls();
     void ConnectController();
+    void CreateDialogs();
     void FormCreate();
     void FormShow();
 
@@ -105,6 +121,11 @@ private:
     void ExtendOrStartPath(const TSquarePos& cell, std::string_view square);
     bool AnyLegalMoveBeginsWith(std::string_view prefix) const;
     void ClearSelection();
+
+    // Shows the players dialog; true when it was accepted.
+    bool ChoosePlayers();
+    // Sets up a position in the editor; false when nothing was changed.
+    bool EditPosition();
 
     bool FormShown = false;
 };

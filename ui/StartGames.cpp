@@ -1,6 +1,7 @@
 #include "StartGames.h"
 
 #include "FormControls.h"
+#include "HelpContexts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,6 +36,8 @@ TStartGame::TStartGame(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Партнеры"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(250, 150);
+    SetHelpContext(this, MainHelpContext);
+    InstallContextHelp(this);
 
     Label1 = AddLabel(this, "Label1", QStringLiteral("Белые"), {16, 8, 218, 16});
     ComboBox1 = AddPlayerList(this, "ComboBox1", {16, 26, 218, 24});

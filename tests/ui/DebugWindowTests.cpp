@@ -1,5 +1,5 @@
-// The debug window on its own: the list of legal moves and the check of their results, playing a
-// listed move, and the computer's move made at once.
+// The debug window on its own: the list of legal moves and the check of their results, and
+// playing a listed move.
 #include "DebugUnit.h"
 #include "MessageBoxes.h"
 
@@ -64,16 +64,15 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         TDebugWindow debug;
-        debug.Form.GetPossibleMoves(*debug.Game);
+        debug.Form.GetPossibleMoves();
         QCOMPARE(debug.Lines(), (QStringList{"a3-b4", "c3-b4", "c3-d4", "e3-d4", "e3-f4", "g3-f4",
                                              "g3-h4"}));
         QVERIFY(boxes.Shown.empty());
         QVERIFY(debug.Form.isVisible());
-        QCOMPARE(debug.Moves->Game, debug.Game.get());
 
         // A second listing replaces the first: Black's replies after a3-b4.
         debug.Game->Position = debug.Moves->Positions[0];
-        debug.Form.GetPossibleMoves(*debug.Game);
+        debug.Form.GetPossibleMoves();
         QCOMPARE(debug.Lines().size(), 7);
         QCOMPARE(debug.Lines().front(), QString("b6-a5"));
         QVERIFY(debug.Form.isVisible());
@@ -84,7 +83,7 @@ private slots:
         TDebugWindow debug;
         TBoardState empty;
         debug.Game->Position = empty;
-        debug.Form.GetPossibleMoves(*debug.Game);
+        debug.Form.GetPossibleMoves();
         QVERIFY(debug.Lines().isEmpty());
         QVERIFY(debug.Form.isVisible());
     }
@@ -116,7 +115,7 @@ private slots:
     void selectPlaysTheSelectedLine()
     {
         TDebugWindow debug;
-        debug.Form.GetPossibleMoves(*debug.Game);
+        debug.Form.GetPossibleMoves();
         // Nothing selected: nothing happens, by button, key or double click.
         debug.Form.Select->click();
         QTest::keyClick(&debug.Form, Qt::Key_Return);
@@ -142,31 +141,6 @@ private slots:
         TDebugWindow debug;
         debug.Form.Apply->click();
         QCOMPARE(debug.Applied, 1);
-    }
-
-    void computerMovePlaysIntoTheGame()
-    {
-        auto game = RussianGame();
-        auto other = RussianGame();
-        auto brain = CreateBrain(other.get());
-        brain->Level = 1;
-        const TBoardState start = game->Position;
-        auto legal = CreateMover(64, game.get());
-        GenerateMoves(*legal, start, false);
-
-        PlayComputerMove(*brain, *game);
-        QCOMPARE(brain->Game, game.get());
-        QCOMPARE(brain->Mover->Game, game.get());
-        const auto played =
-            std::find(legal->Positions.begin(), legal->Positions.begin() + legal->Count,
-                      game->Position);
-        QVERIFY(played != legal->Positions.begin() + legal->Count);
-
-        // No move: the position stays.
-        TBoardState empty;
-        game->Position = empty;
-        PlayComputerMove(*brain, *game);
-        QCOMPARE(game->Position, empty);
     }
 };
 

@@ -47,6 +47,14 @@ struct TPiece {
     int8_t TGame::*Code;
 };
 
+// Long enough for any computer turn of the tests, however loaded the machine.
+inline constexpr int ComputerTimeoutMs = 60000;
+
+inline TShownMessage Warning(const char* text)
+{
+    return {TMessageIcon::Warning, QString::fromUtf8(text)};
+}
+
 inline std::unique_ptr<TMain> OpenMainWindow()
 {
     auto window = std::make_unique<TMain>();

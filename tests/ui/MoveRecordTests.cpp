@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int ComputerTimeoutMs = 60000;
-
 void TakeBack(TMain& window)
 {
     QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);

@@ -2,17 +2,6 @@
 // end-of-game and draw messages.
 #include "MainWindowFixture.h"
 
-namespace {
-
-constexpr int ComputerTimeoutMs = 60000;
-
-TShownMessage Warning(const char* text)
-{
-    return {TMessageIcon::Warning, QString::fromUtf8(text)};
-}
-
-}  // namespace
-
 class TurnLoopTests : public QObject {
     Q_OBJECT
 

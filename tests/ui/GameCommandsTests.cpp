@@ -1,0 +1,435 @@
+// The menu commands: new game and continue through the players dialog, stop, settings, help,
+// About, and the debug keys F5 and F6 with the debug window.
+#include "About.h"
+#include "BoardSet.h"
+#include "DebugUnit.h"
+#include "Edits.h"
+#include "HelpViewer.h"
+#include "MainWindowFixture.h"
+#include "StartGames.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs answer on the next modal dialog once it is open, so that the command showing it
+// does not block the test.
+template <class TDialog>
+void AnswerNextDialog(std::function<void(TDialog&)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+        QVERIFY2(dialog, "the expected dialog is not open");
+        answer(*dialog);
+    });
+}
+
+// Runs a command whose players dialog is answered with these players, by OK or by Cancel.
+void ChoosePlayers(QAction* command, int white, int black, bool accept = true)
+{
+    AnswerNextDialog<TStartGame>([=](TStartGame& dialog) {
+        dialog.ComboBox1->setCurrentIndex(white);
+        dialog.ComboBox2->setCurrentIndex(black);
+        (accept ? dialog.OK : dialog.Cancel)->click();
+    });
+    command->trigger();
+}
+
+TBoardState StartingPosition(const TGame& game)
+{
+    auto copy = CreateGame(game.Board, game.Rules(), game.FreeRows, game.Orientation);
+    return copy->Position;
+}
+
+QStringList DebugLines(const TMain& window)
+{
+    QStringList lines;
+    for (int i = 0; i < window.DebugForm->MoveList->count(); ++i)
+        lines << window.DebugForm->MoveList->item(i)->text();
+    return lines;
+}
+
+bool IsLegalMoveFrom(const TGame& game, const TBoardState& from, const TBoardState& to)
+{
+    auto copy = MakeTurnGame(game);
+    auto mover = CreateMover(64, copy.get());
+    GenerateMoves(*mover, from, false);
+    return std::find(mover->Positions.begin(), mover->Positions.begin() + mover->Count, to) !=
+           mover->Positions.begin() + mover->Count;
+}
+
+}  // namespace
+
+class GameCommandsTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newGameForEachPairing_data()
+    {
+        QTest::addColumn<int>("white");
+        QTest::addColumn<int>("black");
+        QTest::newRow("person against person") << 0 << 0;
+        QTest::newRow("person against computer") << 0 << 3;
+        QTest::newRow("computer against person") << 2 << 0;
+    }
+
+    void newGameForEachPairing()
+    {
+        QFETCH(int, white);
+        QFETCH(int, black);
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        ClickSquares(*window, {"c3", "d4", "f6", "g5"});
+        QCOMPARE(window->Controller->HistoryCount(), 2);
+
+        ChoosePlayers(window->NewItem, white, black);
+
+        QCOMPARE(window->Controller->WhitePlayer(), white);
+        QCOMPARE(window->Controller->BlackPlayer(), black);
+        QCOMPARE(window->Controller->History().size(), size_t(1));
+        QCOMPARE(window->Controller->History()[0].Position, StartingPosition(window->Controller->Game()));
+        QVERIFY(!window->BackMoveItem->isEnabled());
+        if (white == PersonPlayer) {
+            QCOMPARE(window->Controller->TurnState(), tsPerson);
+            QVERIFY(!window->Controller->ComputerThinking());
+            QCOMPARE(window->Controller->Game().Position, StartingPosition(window->Controller->Game()));
+            QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
+        } else {
+            // The computer opens without any further command.
+            QCOMPARE(window->Controller->TurnState(), tsComputer);
+            QVERIFY(window->Controller->ComputerThinking());
+            QCOMPARE(window->Controller->Brain().Level, white);
+            QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
+            QCOMPARE(window->Controller->HistoryCount(), 2);
+            QVERIFY(!GridRow(*window, 1)[1].isEmpty());
+        }
+        QVERIFY(boxes.Shown.empty());
+    }
+
+    void newGameBetweenComputersRunsToItsEnd()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+
+        ChoosePlayers(window->NewItem, 1, 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.Shown.empty(), ComputerTimeoutMs);
+        const std::vector<TShownMessage> results{Warning("Белые выиграли"),
+                                                 Warning("Черные выиграли"), Warning("Ничья")};
+        QVERIFY(std::find(results.begin(), results.end(), boxes.Shown.front()) != results.end());
+        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QVERIFY(!window->Controller->ComputerThinking());
+        QVERIFY(window->Controller->HistoryCount() > 10);
+    }
+
+    void cancelledPlayersDialogChangesNothing()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        const TBoardState start = window->Controller->Game().Position;
+
+        for (QAction* command : {window->NewItem, window->ContinueItem})
+            ChoosePlayers(command, 3, 5, false);
+
+        QCOMPARE(window->Controller->WhitePlayer(), PersonPlayer);
+        QCOMPARE(window->Controller->BlackPlayer(), 1);
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QCOMPARE(window->Controller->Game().Position, start);
+        QVERIFY(!window->Controller->ComputerThinking());
+        // The lists show what was left in them...
+        QCOMPARE(window->StartGame->SelectedPlayer(0), 3);
+        QCOMPARE(window->StartGame->SelectedPlayer(1), 5);
+        // ...but the computer plays at the strength last accepted.
+        ClickSquares(*window, {"c3", "d4"});
+        QVERIFY(window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->Brain().Level, 1);
+        window->Controller->StopComputer();
+    }
+
+    void stopWhileThinkingThenContinue()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        ClickSquares(*window, {"c3", "d4"});
+        const TBoardState afterPersonsMove = window->Controller->Game().Position;
+        QVERIFY(window->Controller->ComputerThinking());
+
+        window->GameStopItem->trigger();
+        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->TurnState(), tsComputer);
+
+        // The same players: the computer searches the same position afresh and moves.
+        ChoosePlayers(window->ContinueItem, 0, 1);
+        QCOMPARE(window->Controller->Game().Position, afterPersonsMove);
+        QVERIFY(window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->TurnState(), tsComputer);
+        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
+        QCOMPARE(window->Controller->HistoryCount(), 2);
+        QVERIFY(IsLegalMoveFrom(window->Controller->Game(), afterPersonsMove, window->Controller->Game().Position));
+
+        // Stop with a person to move changes nothing.
+        window->GameStopItem->trigger();
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QVERIFY(boxes.Shown.empty());
+    }
+
+    void continueHandsTheSideToMoveToItsNewPlayer()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        ClickSquares(*window, {"c3", "d4"});
+        window->GameStopItem->trigger();
+
+        // A person takes over Black: the record stays and the board takes clicks again.
+        ChoosePlayers(window->ContinueItem, 0, 0);
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->HistoryCount(), 1);
+        ClickSquares(*window, {"f6", "g5"});
+        QCOMPARE(window->Controller->HistoryCount(), 2);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", "f6-g5"}));
+
+        // The computer takes over White, the side to move.
+        ChoosePlayers(window->ContinueItem, 2, 0);
+        QVERIFY(window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->Brain().Level, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->HistoryCount(), 3, ComputerTimeoutMs);
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QVERIFY(boxes.Shown.empty());
+    }
+
+    void continueInAFinishedGameWithTheComputerStuck()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        PutPosition(*window, {{"a1", &TGame::WhiteMan}}, 1);
+        const TBoardState stuck = window->Controller->Game().Position;
+        QCOMPARE(window->Controller->TurnState(), tsNone);
+
+        ChoosePlayers(window->ContinueItem, 0, 4);
+
+        // The empty result is applied as a move: recorded, written, and the end shown again.
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown.size(), size_t(2), ComputerTimeoutMs);
+        QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{Warning("Белые выиграли"),
+                                                          Warning("Белые выиграли")}));
+        QCOMPARE(window->Controller->Game().Position, stuck);
+        QCOMPARE(window->Controller->HistoryCount(), 1);
+        QCOMPARE(window->Controller->History()[0].MoveText.Length, 0);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "", ""}));
+        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QVERIFY(!window->Controller->ComputerThinking());
+    }
+
+    void settingsFromTheMenu_data()
+    {
+        QTest::addColumn<int>("white");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("turnState");
+        QTest::newRow("accepted, White a person") << 0 << true << 10 << int(tsPerson);
+        QTest::newRow("accepted, White the computer") << 1 << true << 10 << int(tsNone);
+        QTest::newRow("cancelled, White a person") << 0 << false << 8 << int(tsPerson);
+        QTest::newRow("cancelled, White the computer") << 1 << false << 8 << int(tsNone);
+    }
+
+    void settingsFromTheMenu()
+    {
+        QFETCH(int, white);
+        QFETCH(bool, accept);
+        QFETCH(int, width);
+        QFETCH(int, turnState);
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        ClickSquares(*window, {"c3", "d4"});
+        window->Controller->SetPlayers(white, window->Controller->BlackPlayer());
+        const TBoardState afterPersonsMove = window->Controller->Game().Position;
+        QVERIFY(window->Controller->ComputerThinking());
+
+        AnswerNextDialog<TBoardSettings>([accept](TBoardSettings& dialog) {
+            dialog.Edit1->setText("10");
+            dialog.Edit2->setText("10");
+            (accept ? dialog.OK : dialog.Cancel)->click();
+        });
+        window->SettingsItem->trigger();
+
+        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->Game().Board->Width, width);
+        QCOMPARE(window->BoardPaint->width(), width * window->BoardPaint->TileWidth());
+        QCOMPARE(int(window->Controller->TurnState()), turnState);
+        QCOMPARE(window->Controller->Game().Position,
+                 accept ? StartingPosition(window->Controller->Game()) : afterPersonsMove);
+        // The record stays as it was.
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
+        // Nothing moves by itself afterwards.
+        QTest::qWait(100);
+        QVERIFY(!window->Controller->ComputerThinking());
+        QVERIFY(boxes.Shown.empty());
+    }
+
+    void aboutBoxBesideTheMainWindow_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<QPoint>("box");
+        QTest::newRow("main window at the top") << 0 << QPoint(100, 60);
+        QTest::newRow("main window lower") << 250 << QPoint(100, 0);
+    }
+
+    void aboutBoxBesideTheMainWindow()
+    {
+        QFETCH(int, top);
+        QFETCH(QPoint, box);
+        auto window = OpenMainWindow();
+        window->move(40, top);
+        QPoint shownAt;
+        AnswerNextDialog<TAboutBox>([&shownAt](TAboutBox& about) {
+            shownAt = about.pos();
+            about.OKButton->click();
+        });
+        window->AboutItem->trigger();
+        QCOMPARE(shownAt, box);
+    }
+
+    void helpKeyFindsTheMainTopicFromEveryWindowOfTheGame()
+    {
+        THelpRecorder help;
+        auto window = OpenMainWindow();
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        QTest::keyClick(window->DebugForm, Qt::Key_F1);
+        AnswerNextDialog<TStartGame>([](TStartGame& dialog) {
+            QTest::keyClick(dialog.ComboBox1, Qt::Key_F1);
+            dialog.Cancel->click();
+        });
+        window->NewItem->trigger();
+        AnswerNextDialog<TAboutBox>([](TAboutBox& about) {
+            QTest::keyClick(&about, Qt::Key_F1);
+            about.accept();
+        });
+        window->AboutItem->trigger();
+        QCOMPARE(help.Contexts, (std::vector<int>{10, 10, 10, 10}));
+    }
+
+    void debugListAndSelect()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        const TBoardState start = window->Controller->Game().Position;
+        QVERIFY(!window->DebugForm->isVisible());
+
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        QVERIFY(window->DebugForm->isVisible());
+        QCOMPARE(DebugLines(*window), (QStringList{"a3-b4", "c3-b4", "c3-d4", "e3-d4", "e3-f4",
+                                                   "g3-f4", "g3-h4"}));
+        QCOMPARE(window->Controller->LegalMoves().Count, 7);
+
+        // Two lines of one list: each is played from the position the list was built for.
+        for (int line : {2, 5}) {
+            window->DebugForm->MoveList->setCurrentRow(line);
+            window->DebugForm->Select->click();
+            QCOMPARE(window->Controller->Game().Position, window->Controller->DebugMoves().Positions[line]);
+            QVERIFY(IsLegalMoveFrom(window->Controller->Game(), start, window->Controller->Game().Position));
+        }
+        // Neither the record nor the take-back knows of them; the board's moves are Black's.
+        QCOMPARE(window->Controller->HistoryCount(), 0);
+        QVERIFY(!window->BackMoveItem->isEnabled());
+        QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
+        QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]), 1);
+        QCOMPARE(window->Controller->LegalMoves().Count, 7);
+        QCOMPARE(DebugLines(*window).size(), 7);
+
+        // Apply and F5 in the debug window list the moves of the position now on the board.
+        window->DebugForm->Apply->click();
+        QCOMPARE(DebugLines(*window).front(), QString("b6-a5"));
+        window->DebugForm->MoveList->setCurrentRow(0);
+        window->DebugForm->Select->click();
+        window->DebugForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window->DebugForm));
+        QTest::keyClick(window->DebugForm, Qt::Key_F5);
+        QCOMPARE(DebugLines(*window).front(), QString("f2-g3"));
+        QVERIFY(boxes.Shown.empty());
+    }
+
+    void doMoveForThePersonToMove()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        // After a computer turn, whose game copy is gone by now.
+        ClickSquares(*window, {"c3", "d4"});
+        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->HistoryCount(), 2, ComputerTimeoutMs);
+        const TBoardState before = window->Controller->Game().Position;
+        const QStringList firstRow = GridRow(*window, 1);
+        const int rows = window->MoveList->RowCount();
+
+        QTest::keyClick(window.get(), Qt::Key_F6);
+
+        QVERIFY(IsLegalMoveFrom(window->Controller->Game(), before,
+                                window->Controller->Game().Position));
+        QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]),
+                 1);
+        QCOMPARE(window->Controller->HistoryCount(), 2);
+        QCOMPARE(GridRow(*window, 1), firstRow);
+        QCOMPARE(window->MoveList->RowCount(), rows);
+        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QVERIFY(boxes.Shown.empty());
+    }
+
+    void doMoveInAFinishedGame()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        PutPosition(*window, {{"h8", &TGame::BlackMan}}, 0);
+        const TBoardState stuck = window->Controller->Game().Position;
+
+        QTest::keyClick(window.get(), Qt::Key_F6);
+
+        QCOMPARE(window->Controller->Game().Position, stuck);
+        QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{Warning("Черные выиграли"),
+                                                          Warning("Черные выиграли")}));
+    }
+
+    void doMoveIsRefusedWhileTheComputerThinks()
+    {
+        auto window = OpenMainWindow();
+        ClickSquares(*window, {"c3", "d4"});
+        const TBoardState afterPersonsMove = window->Controller->Game().Position;
+        QVERIFY(window->Controller->ComputerThinking());
+
+        QTest::keyClick(window.get(), Qt::Key_F6);
+
+        QCOMPARE(window->Controller->Game().Position, afterPersonsMove);
+        QVERIFY(window->Controller->ComputerThinking());
+        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->HistoryCount(), 2, ComputerTimeoutMs);
+    }
+
+    void debugKeysDoNothingUnderAModalDialog()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        window->DebugForm->hide();
+        const TBoardState start = window->Controller->Game().Position;
+
+        AnswerNextDialog<TStartGame>([&window](TStartGame& dialog) {
+            for (QWidget* target : {static_cast<QWidget*>(window.get()),
+                                    static_cast<QWidget*>(&dialog)}) {
+                QTest::keyClick(target, Qt::Key_F5);
+                QTest::keyClick(target, Qt::Key_F6);
+            }
+            dialog.Cancel->click();
+        });
+        window->ContinueItem->trigger();
+
+        QVERIFY(!window->DebugForm->isVisible());
+        QCOMPARE(window->Controller->Game().Position, start);
+    }
+};
+
+QTEST_MAIN(GameCommandsTests)
+#include "GameCommandsTests.moc"

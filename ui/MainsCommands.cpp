@@ -1,0 +1,86 @@
+#include "About.h"
+#include "BoardSet.h"
+#include "DebugUnit.h"
+#include "Mains.h"
+#include "StartGames.h"
+
+#include <QAction>
+
+void TMain::CreateDialogs()
+{
+    BoardSettings = new TBoardSettings(this);
+    DebugForm = new TDebugForm(Controller->DebugMoves(), this);
+    StartGame = new TStartGame(this);
+    AboutBox = new TAboutBox(this);
+
+    DebugForm->OnPlay = [this](const TBoardState& position) { Controller->TryPosition(position); };
+    DebugForm->OnApply = [this] { GetPossibleMove1Click(); };
+    // The debug keys work in the debug window too.
+    DebugForm->addAction(GetPossibleMove1);
+    DebugForm->addAction(DoMove1);
+
+    connect(NewItem, &QAction::triggered, this, &TMain::NewItemClick);
+    connect(ContinueItem, &QAction::triggered, this, &TMain::ContinueItemClick);
+    connect(CustomizeBoardItem, &QAction::triggered, this, &TMain::CustomizeBoardItemClick);
+    connect(SettingsItem, &QAction::triggered, this, &TMain::SettingsItemClick);
+    connect(AboutItem, &QAction::triggered, this, &TMain::AboutItemClick);
+    connect(GetPossibleMove1, &QAction::triggered, this, &TMain::GetPossibleMove1Click);
+    connect(DoMove1, &QAction::triggered, this, &TMain::DoMove1Click);
+}
+
+bool TMain::ChoosePlayers()
+{
+    return StartGame->exec() == QDialog::Accepted;
+}
+
+void TMain::NewItemClick()
+{
+    if (ChoosePlayers())
+        Controller->NewGame(StartGame->SelectedPlayer(0), StartGame->SelectedPlayer(1));
+}
+
+void TMain::ContinueItemClick()
+{
+    if (ChoosePlayers())
+        Controller->ContinueGame(StartGame->SelectedPlayer(0), StartGame->SelectedPlayer(1));
+}
+
+void TMain::CustomizeBoardItemClick()
+{
+    if (!EditPosition())
+        return;
+    ContinueItemClick();
+}
+
+bool TMain::EditPosition()
+{
+    return false;
+}
+
+void TMain::SettingsItemClick()
+{
+    Controller->StopComputer();
+    // The dialog edits a copy; only an accepted one is handed over as the new game.
+    std::unique_ptr<TGame> game = MakeTurnGame(Controller->Game());
+    if (BoardSettings->Execute(game)) {
+        Controller->SetGame(std::move(game));
+        Controller->PositionChanged();
+    }
+    Controller->SetTurnState(Controller->WhitePlayer() == PersonPlayer ? tsPerson : tsNone);
+}
+
+void TMain::AboutItemClick()
+{
+    AboutBox->exec();
+}
+
+void TMain::GetPossibleMove1Click()
+{
+    DebugForm->GetPossibleMoves();
+}
+
+void TMain::DoMove1Click()
+{
+    // Refused while the computer thinks: its own move is on the way.
+    Controller->DoComputerMove();
+}
