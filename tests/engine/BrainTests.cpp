@@ -2,6 +2,8 @@
 #include "Random.h"
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>

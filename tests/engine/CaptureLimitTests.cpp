@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // A flying White king on a1 in a lattice of Black men: every square with an odd column and row.

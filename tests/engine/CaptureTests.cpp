@@ -1,6 +1,8 @@
 // Capture sequences: every rule switch that shapes them, with exact texts and order.
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 
 namespace {

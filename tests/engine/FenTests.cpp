@@ -1,6 +1,8 @@
 // Positions as text: reading, writing and the complaints about bad input.
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 TEST(Fen, ReadsPiecesSideAndKings)

@@ -3,6 +3,8 @@
 #include "StandardGames.h"
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace {

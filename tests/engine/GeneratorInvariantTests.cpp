@@ -1,6 +1,8 @@
 // Properties every generation keeps, over many random positions, rule sets and board shapes.
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <random>

@@ -2,6 +2,8 @@
 // pieces, the input and scratch positions, and growth past the capacity.
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <set>
 #include <utility>

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 struct TPlayed {

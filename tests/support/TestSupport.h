@@ -6,8 +6,6 @@
 #include "Games.h"
 #include "Movers.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>

@@ -2,7 +2,7 @@
 // and apply a handed-back move (checked against the legal moves) before starting the next turn.
 #pragma once
 
-#include "../engine/TestSupport.h"
+#include "TestSupport.h"
 #include "Brains.h"
 #include "TestMainLoop.h"
 #include "Threads.h"
