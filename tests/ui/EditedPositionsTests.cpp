@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int ComputerTimeoutMs = 60000;
-
 // A White man on a1 in a lattice of Black men on every square of odd column and row.
 TBoardState ManInLattice(const TGame& game)
 {
