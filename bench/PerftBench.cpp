@@ -11,9 +11,8 @@ namespace {
 
 void PerftFromStart(benchmark::State& state)
 {
-    const TStandardGame& preset = StandardGames[static_cast<size_t>(state.range(0))];
-    auto game = CreateGame(CreateBoard(preset.Width, preset.Height, preset.A1Color), preset.Rules,
-                           preset.FreeRows, 0);
+    const auto index = static_cast<int>(state.range(0));
+    auto game = CreateStandardGame(index);
     auto mover = CreateMover(1024, game.get());
     const auto depth = static_cast<int32_t>(state.range(1));
     int64_t moves = 0;
@@ -23,7 +22,7 @@ void PerftFromStart(benchmark::State& state)
         benchmark::DoNotOptimize(counts.data());
     }
     state.SetItemsProcessed(moves);
-    state.SetLabel(preset.Name);
+    state.SetLabel(StandardGames[static_cast<size_t>(index)].Name);
 }
 
 // Russian to depth 9 (5.7 million moves), international 10x10 to depth 6 (0.2 million).

@@ -12,16 +12,10 @@
 
 namespace {
 
-std::unique_ptr<TGame> StandardGame(int64_t index)
-{
-    const TStandardGame& s = StandardGames[static_cast<size_t>(index)];
-    return CreateGame(CreateBoard(s.Width, s.Height, s.A1Color), s.Rules, s.FreeRows, 0);
-}
-
 // Args: standard game, level. From the starting position.
 void BM_ChooseMove(benchmark::State& state)
 {
-    auto game = StandardGame(state.range(0));
+    auto game = CreateStandardGame(static_cast<int>(state.range(0)));
     auto brain = CreateBrain(game.get());
     brain->Level = static_cast<int32_t>(state.range(1));
     const TBoardState start = game->Position;
@@ -44,7 +38,7 @@ BENCHMARK(BM_ChooseMove)
 // The time Stop takes to return while a level-5 search on the 10 x 10 board is running.
 void BM_StopDuringSearch(benchmark::State& state)
 {
-    auto game = StandardGame(2);
+    auto game = CreateStandardGame(2);
     auto brain = CreateBrain(game.get());
     brain->Level = 5;
     for (auto _ : state) {

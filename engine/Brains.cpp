@@ -1,6 +1,7 @@
 #include "Brains.h"
 
 #include "Random.h"
+#include "Results.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ bool WhiteToMove(const TBrain& brain, const TBoardState& position)
 }
 
 // The score of a finished game for the side that is left without a move, from White's side.
-int32_t StuckScore(const TBrain& brain, bool whiteStuck)
+int32_t StuckScore(const TBrain& brain, const TBoardState& position)
 {
-    const bool whiteWins = (brain.Game->TakeAllWin != 0) != whiteStuck;
+    const bool whiteWins = StuckSideResult(*brain.Game, position) == TGameResult::WhiteWon;
     return whiteWins ? WinScore - brain.Ply : brain.Ply - WinScore;
 }
 
@@ -118,7 +119,7 @@ int32_t SearchNode(TBrain& brain, int32_t index)
     const int32_t first = mover.Count;
     const int32_t count = GenerateSearchMoves(mover, mover.Positions[at], brain.Budget);
     if (count == 0)
-        return StuckScore(brain, whiteToMove);
+        return StuckScore(brain, mover.Positions[at]);
 
     const int32_t budget = brain.Budget;
     ++brain.Ply;

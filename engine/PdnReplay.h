@@ -5,12 +5,11 @@
 #include "Games.h"
 #include "Movers.h"
 #include "PdnReader.h"
+#include "Results.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-enum class TGameResult { Unknown, WhiteWon, BlackWon, Draw };
 
 struct TPdnError {
     int32_t MoveNumber = 0;  // 0 when the game fails before its moves

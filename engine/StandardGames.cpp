@@ -24,3 +24,9 @@ const std::array<TStandardGame, StandardGameCount> StandardGames = {{
     {"Шашки Спаринцети", Rules(1, 0, 1, 1, 1, 1, 1, 1, 0), 10, 8, 1, 2},
     {"Шашки без дамок", Rules(1, 0, 1, 1, 1, 1, 0, 1, 0), 8, 8, 1, 2},
 }};
+
+std::unique_ptr<TGame> CreateStandardGame(int index)
+{
+    const TStandardGame& preset = StandardGames.at(static_cast<size_t>(index));
+    return CreateGame(CreateBoard(preset.Width, preset.Height, preset.A1Color), preset.Rules, preset.FreeRows, 0);
+}

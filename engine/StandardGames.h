@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 struct TStandardGame {
     const char* Name;  // the line shown in the standard games list
@@ -17,3 +18,6 @@ struct TStandardGame {
 
 inline constexpr int StandardGameCount = 8;
 extern const std::array<TStandardGame, StandardGameCount> StandardGames;
+
+// A new game of standard game index (0 .. StandardGameCount - 1) in its starting position.
+std::unique_ptr<TGame> CreateStandardGame(int index);

@@ -78,19 +78,13 @@ void ExpectRoundTrip(const TPlayed& played, TGameResult result)
     EXPECT_EQ(loaded.Result, result);
 }
 
-std::unique_ptr<TGame> StandardGame(size_t index)
-{
-    const TStandardGame& preset = StandardGames[index];
-    return MakeGame(preset.Rules, preset.Width, preset.Height, preset.A1Color, preset.FreeRows);
-}
-
 TEST(PdnRoundTrip, EveryStandardGame)
 {
     const TGameResult results[] = {TGameResult::WhiteWon, TGameResult::BlackWon, TGameResult::Draw,
                                    TGameResult::Unknown};
     for (size_t index = 0; index < StandardGames.size(); ++index) {
         SCOPED_TRACE(StandardGames[index].Name);
-        auto game = StandardGame(index);
+        auto game = CreateStandardGame(static_cast<int>(index));
         const TBoardState start = game->Position;
         ExpectRoundTrip(PlayGame(std::move(game), start, 120, static_cast<uint32_t>(index + 1)),
                         results[index % 4]);
@@ -114,7 +108,7 @@ TEST(PdnRoundTrip, SetUpPositionWithBlackToMove)
     };
     for (const auto& [index, fen] : setups) {
         SCOPED_TRACE(fen);
-        auto game = StandardGame(index);
+        auto game = CreateStandardGame(static_cast<int>(index));
         const TBoardState start = FenPosition(*game, fen);
         ExpectRoundTrip(PlayGame(std::move(game), start, 40, 11), TGameResult::Draw);
     }
@@ -123,7 +117,7 @@ TEST(PdnRoundTrip, SetUpPositionWithBlackToMove)
 TEST(PdnRoundTrip, GameOfMoreThanElevenHundredHalfMoves)
 {
     // Two short kings far apart walk back and forth: nothing is ever captured.
-    auto game = StandardGame(3);
+    auto game = CreateStandardGame(3);
     const TBoardState start = FenPosition(*game, "W:WKa1:BKh8");
     TPlayed played;
     played.Start = start;
@@ -150,7 +144,7 @@ TEST(PdnRoundTrip, GameOfMoreThanElevenHundredHalfMoves)
 TEST(PdnRoundTrip, WritesTheTagsOtherProgramsRead)
 {
     TPdnHeader header{"E", "2026.12.15", "Аня", "Боря"};
-    auto english = StandardGame(3);
+    auto english = CreateStandardGame(3);
     auto move = CreateMover(16, english.get());
     GenerateMoves(*move, english->Position, true);  // a3-b4, which English checkers calls 12-16
     const std::vector<TMoveText> moves = {move->Texts[0]};
@@ -165,7 +159,7 @@ TEST(PdnRoundTrip, WritesTheTagsOtherProgramsRead)
               "[GameType \"25,W,6,6,A0,0\"]\n[SetUp \"1\"]\n[FEN \"B:Wa1:Bf6\"]\n[ZorvinRules \"101111110\"]\n"
               "[ZorvinBoard \"6x6\"]\n[ZorvinA1 \"dark\"]\n[ZorvinFreeRows \"2\"]\n\n*\n\n");
 
-    auto international = StandardGame(2);
+    auto international = CreateStandardGame(2);
     const TBoardState problem = FenPosition(*international, "W:Wa1,Kj10:Bb10");
     EXPECT_NE(WritePdnGame(*international, problem, {}, TGameResult::Unknown, header)
                   .find("[GameType \"20\"]\n[SetUp \"1\"]\n[FEN \"W:WK5,46:B1\"]\n"),

@@ -8,12 +8,6 @@
 
 namespace {
 
-std::unique_ptr<TGame> StandardGame(int index)
-{
-    const TStandardGame& preset = StandardGames[static_cast<size_t>(index)];
-    return CreateGame(CreateBoard(preset.Width, preset.Height, preset.A1Color), preset.Rules, preset.FreeRows, 0);
-}
-
 TEST(Perft, StandardStarts)
 {
     const struct {
@@ -28,7 +22,7 @@ TEST(Perft, StandardStarts)
         {5, {14, 210, 2528, 25916}},              // either side's pieces move
     };
     for (const auto& c : cases) {
-        auto game = StandardGame(c.Game);
+        auto game = CreateStandardGame(c.Game);
         auto mover = CreateMover(1024, game.get());
         EXPECT_EQ(Perft(*mover, game->Position, static_cast<int32_t>(c.Counts.size())), c.Counts)
             << StandardGames[static_cast<size_t>(c.Game)].Name;
@@ -38,7 +32,7 @@ TEST(Perft, StandardStarts)
 
 TEST(Perft, StacksAfterEarlierResults)
 {
-    auto game = StandardGame(0);
+    auto game = CreateStandardGame(0);
     auto mover = CreateMover(16, game.get());
     mover->Count = 10;
     EXPECT_EQ(Perft(*mover, game->Position, 4), (std::vector<int64_t>{7, 49, 302, 1469}));

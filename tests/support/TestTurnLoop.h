@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "Brains.h"
+#include "Results.h"
 #include "TestMainLoop.h"
 #include "Threads.h"
 
@@ -74,9 +75,7 @@ private:
 
         Game->Position = position;
         ++HalfMoves;
-        const TBoard& board = *Game->Board;
-        Over = Generate(*Game, position, false).Positions.empty() ||
-               position[board.CounterIndex] >= board.Width * board.Height / 2 || HalfMoves >= MaxHalfMoves;
+        Over = GameResult(*Game, position) != TGameResult::Unknown || HalfMoves >= MaxHalfMoves;
         if (!Over && StartNextTurn)
             StartComputerTurn();
     }

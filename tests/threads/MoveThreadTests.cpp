@@ -14,12 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::unique_ptr<TGame> StandardGame(int index)
-{
-    const TStandardGame& s = StandardGames[static_cast<size_t>(index)];
-    return CreateGame(CreateBoard(s.Width, s.Height, s.A1Color), s.Rules, s.FreeRows, 0);
-}
-
 TEST(MoveThread, StopAtAnyMomentLeavesTheGameAndAppliesNothing)
 {
     struct TCase {
@@ -37,7 +31,7 @@ TEST(MoveThread, StopAtAnyMomentLeavesTheGameAndAppliesNothing)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.When);
-        TTestTurnLoop t(StandardGame(c.Game), c.Level, c.Level);
+        TTestTurnLoop t(CreateStandardGame(c.Game), c.Level, c.Level);
         const TBoardState before = t.Game->Position;
         t.StartComputerTurn();
         if (c.AfterHandBackPosted)
@@ -63,7 +57,7 @@ TEST(MoveThread, SearchesOneStepBelowTheStartingThreadsPriority)
 {
     const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     std::atomic<int> worker{-100};
-    auto game = StandardGame(0);
+    auto game = CreateStandardGame(0);
     auto brain = CreateBrain(game.get());
     brain->Level = 1;
     {
@@ -80,7 +74,7 @@ TEST(MoveThread, ComputerAgainstComputerPlaysToTheEnd)
 {
     for (int game : {0, 1}) {
         SCOPED_TRACE(StandardGames[static_cast<size_t>(game)].Name);
-        TTestTurnLoop t(StandardGame(game), 1, 2);
+        TTestTurnLoop t(CreateStandardGame(game), 1, 2);
         t.StartComputerTurn();
         ASSERT_TRUE(t.Loop.RunUntil([&] { return t.Over; }, 300s));
         EXPECT_EQ(t.ComputerThread, nullptr);
@@ -91,7 +85,7 @@ TEST(MoveThread, ComputerAgainstComputerPlaysToTheEnd)
 
 TEST(MoveThread, ManyStartsAndStopsInBetweenHandBacks)
 {
-    TTestTurnLoop t(StandardGame(0), 1, 2);
+    TTestTurnLoop t(CreateStandardGame(0), 1, 2);
     std::mt19937 random(7);
     for (int cycle = 0; cycle < 300; ++cycle) {
         if (t.Over) {

@@ -2,6 +2,7 @@
 // playing a listed move.
 #include "DebugUnit.h"
 #include "MessageBoxes.h"
+#include "StandardGames.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -11,14 +12,9 @@
 
 namespace {
 
-std::unique_ptr<TGame> RussianGame()
-{
-    return CreateGame(CreateBoard(8, 8, 1), TGameRules{}, 2, 0);
-}
-
 // A debug window over its own list, recording what it asks to play.
 struct TDebugWindow {
-    std::unique_ptr<TGame> Game = RussianGame();
+    std::unique_ptr<TGame> Game = CreateStandardGame(0);
     std::unique_ptr<TMover> Moves = CreateMover(512, Game.get());
     TDebugForm Form{*Moves};
     std::vector<TBoardState> Played;

@@ -4,22 +4,11 @@
 #include "HelpViewer.h"
 #include "MessageBoxes.h"
 #include "SettingsFixture.h"
+#include "TestSupport.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
-
-namespace {
-
-TGameRules RulesFrom(const QString& bytes)
-{
-    TGameRules rules;
-    for (int i = 0; i < RuleCount; ++i)
-        RuleByte(rules, i) = bytes[i] == '1' ? 1 : 0;
-    return rules;
-}
-
-}  // namespace
 
 class RuleSettingsTests : public QObject {
     Q_OBJECT
@@ -150,10 +139,10 @@ private slots:
     void openingFollowsTheGamesDependencies()
     {
         TBoardSettings dialog;
-        auto stavropol = CreateGame(CreateBoard(8, 8, 1), RulesFrom("001111110"), 2, 0);
+        auto stavropol = CreateStandardGame(5);
         dialog.Open(*stavropol);
         QVERIFY(!dialog.cbTakeAllWin->isEnabled());
-        auto noKings = CreateGame(CreateBoard(8, 8, 1), RulesFrom("101111010"), 2, 0);
+        auto noKings = CreateStandardGame(7);
         dialog.Open(*noKings);
         QVERIFY(dialog.cbTakeAllWin->isEnabled());
         QVERIFY(!dialog.cbFastMam->isEnabled());
@@ -186,7 +175,7 @@ private slots:
         QCOMPARE(RuleBoxStates(dialog), shown);
         dialog.OKClick();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.EditGame->Rules(), RulesFrom(stored));
+        QCOMPARE(dialog.EditGame->Rules(), RulesFromBits(stored.toStdString()));
     }
 
     void okWithAnInvalidPageShowsOneErrorAndStaysOpen()

@@ -5,6 +5,7 @@
 #include "BoardSet.h"
 #include "Edits.h"
 #include "PaintBoxes.h"
+#include "StandardGames.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -16,14 +17,9 @@
 
 #include <memory>
 
-inline std::unique_ptr<TGame> RussianGame()
-{
-    return CreateGame(CreateBoard(8, 8, 1), TGameRules{}, 2, 0);
-}
-
 // A settings dialog as Execute opens it on game (the dialog is not shown).
 struct TOpenSettings {
-    std::unique_ptr<TGame> Game = RussianGame();
+    std::unique_ptr<TGame> Game = CreateStandardGame(0);
     TBoardSettings Dialog;
 
     TOpenSettings() { Dialog.Open(*Game); }

@@ -6,6 +6,7 @@
 #include "Fen.h"
 #include "PdnWriter.h"
 #include "Random.h"
+#include "Results.h"
 #include "Selection.h"
 #include "Strings.h"
 
@@ -35,14 +36,6 @@ void SeedFromOptions(TOptions& options)
         SeedRandom(static_cast<uint64_t>(*seed));
     else
         SeedRandomFromClock();
-}
-
-// Who has won when the side to move has no legal move.
-TGameResult StuckResult(const TGame& game, const TBoardState& position)
-{
-    const bool whiteStuck = position[game.Board->SideIndex] == 0;
-    const bool whiteWins = (game.TakeAllWin != 0) != whiteStuck;
-    return whiteWins ? TGameResult::WhiteWon : TGameResult::BlackWon;
 }
 
 const char* ResultMessage(TGameResult result)
@@ -117,31 +110,20 @@ int RunSelfPlay(TOptions& options)
     const TBoard& board = *game.Board;
     game.Position = selection.Position;
     auto brain = CreateBrain(&game);
-    auto legalMoves = CreateMover(1024, &game);
 
     const TBoardState start = game.Position;
     std::vector<TMoveText> played;
-    // A game cut off by the move limit is written as unfinished.
+    // A game cut off by the move limit stays Unknown and is written as unfinished.
     TGameResult result = TGameResult::Unknown;
-    for (int64_t halfMoves = 0;; ++halfMoves) {
-        legalMoves->Count = 0;
-        if (GenerateMoves(*legalMoves, game.Position, false) == 0) {
-            result = StuckResult(game, game.Position);
-            break;
-        }
-        if (halfMoves >= maxMoves)
-            break;
+    int64_t halfMoves = 0;
+    while ((result = GameResult(game, game.Position)) == TGameResult::Unknown && halfMoves < maxMoves) {
         const bool whiteMoves = game.Position[board.SideIndex] == 0;
         brain->Level = levels[whiteMoves ? 0 : 1];
         TMoveText text;
         ChooseMove(*brain, text);
         std::printf("%" PRId64 "%s %s\n", halfMoves / 2 + 1, whiteMoves ? "." : "...", text.Str().c_str());
         played.push_back(text);
-        // The king-move draw, as the main window declares it.
-        if (game.Position[board.CounterIndex] >= board.Width * board.Height / 2) {
-            result = TGameResult::Draw;
-            break;
-        }
+        ++halfMoves;
     }
     std::printf("%s\n", ResultMessage(result));
     if (pdnPath)
