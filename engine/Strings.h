@@ -18,8 +18,13 @@ inline constexpr const char* Draw = "Ничья";
 // The program's title, shown as the application title and in every message box.
 inline constexpr const char* AppTitle = "Зорвин";
 
-// Start-up without enough skin images.
+// Start-up without enough skin images, or with a default skin that cannot be used.
 inline constexpr const char* InvalidResource = "Invalid resourse";
+
+// A computer turn that ended without a move to apply.
+inline constexpr const char* ComputerMoveFailed =
+    "Компьютер не смог сделать ход. Игра остановлена: продолжите её командой «Продолжение» "
+    "или верните ход.";
 
 // The move record: header of its columns and the mark of White's skipped move after a set-up.
 inline constexpr const char* MoveNumberHeader = "№";

@@ -4,6 +4,7 @@
 #include "FormControls.h"
 #include "HelpContexts.h"
 #include "MessageBoxes.h"
+#include "ModalDialogs.h"
 #include "PaintBoxes.h"
 #include "Skins.h"
 #include "StdGame.h"
@@ -169,7 +170,7 @@ void TBoardSettings::Open(const TGame& current)
 bool TBoardSettings::Execute(std::unique_ptr<TGame>& current)
 {
     Open(*current);
-    if (exec() != QDialog::Accepted) {
+    if (RunModal(*this) != QDialog::Accepted) {
         EditGame.reset();
         return false;
     }
@@ -247,5 +248,5 @@ void TBoardSettings::OKClick()
 
 void TBoardSettings::StandartClick()
 {
-    StandartGame->exec();
+    RunModal(*StandartGame);
 }

@@ -2,6 +2,8 @@
 
 #include "Random.h"
 
+#include <exception>
+
 TGameController::TGameController(QObject* parent) : QObject(parent)
 {
     SeedRandomFromClock();
@@ -109,8 +111,22 @@ void TGameController::ComputerMoveChosen(bool ok, const TBoardState& position,
 {
     // The hand-back passes copies, so the finished thread may go before the move is applied.
     ComputerThread.reset();
-    if (ok)
+    if (!ok) {
+        HaltAfterFailure(QString());
+        return;
+    }
+    try {
         ApplyMove(position, moveText);
+    } catch (const std::exception& error) {
+        HaltAfterFailure(QString::fromUtf8(error.what()));
+    }
+}
+
+void TGameController::HaltAfterFailure(const QString& detail)
+{
+    StopComputer();
+    Turn = tsNone;
+    emit ComputerFailed(detail);
 }
 
 void TGameController::StopComputer()

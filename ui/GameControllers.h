@@ -10,6 +10,7 @@
 #include "Threads.h"
 
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -87,6 +88,9 @@ public:
     void NewGame(int32_t white, int32_t black);
     // The same position with these players: the side to move is handed to its player.
     void ContinueGame(int32_t white, int32_t black);
+    // The hand-back of a computer turn, on the main thread: applies the chosen move, or halts
+    // the game and reports when the search failed (ok false) or the move could not be applied.
+    void ComputerMoveChosen(bool ok, const TBoardState& position, const TMoveText& moveText);
 
 signals:
     // The position or the game changed: the board is to be drawn again. Sent before the legal
@@ -102,10 +106,12 @@ signals:
     // The record is to start again empty (a new game) or from the position now on the board.
     void RecordCleared();
     void RecordRestarted();
+    // A computer turn failed; detail says why when it is known. The game is halted (tsNone).
+    void ComputerFailed(const QString& detail);
 
 private:
     void AnnounceGameEnd();
-    void ComputerMoveChosen(bool ok, const TBoardState& position, const TMoveText& moveText);
+    void HaltAfterFailure(const QString& detail);
 
     std::unique_ptr<TGame> GameRecord;
     std::unique_ptr<TMover> Legal;

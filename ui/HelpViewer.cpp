@@ -33,16 +33,16 @@ void SetHelpViewer(THelpViewer viewer)
 
 void ShowHelpContext(QWidget* parent, int context)
 {
+    if (THelpSeam::Ask(context))
+        return;
     if (CurrentViewer())
         CurrentViewer()(parent, context);
 }
 
-THelpRecorder::THelpRecorder() : Previous(CurrentViewer())
+THelpRecorder::THelpRecorder()
+    : Answerer([this](int context) {
+          Contexts.push_back(context);
+          return std::optional<bool>(true);
+      })
 {
-    SetHelpViewer([this](QWidget*, int context) { Contexts.push_back(context); });
-}
-
-THelpRecorder::~THelpRecorder()
-{
-    SetHelpViewer(std::move(Previous));
 }

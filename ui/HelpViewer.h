@@ -1,6 +1,8 @@
 // Opening the help file at a context number. The viewer itself is pluggable: until one is
-// installed a request does nothing, and tests install a recorder.
+// installed a request does nothing. Requests pass a seam first, where tests take them.
 #pragma once
+
+#include "Seams.h"
 
 #include <QString>
 
@@ -21,16 +23,16 @@ using THelpViewer = std::function<void(QWidget* parent, int context)>;
 void SetHelpViewer(THelpViewer viewer);
 void ShowHelpContext(QWidget* parent, int context);
 
+// A help request is its context number; an answer of true means it was taken.
+using THelpSeam = TSeam<int, bool>;
+
 // While alive, requested contexts are appended to Contexts instead of reaching the viewer.
 class THelpRecorder {
 public:
     THelpRecorder();
-    ~THelpRecorder();
-    THelpRecorder(const THelpRecorder&) = delete;
-    THelpRecorder& operator=(const THelpRecorder&) = delete;
 
     std::vector<int> Contexts;
 
 private:
-    THelpViewer Previous;
+    THelpSeam::TAnswerer Answerer;
 };

@@ -9,6 +9,8 @@
 #include <QLayout>
 #include <QShowEvent>
 
+#include <exception>
+
 namespace {
 
 constexpr int Margin = 10;
@@ -31,6 +33,16 @@ TMain::TMain(const QString& skinLocation, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
     CreateDialogs();
+}
+
+std::unique_ptr<TMain> TMain::Create(const QString& skinLocation, QWidget* parent)
+{
+    try {
+        return std::unique_ptr<TMain>(new TMain(skinLocation, parent));
+    } catch (const std::exception& error) {
+        ShowMessageBox(parent, TMessageIcon::Error, QString::fromUtf8(error.what()));
+        return nullptr;
+    }
 }
 
 TMain::~TMain()
@@ -74,6 +86,7 @@ void TMain::ConnectController()
     connect(Controller, &TGameController::TakeBackPossible, BackMoveItem, &QAction::setEnabled);
     connect(Controller, &TGameController::RecordCleared, this, &TMain::ClearMoveList);
     connect(Controller, &TGameController::RecordRestarted, this, &TMain::RestartMoveList);
+    connect(Controller, &TGameController::ComputerFailed, this, &TMain::ShowComputerFailure);
 }
 
 void TMain::FormCreate()
@@ -81,8 +94,6 @@ void TMain::FormCreate()
     Controller = new TGameController(this);
     ConnectController();
     LoadSkins();
-    if (StartupFailed)
-        return;
     move(0, 0);
     MoveList->SetCell(0, 0, QString::fromUtf8(Strings::MoveNumberHeader));
     MoveList->SetCell(1, 0, QString::fromUtf8(Strings::WhiteHeader));
@@ -124,6 +135,14 @@ void TMain::ShowGameOver(TGameResult result)
                        : result == TGameResult::BlackWon ? Strings::BlackWon
                                                          : Strings::Draw;
     ShowMessageBox(this, TMessageIcon::Warning, QString::fromUtf8(text));
+}
+
+void TMain::ShowComputerFailure(const QString& detail)
+{
+    QString text = QString::fromUtf8(Strings::ComputerMoveFailed);
+    if (!detail.isEmpty())
+        text += QStringLiteral("\n\n") + detail;
+    ShowMessageBox(this, TMessageIcon::Error, text);
 }
 
 void TMain::GameStopItemClick()

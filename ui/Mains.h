@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +27,12 @@ class TStringGrid;
 class TMain : public QMainWindow {
     Q_OBJECT
 public:
+    // The window, ready to show; or, when it cannot be built (fewer than two skins, a default
+    // skin that cannot be used), an error box saying why and null: the program is to end.
     // Skins are looked up under skinLocation ("SK00.bmp", "SK01.bmp", ...).
-    explicit TMain(const QString& skinLocation = BuiltInSkinLocation, QWidget* parent = nullptr);
+    static std::unique_ptr<TMain> Create(const QString& skinLocation = BuiltInSkinLocation,
+                                         QWidget* parent = nullptr);
     ~TMain() override;
-
-    // Set when start-up could not go on (fewer than two skins): the program is to end.
-    bool StartupFailed = false;
 
     // The menu bar: Игра, the hidden Debug menu, and ?.
     QMenu* GameMenu = nullptr;
@@ -106,6 +107,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Throws when start-up cannot go on; Create reports it.
+    TMain(const QString& skinLocation, QWidget* parent);
+
     void CreateMenu();
     void CreateControls();
     void ConnectController();
@@ -115,6 +119,7 @@ private:
 
     void LayOut();
     void ShowGameOver(TGameResult result);
+    void ShowComputerFailure(const QString& detail);
     void RemoveLastMoveText();
 
     bool CompleteMove(int32_t square);

@@ -1,9 +1,9 @@
 #include "BoardViews.h"
 #include "Mains.h"
-#include "MessageBoxes.h"
 #include "Strings.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -14,14 +14,12 @@ constexpr int32_t DefaultSkinIndex = 2;
 void TMain::LoadSkins()
 {
     LastSkinIndex = CountSkins(SkinLocation) - 1;
-    if (LastSkinIndex < 1) {
-        ShowMessageBox(this, TMessageIcon::Error, QString::fromUtf8(Strings::InvalidResource));
-        StartupFailed = true;
-        return;
-    }
     // "SK02" is the default skin; with only two skins there is none, so take the last one.
     QImage skin;
-    LoadSkinImage(skin, std::min(LastSkinIndex, DefaultSkinIndex), SkinLocation);
+    if (LastSkinIndex < 1 ||
+        !LoadSkinImage(skin, std::min(LastSkinIndex, DefaultSkinIndex), SkinLocation) ||
+        SkinTileWidth(skin) < 1 || SkinTileHeight(skin) < 1)
+        throw std::runtime_error(Strings::InvalidResource);
     BoardPaint->SetSkin(skin);
     Controller->PositionChanged();
 }

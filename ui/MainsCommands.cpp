@@ -2,6 +2,7 @@
 #include "BoardSet.h"
 #include "DebugUnit.h"
 #include "Mains.h"
+#include "ModalDialogs.h"
 #include "StartGames.h"
 
 #include <QAction>
@@ -30,7 +31,7 @@ void TMain::CreateDialogs()
 
 bool TMain::ChoosePlayers()
 {
-    return StartGame->exec() == QDialog::Accepted;
+    return RunModal(*StartGame) == QDialog::Accepted;
 }
 
 void TMain::NewItemClick()
@@ -71,7 +72,7 @@ void TMain::SettingsItemClick()
 
 void TMain::AboutItemClick()
 {
-    AboutBox->exec();
+    RunModal(*AboutBox);
 }
 
 void TMain::GetPossibleMove1Click()

@@ -4,30 +4,22 @@
 
 #include <QMessageBox>
 
-namespace {
-
-TMessageBoxRecorder* ActiveRecorder = nullptr;
-
-}  // namespace
-
 void ShowMessageBox(QWidget* parent, TMessageIcon icon, const QString& text)
 {
-    if (ActiveRecorder) {
-        ActiveRecorder->Shown.push_back({icon, text});
-        return;
-    }
     const QMessageBox::Icon boxIcon =
         icon == TMessageIcon::Error ? QMessageBox::Critical : QMessageBox::Warning;
     QMessageBox box(boxIcon, QString::fromUtf8(Strings::AppTitle), text, QMessageBox::Ok, parent);
-    box.exec();
+    RunModal(box);
 }
 
-TMessageBoxRecorder::TMessageBoxRecorder() : Previous(ActiveRecorder)
+TMessageBoxRecorder::TMessageBoxRecorder()
+    : Answerer(AnswerDialogsOf<QMessageBox>([this](QMessageBox& box) {
+          const TMessageIcon icon =
+              box.icon() == QMessageBox::Critical ? TMessageIcon::Error : TMessageIcon::Warning;
+          Shown.push_back({icon, box.text()});
+          if (OnShown)
+              OnShown(Shown.back());
+          return int(QMessageBox::Ok);
+      }))
 {
-    ActiveRecorder = this;
-}
-
-TMessageBoxRecorder::~TMessageBoxRecorder()
-{
-    ActiveRecorder = Previous;
 }

@@ -1,6 +1,8 @@
-// Message boxes with one OK button and the program's title. Tests swap the real box for a
-// recorder so that nothing blocks.
+// Message boxes with one OK button and the program's title. They are modal dialogs like any
+// other, so a test answers them through the modal seam; the recorder below does just that.
 #pragma once
+
+#include "ModalDialogs.h"
 
 #include <QString>
 
@@ -20,16 +22,15 @@ struct TShownMessage {
     friend bool operator==(const TShownMessage&, const TShownMessage&) = default;
 };
 
-// While alive, boxes are appended to Shown instead of being shown.
+// While alive, message boxes are answered OK and appended to Shown; other dialogs pass on.
+// OnShown, when set, runs while each box is up, so a test sees the window as the user would.
 class TMessageBoxRecorder {
 public:
     TMessageBoxRecorder();
-    ~TMessageBoxRecorder();
-    TMessageBoxRecorder(const TMessageBoxRecorder&) = delete;
-    TMessageBoxRecorder& operator=(const TMessageBoxRecorder&) = delete;
 
     std::vector<TShownMessage> Shown;
+    std::function<void(const TShownMessage& message)> OnShown;
 
 private:
-    TMessageBoxRecorder* Previous;
+    TModalAnswerer Answerer;
 };

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -20,9 +21,9 @@ int main(int argc, char* argv[])
     THelpWindow help;
     InstallHelpWindow(help);
 
-    TMain main;
-    if (main.StartupFailed)
+    const std::unique_ptr<TMain> main = TMain::Create();
+    if (!main)
         return EXIT_FAILURE;
-    main.show();
+    main->show();
     return application.exec();
 }

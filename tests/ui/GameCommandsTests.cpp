@@ -18,8 +18,8 @@
 
 namespace {
 
-// Runs answer on the next modal dialog once it is open, so that the command showing it
-// does not block the test.
+// Runs answer on the next modal dialog once it is really open, for checks that need it on the
+// screen (its place, its keys); other dialogs are answered through TModalAnswerer.
 template <class TDialog>
 void AnswerNextDialog(std::function<void(TDialog&)> answer)
 {
@@ -33,11 +33,12 @@ void AnswerNextDialog(std::function<void(TDialog&)> answer)
 // Runs a command whose players dialog is answered with these players, by OK or by Cancel.
 void ChoosePlayers(QAction* command, int white, int black, bool accept = true)
 {
-    AnswerNextDialog<TStartGame>([=](TStartGame& dialog) {
+    TModalAnswerer players(AnswerDialogsOf<TStartGame>([=](TStartGame& dialog) {
         dialog.ComboBox1->setCurrentIndex(white);
         dialog.ComboBox2->setCurrentIndex(black);
         (accept ? dialog.OK : dialog.Cancel)->click();
-    });
+        return dialog.result();
+    }));
     command->trigger();
 }
 
@@ -268,7 +269,7 @@ private slots:
         // The record stays as it was.
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
         // Nothing moves by itself afterwards.
-        QTest::qWait(100);
+        DeliverQueuedHandBacks();
         QVERIFY(!window->Controller->ComputerThinking());
         QVERIFY(boxes.Shown.empty());
     }

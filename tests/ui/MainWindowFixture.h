@@ -9,6 +9,7 @@
 #include "StringGrids.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTest>
 
@@ -57,7 +58,9 @@ inline TShownMessage Warning(const char* text)
 
 inline std::unique_ptr<TMain> OpenMainWindow()
 {
-    auto window = std::make_unique<TMain>();
+    std::unique_ptr<TMain> window = TMain::Create();
+    if (!window)
+        throw std::runtime_error("the main window could not be built");
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
@@ -112,6 +115,14 @@ inline QStringList GridRow(const TMain& window, int row)
 {
     return {window.MoveList->Cell(0, row), window.MoveList->Cell(1, row),
             window.MoveList->Cell(2, row)};
+}
+
+// Delivers what is queued for the main thread. A stopped computer turn has queued its hand-back,
+// if at all, before StopComputer returned; after this nothing of it can arrive any more, so a
+// test sees at once whether it would have changed anything.
+inline void DeliverQueuedHandBacks()
+{
+    QCoreApplication::sendPostedEvents();
 }
 
 // What New game does with the players already chosen: an empty record, the starting position

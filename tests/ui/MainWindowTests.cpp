@@ -55,16 +55,16 @@ private slots:
 
     void aWindowNotYetShownTakesNoTurn()
     {
-        TMain window;
-        QCOMPARE(window.Controller->TurnState(), tsNone);
-        QCOMPARE(window.Controller->BlackPlayer(), PersonPlayer);
-        window.show();
-        QCOMPARE(window.Controller->TurnState(), tsPerson);
-        QCOMPARE(window.Controller->BlackPlayer(), 1);
-        window.hide();
-        window.Controller->SetTurnState(tsNone);
-        window.show();
-        QCOMPARE(window.Controller->TurnState(), tsNone);
+        const std::unique_ptr<TMain> window = TMain::Create();
+        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QCOMPARE(window->Controller->BlackPlayer(), PersonPlayer);
+        window->show();
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QCOMPARE(window->Controller->BlackPlayer(), 1);
+        window->hide();
+        window->Controller->SetTurnState(tsNone);
+        window->show();
+        QCOMPARE(window->Controller->TurnState(), tsNone);
     }
 
     void menuHasEveryItem_data()
@@ -210,35 +210,45 @@ private slots:
     void tooFewSkinsEndTheStartUp_data()
     {
         QTest::addColumn<QStringList>("skins");
+        QTest::addColumn<QString>("narrowSkin");  // written as a 5 x 1 image: no tile fits in it
         QTest::addColumn<int>("lastSkinIndex");
         QTest::addColumn<bool>("failed");
 
-        QTest::newRow("none") << QStringList{} << -1 << true;
-        QTest::newRow("SK00 only") << QStringList{"SK00"} << 0 << true;
-        QTest::newRow("SK01 without SK00") << QStringList{"SK01", "SK02"} << -1 << true;
-        QTest::newRow("SK00 and SK01") << QStringList{"SK00", "SK01"} << 1 << false;
+        QTest::newRow("none") << QStringList{} << "" << -1 << true;
+        QTest::newRow("SK00 only") << QStringList{"SK00"} << "" << 0 << true;
+        QTest::newRow("SK01 without SK00") << QStringList{"SK01", "SK02"} << "" << -1 << true;
+        QTest::newRow("SK00 and SK01") << QStringList{"SK00", "SK01"} << "" << 1 << false;
+        QTest::newRow("default skin without tiles") << QStringList{"SK00"} << "SK01" << 1 << true;
     }
 
     void tooFewSkinsEndTheStartUp()
     {
         QFETCH(QStringList, skins);
+        QFETCH(QString, narrowSkin);
         QFETCH(int, lastSkinIndex);
         QFETCH(bool, failed);
         QTemporaryDir folder;
         for (const QString& skin : skins)
             QVERIFY(QFile::copy(":/" + skin + ".bmp", folder.filePath(skin + ".bmp")));
+        if (!narrowSkin.isEmpty()) {
+            QImage narrow(5, 1, QImage::Format_RGB32);
+            narrow.fill(Qt::gray);
+            QVERIFY(narrow.save(folder.filePath(narrowSkin + ".bmp")));
+        }
+        const QString location = folder.path() + QDir::separator();
         TMessageBoxRecorder boxes;
 
-        TMain window(folder.path() + QDir::separator());
+        const std::unique_ptr<TMain> window = TMain::Create(location);
 
-        QCOMPARE(window.LastSkinIndex, lastSkinIndex);
-        QCOMPARE(window.StartupFailed, failed);
+        QCOMPARE(CountSkins(location) - 1, lastSkinIndex);
+        QCOMPARE(!window, failed);
         if (failed) {
             QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                       {TMessageIcon::Error, QString("Invalid resourse")}}));
         } else {
+            QCOMPARE(window->LastSkinIndex, lastSkinIndex);
             QVERIFY(boxes.Shown.empty());
-            QCOMPARE(window.BoardPaint->Skin().size(), QSize(384, 64));
+            QCOMPARE(window->BoardPaint->Skin().size(), QSize(384, 64));
         }
     }
 

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(window->Controller->Game().Position, afterWhite);
         QCOMPARE(window->Controller->TurnState(), tsNone);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
-        QTest::qWait(200);
+        DeliverQueuedHandBacks();
         QCOMPARE(window->Controller->Game().Position, afterWhite);
         QVERIFY(!window->Controller->ComputerThinking());
 
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(!window->Controller->ComputerThinking());
         QCOMPARE(window->Controller->Game().Position, start);
         QCOMPARE(window->Controller->TurnState(), tsPerson);
-        QTest::qWait(300);
+        DeliverQueuedHandBacks();
         QCOMPARE(window->Controller->Game().Position, start);
         QCOMPARE(window->Controller->HistoryCount(), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
@@ -182,6 +182,29 @@ private slots:
         window->RestartMoveList();
         QCOMPARE(window->MoveList->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "", ""}));
+    }
+
+    void aSetUpPositionRestartsTheRecordAndKeepsTheHistory()
+    {
+        auto window = OpenMainWindow();
+        window->Controller->SetPlayers(PersonPlayer, 5);
+        StartRecordedGame(*window);
+        ClickSquares(*window, {"c3", "d4"});
+        QVERIFY(window->Controller->ComputerThinking());
+        TBoardState edited;
+        const TGame& game = window->Controller->Game();
+        edited[SquareCode(game, "c3")] = game.WhiteMan;
+        edited[SquareCode(game, "f6")] = game.BlackMan;
+        edited[game.Board->SideIndex] = 1;
+
+        window->Controller->SetUpPosition(edited);
+
+        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->Game().Position, edited);
+        QCOMPARE(window->MoveList->RowCount(), 2);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
+        QCOMPARE(window->Controller->HistoryCount(), 2);
+        QCOMPARE(window->Controller->LegalMoves().Count, 2);
     }
 
     void gameOfElevenHundredHalfMoves()

@@ -1,6 +1,7 @@
 // The turn loop: who moves next, the computer's reply through its thread, stopping it, and the
 // end-of-game and draw messages.
 #include "MainWindowFixture.h"
+#include "Strings.h"
 
 class TurnLoopTests : public QObject {
     Q_OBJECT
@@ -136,7 +137,7 @@ private slots:
         QVERIFY(std::find(results.begin(), results.end(), boxes.Shown.front()) != results.end());
         const int32_t played = window->Controller->HistoryCount();
         QVERIFY(played > 10);
-        QTest::qWait(200);
+        DeliverQueuedHandBacks();
         QCOMPARE(window->Controller->HistoryCount(), played);
     }
 
@@ -151,7 +152,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
         QCOMPARE(window->Controller->HistoryCount(), 1);
         QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]), 1);
-        QTest::qWait(200);
+        DeliverQueuedHandBacks();
         QCOMPARE(window->Controller->HistoryCount(), 1);
     }
 
@@ -188,7 +189,7 @@ private slots:
 
         QVERIFY(!window->Controller->ComputerThinking());
         QCOMPARE(window->Controller->TurnState(), tsComputer);
-        QTest::qWait(300);
+        DeliverQueuedHandBacks();
         QCOMPARE(window->Controller->Game().Position, afterPersonsMove);
         QCOMPARE(window->Controller->HistoryCount(), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
@@ -209,9 +210,35 @@ private slots:
 
         QVERIFY(!window->Controller->ComputerThinking());
         const TBoardState start = window->Controller->Game().Position;
-        QTest::qWait(300);
+        DeliverQueuedHandBacks();
         QCOMPARE(window->Controller->Game().Position, start);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
+    }
+
+    void aFailedComputerTurnIsReportedAndThePlayGoesOn()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        window->Controller->SetPlayers(PersonPlayer, 5);
+        ClickSquares(*window, {"c3", "d4"});
+        const TBoardState afterPersonsMove = window->Controller->Game().Position;
+        QVERIFY(window->Controller->ComputerThinking());
+
+        window->Controller->ComputerMoveChosen(false, TBoardState{}, TMoveText{});
+
+        QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
+                                  {TMessageIcon::Error, QString::fromUtf8(Strings::ComputerMoveFailed)}}));
+        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QCOMPARE(window->Controller->Game().Position, afterPersonsMove);
+        QCOMPARE(window->Controller->HistoryCount(), 1);
+
+        // Continue hands the turn to the computer again, and it moves.
+        window->Controller->ContinueGame(PersonPlayer, 1);
+        QCOMPARE(window->Controller->TurnState(), tsComputer);
+        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
+        QCOMPARE(window->Controller->HistoryCount(), 2);
+        QCOMPARE(boxes.Shown.size(), size_t(1));
     }
 };
 
