@@ -18,8 +18,10 @@
 class QAction;
 class QMenu;
 class TAboutBox;
+class TBoardOption;
 class TBoardSettings;
 class TBoardView;
+class TCustomizeBoard;
 class TDebugForm;
 class TStartGame;
 class TStringGrid;
@@ -90,12 +92,15 @@ public:
     TDebugForm* DebugForm = nullptr;
     TStartGame* StartGame = nullptr;
     TAboutBox* AboutBox = nullptr;
+    TCustomizeBoard* CustomizeBoard = nullptr;
+    TBoardOption* BoardOption = nullptr;
 
     // Menu commands.
     void NewItemClick();
     void ContinueItemClick();
     void CustomizeBoardItemClick();
     void GameStopItemClick();
+    void OptionsItemClick();
     void SettingsItemClick();
     void ExitItemClick();
     void ContextItemClick();

@@ -1,5 +1,8 @@
 #include "About.h"
+#include "BoardOpt.h"
 #include "BoardSet.h"
+#include "BoardViews.h"
+#include "CustBoard.h"
 #include "DebugUnit.h"
 #include "Mains.h"
 #include "ModalDialogs.h"
@@ -13,6 +16,8 @@ void TMain::CreateDialogs()
     DebugForm = new TDebugForm(Controller->DebugMoves(), this);
     StartGame = new TStartGame(this);
     AboutBox = new TAboutBox(this);
+    CustomizeBoard = new TCustomizeBoard(*Controller, this);
+    BoardOption = new TBoardOption(*this, this);
 
     DebugForm->OnPlay = [this](const TBoardState& position) { Controller->TryPosition(position); };
     DebugForm->OnApply = [this] { GetPossibleMove1Click(); };
@@ -23,6 +28,7 @@ void TMain::CreateDialogs()
     connect(NewItem, &QAction::triggered, this, &TMain::NewItemClick);
     connect(ContinueItem, &QAction::triggered, this, &TMain::ContinueItemClick);
     connect(CustomizeBoardItem, &QAction::triggered, this, &TMain::CustomizeBoardItemClick);
+    connect(OptionsItem, &QAction::triggered, this, &TMain::OptionsItemClick);
     connect(SettingsItem, &QAction::triggered, this, &TMain::SettingsItemClick);
     connect(AboutItem, &QAction::triggered, this, &TMain::AboutItemClick);
     connect(GetPossibleMove1, &QAction::triggered, this, &TMain::GetPossibleMove1Click);
@@ -55,7 +61,14 @@ void TMain::CustomizeBoardItemClick()
 
 bool TMain::EditPosition()
 {
-    return false;
+    return CustomizeBoard->EditPosition(BoardPaint->Skin(), Controller->Game());
+}
+
+void TMain::OptionsItemClick()
+{
+    // A computer turn goes on: the skin changes nothing it reads.
+    if (RunModal(*BoardOption) == QDialog::Accepted)
+        Controller->PositionChanged();
 }
 
 void TMain::SettingsItemClick()

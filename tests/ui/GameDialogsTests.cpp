@@ -2,24 +2,13 @@
 // dialog keeps, and where the About box opens.
 #include "About.h"
 #include "ApplicationIcon.h"
+#include "ListEntries.h"
 #include "StartGames.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-
-namespace {
-
-QStringList Entries(const QComboBox* list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
-}
-
-}  // namespace
 
 class GameDialogsTests : public QObject {
     Q_OBJECT

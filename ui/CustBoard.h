@@ -1,0 +1,79 @@
+// The position editor: pieces painted onto a copy of the game's position with the mouse, each
+// button carrying its own choice from a palette; the game is written only when a side to move
+// is named.
+#pragma once
+
+#include "Games.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <cstdint>
+
+class QPainter;
+class QPushButton;
+class TBoardView;
+class TGameController;
+class TPaintBox;
+
+// The help topic of the editor.
+inline constexpr int CustomizeBoardHelpContext = 120;
+
+// Palette rows: what a square can receive.
+enum TPaletteChoice : int32_t {
+    EmptyChoice = 0,
+    WhiteManChoice = 1,
+    BlackManChoice = 2,
+    WhiteKingChoice = 3,
+    BlackKingChoice = 4,
+    PaletteRows = 5
+};
+
+class TCustomizeBoard : public QDialog {
+    Q_OBJECT
+public:
+    // Hands edited positions over to controller, whose game is the one edited.
+    explicit TCustomizeBoard(TGameController& controller, QWidget* parent = nullptr);
+
+    // Shows the dialog modally on game's position. True when a side to move was chosen: the
+    // controller's game then holds the edited position, shown and with its record restarted.
+    // False leaves everything untouched.
+    bool EditPosition(const QImage& skin, const TGame& game);
+
+    TBoardView* PaintBoard = nullptr;  // the picture of WorkPosition
+    TPaintBox* PaintSelect = nullptr;  // the palette
+    QPushButton* WhiteMove = nullptr;
+    QPushButton* BlackMove = nullptr;
+    QPushButton* Clear = nullptr;
+    QPushButton* Cancel = nullptr;
+
+    const TGame* Game = nullptr;
+    QImage Skin;  // shared with the caller's image, not copied
+    TBoardState WorkPosition;
+    QImage PalettePicture;
+    int32_t TileWidth = 0;
+    int32_t TileHeight = 0;
+    int32_t LeftChoice = WhiteManChoice;
+    int32_t RightChoice = BlackManChoice;
+
+    // The start of every opening: the copy of game's position, its picture, the layout and the
+    // palette. EditPosition runs it before showing the dialog.
+    void Open(const QImage& skin, const TGame& game);
+
+    void PaintSelectPaint(QPainter& canvas);
+    void PaintBoardMouseDown(TSquarePos cell, Qt::MouseButton button);
+    void PaintSelectMouseDown(int x, int y);
+    void ClearClick();
+    void WhiteMoveClick();
+    void BlackMoveClick();
+
+private:
+    void LayOut();
+    void BuildPalette();
+    void RedrawBoard();
+    int8_t ChoiceCode(int32_t choice) const;
+    int PaletteTileTop(int32_t row) const;
+
+    TGameController& Controller;
+    int8_t ChosenSide = 0;
+};
