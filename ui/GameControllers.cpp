@@ -23,6 +23,7 @@ TGameController::TGameController(QObject* parent) : QObject(parent)
     Searcher = CreateBrain(GameRecord.get());
     // The strength of a computer move asked for before any computer turn has set one.
     Searcher->Level = 1;
+    RestartRecord(0);
 }
 
 TGameController::~TGameController()
@@ -65,10 +66,12 @@ void TGameController::AnnounceGameEnd()
 {
     StopComputer();
     Turn = tsNone;
-    // The stuck side loses, or wins under the giveaway rule.
-    const bool whiteStuck = SideToMove() == 0;
-    const bool whiteWon = GameRecord->TakeAllWin ? !whiteStuck : whiteStuck;
-    emit GameOver(whiteWon ? TGameResult::WhiteWon : TGameResult::BlackWon);
+    emit GameOver(StuckSideResult(*GameRecord, GameRecord->Position));
+}
+
+bool TGameController::KingMoveLimitReached() const
+{
+    return GameRecord->Position[GameRecord->Board->CounterIndex] >= KingMoveLimit(*GameRecord->Board);
 }
 
 void TGameController::ApplyMove(TBoardState position, TMoveText moveText)
@@ -76,8 +79,8 @@ void TGameController::ApplyMove(TBoardState position, TMoveText moveText)
     std::lock_guard lock(GameLock);
     GameRecord->Position = position;
     Record.push_back({position, moveText});
-    const TBoard& board = *GameRecord->Board;
-    if (position[board.CounterIndex] >= board.Width * board.Height / 2) {
+    LoadedResult = TGameResult::Unknown;
+    if (KingMoveLimitReached()) {
         Turn = tsNone;
         emit GameOver(TGameResult::Draw);
     } else {
@@ -149,6 +152,10 @@ void TGameController::TakeBack()
     if (HistoryCount() == 1)
         emit TakeBackPossible(false);
     GameRecord->Position = Record.back().Position;
+    LoadedResult = TGameResult::Unknown;
+    // Back past a set-up position: the record can only start from what the board shows.
+    if (HistoryCount() <= RecordFirst)
+        RestartRecord(HistoryCount());
     if (PlayerOf(SideToMove()) == PersonPlayer)
         Turn = tsPerson;
     emit MoveTakenBack();
@@ -168,6 +175,7 @@ void TGameController::SetGame(std::unique_ptr<TGame> game)
     // Positions of the old game may be of another size or use other king codes: they cannot
     // be taken back into this one.
     Record.clear();
+    RestartRecord(0);
     emit TakeBackPossible(false);
 }
 
@@ -180,6 +188,7 @@ void TGameController::SetPosition(const TBoardState& position)
 void TGameController::TryPosition(const TBoardState& position)
 {
     GameRecord->Position = position;
+    RestartRecord(HistoryCount());
     PositionChanged();
 }
 
@@ -208,6 +217,7 @@ void TGameController::NewGame(int32_t white, int32_t black)
     emit RecordCleared();
     SetupPosition(*GameRecord);
     Record.clear();
+    RestartRecord(1);
     ApplyMove(GameRecord->Position, TMoveText{});
     emit TakeBackPossible(false);
 }
@@ -221,4 +231,43 @@ void TGameController::ContinueGame(int32_t white, int32_t black)
         Turn = tsPerson;
     else
         StartComputerTurn(side);
+}
+
+void TGameController::RestartRecord(int32_t first)
+{
+    RecordStartPosition = GameRecord->Position;
+    RecordFirst = first;
+    LoadedResult = TGameResult::Unknown;
+}
+
+std::vector<TMoveText> TGameController::RecordedMoves() const
+{
+    std::vector<TMoveText> moves;
+    for (size_t i = static_cast<size_t>(RecordFirst); i < Record.size(); ++i)
+        moves.push_back(Record[i].MoveText);
+    return moves;
+}
+
+TGameResult TGameController::Result() const
+{
+    const TGameResult result = GameResult(*GameRecord, GameRecord->Position);
+    return result == TGameResult::Unknown ? LoadedResult : result;
+}
+
+void TGameController::LoadGame(std::unique_ptr<TGame> game, std::vector<THistoryEntry> record,
+                               TGameResult result)
+{
+    SetGame(std::move(game));
+    GameRecord->Position = record.front().Position;
+    RestartRecord(1);
+    emit RecordRestarted();
+    for (size_t i = 1; i < record.size(); ++i) {
+        GameRecord->Position = record[i].Position;
+        emit MoveRecorded(record[i].MoveText);
+    }
+    Record = std::move(record);
+    LoadedResult = result;
+    Turn = PlayerOf(SideToMove()) == PersonPlayer && !KingMoveLimitReached() ? tsPerson : tsNone;
+    PositionChanged();
+    emit TakeBackPossible(HistoryCount() > 1);
 }

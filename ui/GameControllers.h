@@ -6,7 +6,7 @@
 #include "Brains.h"
 #include "Games.h"
 #include "Movers.h"
-#include "PdnReplay.h"
+#include "Results.h"
 #include "Threads.h"
 
 #include <QObject>
@@ -92,6 +92,19 @@ public:
     // the game and reports when the search failed (ok false) or the move could not be applied.
     void ComputerMoveChosen(bool ok, const TBoardState& position, const TMoveText& moveText);
 
+    // The game the move record shows: the position it starts from and the half-moves since, up
+    // to the one on the board.
+    const TBoardState& RecordStart() const { return RecordStartPosition; }
+    std::vector<TMoveText> RecordedMoves() const;
+    // How the game on the board ended: no move for the side to move, the king-move limit, or the
+    // result a loaded record came with while it is unchanged; Unknown while it goes on.
+    TGameResult Result() const;
+    // A game read from a file replaces the game: record holds its start (with an empty text) and
+    // every half-move after it. The record and the take-back history are filled from it; the
+    // side to move is a person's turn if a person plays it, otherwise play waits (Continue).
+    void LoadGame(std::unique_ptr<TGame> game, std::vector<THistoryEntry> record,
+                  TGameResult result);
+
 signals:
     // The position or the game changed: the board is to be drawn again. Sent before the legal
     // moves are listed, so a game-over message finds the board current.
@@ -112,6 +125,9 @@ signals:
 private:
     void AnnounceGameEnd();
     void HaltAfterFailure(const QString& detail);
+    bool KingMoveLimitReached() const;
+    // The record starts again from the position on the board, after the first history entries.
+    void RestartRecord(int32_t first);
 
     std::unique_ptr<TGame> GameRecord;
     std::unique_ptr<TMover> Legal;
@@ -121,6 +137,9 @@ private:
     int32_t White = PersonPlayer;
     int32_t Black = PersonPlayer;
     TTurnState Turn = tsNone;
+    TBoardState RecordStartPosition;
+    int32_t RecordFirst = 0;  // the history entry of the record's first half-move
+    TGameResult LoadedResult = TGameResult::Unknown;
     std::unique_ptr<MoveThread> ComputerThread;  // the computer turn in progress, if any
     // Held while a move is applied; recursive because a message box shown meanwhile runs events.
     std::recursive_mutex GameLock;
