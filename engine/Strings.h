@@ -73,4 +73,15 @@ inline constexpr const char* PdnMoveError = "Ход %s «%s»: %s.";
 inline constexpr const char* PdnGameErrorAlone = "%s.";
 inline constexpr const char* ComputerPlayer = "Компьютер, уровень %d";
 
+// Games on file and positions through the clipboard, in the main window.
+inline constexpr const char* PersonPlayerName = "Человек";
+inline constexpr const char* SaveGameTitle = "Сохранить партию";
+inline constexpr const char* OpenGameTitle = "Открыть партию";
+inline constexpr const char* GameFileFilter = "Партии PDN (*.pdn);;Все файлы (*)";
+inline constexpr const char* ChooseGameTitle = "Выбор партии";
+inline constexpr const char* ChooseGameLabel = "Партии в файле:";
+inline constexpr const char* CannotWriteGame = "Не удалось записать файл «%s».";
+inline constexpr const char* CannotOpenGame = "Партию из файла «%s» открыть нельзя. %s";
+inline constexpr const char* CannotPastePosition = "В буфере обмена нет позиции для этой доски: %s.";
+
 }  // namespace Strings

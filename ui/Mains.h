@@ -40,8 +40,13 @@ public:
     QMenu* GameMenu = nullptr;
     QAction* NewItem = nullptr;
     QAction* ContinueItem = nullptr;
+    QAction* FilesSeparator = nullptr;
+    QAction* OpenGameItem = nullptr;
+    QAction* SaveGameItem = nullptr;
     QAction* N4 = nullptr;
     QAction* CustomizeBoardItem = nullptr;
+    QAction* CopyPositionItem = nullptr;
+    QAction* PastePositionItem = nullptr;
     QAction* BackMoveItem = nullptr;
     QAction* GameStopItem = nullptr;
     QAction* N2 = nullptr;
@@ -107,6 +112,11 @@ public:
     void AboutItemClick();
     void GetPossibleMove1Click();
     void DoMove1Click();
+    // Games on file and positions through the clipboard.
+    void SaveGameItemClick();
+    void OpenGameItemClick();
+    void CopyPositionItemClick();
+    void PastePositionItemClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -138,4 +148,5 @@ private:
     bool EditPosition();
 
     bool FormShown = false;
+    QString GameFolder;  // where the last game file was chosen
 };

@@ -39,9 +39,18 @@ void TMain::CreateMenu()
     NewItem = AddItem(GameMenu, "NewItem", QStringLiteral("&Новая..."), Qt::CTRL | Qt::Key_N);
     ContinueItem = AddItem(GameMenu, "ContinueItem", QStringLiteral("&Продолжение..."),
                            Qt::CTRL | Qt::Key_C);
+    FilesSeparator = AddSeparator(GameMenu, "FilesSeparator");
+    OpenGameItem = AddItem(GameMenu, "OpenGameItem", QStringLiteral("Открыть партию..."),
+                           Qt::Key_F3);
+    SaveGameItem = AddItem(GameMenu, "SaveGameItem", QStringLiteral("Сохранить партию..."),
+                           Qt::Key_F2);
     N4 = AddSeparator(GameMenu, "N4");
     CustomizeBoardItem = AddItem(GameMenu, "CustomizeBoardItem",
                                  QStringLiteral("Установка по&зиции..."), Qt::CTRL | Qt::Key_U);
+    CopyPositionItem = AddItem(GameMenu, "CopyPositionItem", QStringLiteral("Копировать позицию"),
+                               Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    PastePositionItem = AddItem(GameMenu, "PastePositionItem", QStringLiteral("Вставить позицию"),
+                                Qt::CTRL | Qt::SHIFT | Qt::Key_V);
     BackMoveItem =
         AddItem(GameMenu, "BackMoveItem", QStringLiteral("&Вернуть ход"), Qt::CTRL | Qt::Key_B);
     BackMoveItem->setEnabled(false);
@@ -73,6 +82,10 @@ void TMain::CreateMenu()
     connect(GameStopItem, &QAction::triggered, this, &TMain::GameStopItemClick);
     connect(ExitItem, &QAction::triggered, this, &TMain::ExitItemClick);
     connect(ContextItem, &QAction::triggered, this, &TMain::ContextItemClick);
+    connect(OpenGameItem, &QAction::triggered, this, &TMain::OpenGameItemClick);
+    connect(SaveGameItem, &QAction::triggered, this, &TMain::SaveGameItemClick);
+    connect(CopyPositionItem, &QAction::triggered, this, &TMain::CopyPositionItemClick);
+    connect(PastePositionItem, &QAction::triggered, this, &TMain::PastePositionItemClick);
 }
 
 void TMain::ContextItemClick()

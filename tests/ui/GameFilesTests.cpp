@@ -1,0 +1,360 @@
+// Games on file and positions through the clipboard, driven through the window's menu with every
+// dialog answered through the modal seam.
+#include "GameChoosers.h"
+#include "MainWindowFixture.h"
+#include "ModalDialogs.h"
+#include "StartGames.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// Answers file dialogs with path, or cancels them when path is empty.
+TModalSeam::TAnswer FileDialogAnswer(const QString& path)
+{
+    return AnswerDialogsOf<QFileDialog>([path](QFileDialog& dialog) {
+        if (path.isEmpty())
+            return int(QDialog::Rejected);
+        dialog.selectFile(path);
+        return int(QDialog::Accepted);
+    });
+}
+
+void SaveGame(TMain& window, const QString& path)
+{
+    TModalAnswerer files(FileDialogAnswer(path));
+    window.SaveGameItem->trigger();
+}
+
+void OpenGame(TMain& window, const QString& path)
+{
+    TModalAnswerer files(FileDialogAnswer(path));
+    window.OpenGameItem->trigger();
+}
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QList<QStringList> GridRows(const TMain& window)
+{
+    QList<QStringList> rows;
+    for (int row = 1; row < window.MoveList->RowCount(); ++row)
+        rows << GridRow(window, row);
+    return rows;
+}
+
+// Everything of the game in progress that opening a file could change.
+struct TGameSnapshot {
+    int32_t Width;
+    int32_t Height;
+    int32_t A1Color;
+    TGameRules Rules;
+    TBoardState Position;
+    std::vector<TBoardState> Positions;
+    std::vector<std::string> Texts;
+    QList<QStringList> Grid;
+    TTurnState Turn;
+    TBoardState RecordStart;
+    bool TakeBack;
+
+    explicit TGameSnapshot(const TMain& window)
+    {
+        const TGame& game = window.Controller->Game();
+        Width = game.Board->Width;
+        Height = game.Board->Height;
+        A1Color = game.Board->A1Color;
+        Rules = game.Rules();
+        Position = game.Position;
+        for (const THistoryEntry& entry : window.Controller->History()) {
+            Positions.push_back(entry.Position);
+            Texts.push_back(entry.MoveText.Str());
+        }
+        Grid = GridRows(window);
+        Turn = window.Controller->TurnState();
+        RecordStart = window.Controller->RecordStart();
+        TakeBack = window.BackMoveItem->isEnabled();
+    }
+    friend bool operator==(const TGameSnapshot&, const TGameSnapshot&) = default;
+};
+
+// A game of two people with a capture each way and a quiet move after.
+void PlayOpening(TMain& window)
+{
+    window.Controller->SetPlayers(PersonPlayer, PersonPlayer);
+    StartRecordedGame(window);
+    ClickSquares(window, {"c3", "d4", "f6", "e5", "d4", "f6", "g7", "e5", "b2", "c3"});
+}
+
+}  // namespace
+
+class GameFilesTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void itemsAreInTheGameMenuWithShortcutsOfTheirOwn()
+    {
+        auto window = OpenMainWindow();
+        const std::map<QAction*, QString> captions{
+            {window->OpenGameItem, "Открыть партию..."},
+            {window->SaveGameItem, "Сохранить партию..."},
+            {window->CopyPositionItem, "Копировать позицию"},
+            {window->PastePositionItem, "Вставить позицию"},
+        };
+        for (const auto& [item, caption] : captions) {
+            QCOMPARE(item->text(), caption);
+            QVERIFY(window->GameMenu->actions().contains(item));
+        }
+        // Every shortcut of the window, hidden menus and the window's own actions included.
+        QList<QAction*> actions = window->actions();
+        for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+            actions += menu->actions();
+        std::map<QString, QString> owners;
+        for (QAction* action : actions) {
+            const QString keys = action->shortcut().toString();
+            if (keys.isEmpty())
+                continue;
+            const auto [at, added] = owners.emplace(keys, action->objectName());
+            QVERIFY2(added || at->second == action->objectName(),
+                     qPrintable(keys + " is both " + at->second + " and " + action->objectName()));
+        }
+    }
+
+    void savedGameOpensInANewWindowAndPlaysOn()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("партия.pdn");
+        auto played = OpenMainWindow();
+        PlayOpening(*played);
+        SaveGame(*played, path);
+
+        const QString text = ReadText(path);
+        for (const char* line : {"[White \"Человек\"]", "[Black \"Человек\"]", "[Result \"*\"]",
+                                 "[GameType \"25\"]", "1. c3-d4 f6-e5 2. d4:f6 g7:e5 3. b2-c3 *"})
+            QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
+        QVERIFY(!text.contains("FEN"));
+
+        auto reopened = OpenMainWindow();
+        reopened->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        UseGame(*reopened, 10, 10);
+        OpenGame(*reopened, path);
+        TGameSnapshot expected(*played);
+        QVERIFY(TGameSnapshot(*reopened) == expected);
+        QCOMPARE(GridRows(*reopened), (QList<QStringList>{{"1", "c3-d4", "f6-e5"},
+                                                          {"2", "d4:f6", "g7:e5"},
+                                                          {"3", "b2-c3", ""}}));
+        QCOMPARE(reopened->Controller->TurnState(), tsPerson);
+
+        reopened->BackMoveItem->trigger();
+        QCOMPARE(reopened->Controller->Game().Position, expected.Positions[expected.Positions.size() - 2]);
+        ClickSquares(*reopened, {"a3", "b4"});
+        ClickSquares(*reopened, {"h6", "g5"});
+        QCOMPARE(GridRow(*reopened, 3), (QStringList{"3", "a3-b4", "h6-g5"}));
+    }
+
+    void setUpPositionIsWrittenWithItsFen()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("setup.pdn");
+        auto window = OpenMainWindow();
+        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        PlayOpening(*window);
+        // An earlier game stays in the history but is no part of the record from the set-up on.
+        PutPosition(*window, {{"c1", &TGame::WhiteMan}, {"h8", &TGame::BlackKing}}, 1);
+        window->Controller->SetUpPosition(window->Controller->Game().Position);
+        window->Controller->ContinueGame(PersonPlayer, PersonPlayer);
+        ClickSquares(*window, {"h8", "a1"});
+        SaveGame(*window, path);
+
+        const QString text = ReadText(path);
+        QVERIFY2(text.contains("[FEN \"B:Wc1:BKh8\"]") && text.contains("1... h8-a1 *"),
+                 qPrintable(text));
+
+        auto reopened = OpenMainWindow();
+        OpenGame(*reopened, path);
+        QCOMPARE(GridRows(*reopened), (QList<QStringList>{{"1", "...", "h8-a1"}}));
+        QCOMPARE(reopened->Controller->Game().Position, window->Controller->Game().Position);
+        QCOMPARE(reopened->Controller->HistoryCount(), 2);
+        reopened->BackMoveItem->trigger();
+        QCOMPARE(PieceOn(*reopened, "h8"), reopened->Controller->Game().BlackKing);
+        QVERIFY(!reopened->BackMoveItem->isEnabled());
+    }
+
+    void resultIsWrittenWhileItHolds()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("result.pdn");
+        auto window = OpenMainWindow();
+        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"d4", &TGame::BlackMan}});
+        TMessageBoxRecorder boxes;
+        ClickSquares(*window, {"c3", "e5"});
+        QCOMPARE(boxes.Shown.size(), size_t(1));
+        SaveGame(*window, path);
+        QVERIFY(ReadText(path).contains("1. c3:e5 1-0"));
+
+        // A result the file gives without the position showing it (a resignation) is kept until
+        // the game goes on.
+        WriteBytes(path, "[GameType \"25\"]\n[Result \"0-1\"]\n1. c3-d4 f6-e5 0-1\n");
+        OpenGame(*window, path);
+        SaveGame(*window, path);
+        QVERIFY(ReadText(path).contains("1. c3-d4 f6-e5 0-1"));
+        ClickSquares(*window, {"d4", "f6"});
+        SaveGame(*window, path);
+        QVERIFY(ReadText(path).contains("2. d4:f6 *"));
+    }
+
+    void collectionLetsTheUserChooseAGame()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("collection.pdn");
+        WriteBytes(path, "[White \"Анна\"][Black \"Борис\"][Event \"Кубок\"][Result \"1-0\"]\n"
+                         "1. c3-d4 1-0\n\n"
+                         "[White \"Вера\"][Black \"Глеб\"][Result \"*\"]\n1. a3-b4 b6-a5 *\n\n"
+                         "[Result \"*\"]\n1. e3-f4 *\n");
+        auto window = OpenMainWindow();
+        PlayOpening(*window);
+        const TGameSnapshot before(*window);
+
+        QStringList listed;
+        int offered = -1;
+        const auto choose = [&](int row, int result) {
+            return AnswerDialogsOf<TGameChooser>([&, row, result](TGameChooser& chooser) {
+                listed.clear();
+                for (int i = 0; i < chooser.GameList->count(); ++i)
+                    listed << chooser.GameList->item(i)->text();
+                offered = chooser.SelectedGame();
+                chooser.GameList->setCurrentRow(row);
+                return result;
+            });
+        };
+        {
+            TModalAnswerer chooser(choose(1, QDialog::Rejected));
+            OpenGame(*window, path);
+        }
+        QVERIFY(TGameSnapshot(*window) == before);
+        QCOMPARE(offered, 0);
+        QCOMPARE(listed, (QStringList{"1. Анна — Борис, Кубок, 1-0", "2. Вера — Глеб, *", "3. *"}));
+
+        TModalAnswerer chooser(choose(1, QDialog::Accepted));
+        OpenGame(*window, path);
+        QCOMPARE(GridRows(*window), (QList<QStringList>{{"1", "a3-b4", "b6-a5"}}));
+    }
+
+    void badFilesLeaveTheGameAsItWas()
+    {
+        QTemporaryDir folder;
+        const QByteArray tooLarge = QByteArray("[Event \"x\"]\n").repeated(300000);
+        const QByteArray binary("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20);
+        const struct {
+            const char* Name;
+            QByteArray Content;
+            QString Reason;
+        } cases[] = {
+            {"empty.pdn", "", "В файле нет ни одной партии."},
+            {"binary.pdn", binary, "Файл не текстовый: это не файл партий PDN."},
+            {"large.pdn", tooLarge, "Файл больше 2 МБ: это не файл партий PDN."},
+            {"illegal.pdn", "[GameType \"25\"]\n1. c3-d4 f6-e5 2. a1-b2 *",
+             "Ход 2 «a1-b2»: такого хода нет в этой позиции."},
+            {"fen.pdn", "[GameType \"25\"][SetUp \"1\"][FEN \"W:Wz9:B\"]\n*",
+             "Неверная позиция FEN «W:Wz9:B»: неверное поле «z9»."},
+            {"gametype.pdn", "[GameType \"99\"]\n1. c3-d4 *",
+             "Игра GameType «99» не поддерживается."},
+        };
+        auto window = OpenMainWindow();
+        PlayOpening(*window);
+        const TGameSnapshot before(*window);
+        for (const auto& bad : cases) {
+            const QString path = folder.filePath(bad.Name);
+            WriteBytes(path, bad.Content);
+            TMessageBoxRecorder boxes;
+            OpenGame(*window, path);
+            QCOMPARE(boxes.Shown.size(), size_t(1));
+            QCOMPARE(boxes.Shown[0].Text, "Партию из файла «" + QString(bad.Name) +
+                                              "» открыть нельзя. " + bad.Reason);
+            QVERIFY2(TGameSnapshot(*window) == before, bad.Name);
+        }
+
+        TMessageBoxRecorder boxes;
+        OpenGame(*window, folder.filePath("missing.pdn"));
+        QCOMPARE(boxes.Shown.size(), size_t(1));
+        QVERIFY(boxes.Shown[0].Text.contains("Не удалось прочитать файл"));
+        OpenGame(*window, QString());
+        QCOMPARE(boxes.Shown.size(), size_t(1));
+        QVERIFY(TGameSnapshot(*window) == before);
+    }
+
+    void saveReportsAFileItCannotWrite()
+    {
+        QTemporaryDir folder;
+        auto window = OpenMainWindow();
+        PlayOpening(*window);
+        TMessageBoxRecorder boxes;
+        SaveGame(*window, folder.filePath("no-such-folder/game.pdn"));
+        QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
+                                  {TMessageIcon::Error, "Не удалось записать файл «game.pdn»."}}));
+        SaveGame(*window, QString());
+        QCOMPARE(boxes.Shown.size(), size_t(1));
+        QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    void positionsGoThroughTheClipboard()
+    {
+        auto window = OpenMainWindow();
+        PlayOpening(*window);
+        window->CopyPositionItem->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 "B:Wa1,c1,e1,g1,d2,f2,h2,a3,c3,e3,g3:Be5,b6,d6,h6,a7,c7,e7,b8,d8,f8,h8");
+
+        // The players dialog follows, as after the position editor.
+        int playersAsked = 0;
+        TModalAnswerer players(AnswerDialogsOf<TStartGame>([&playersAsked](TStartGame&) {
+            ++playersAsked;
+            return int(QDialog::Accepted);
+        }));
+        QGuiApplication::clipboard()->setText("  B:WKc3:Bh8,Kb8\n");
+        window->PastePositionItem->trigger();
+        const TGame& game = window->Controller->Game();
+        QCOMPARE(PieceOn(*window, "c3"), game.WhiteKing);
+        QCOMPARE(PieceOn(*window, "h8"), game.BlackMan);
+        QCOMPARE(PieceOn(*window, "b8"), game.BlackKing);
+        QCOMPARE(window->Controller->SideToMove(), 1);
+        QCOMPARE(GridRows(*window), (QList<QStringList>{{"1", "...", ""}}));
+        QCOMPARE(window->Controller->RecordStart(), game.Position);
+        QCOMPARE(playersAsked, 1);
+
+        const TGameSnapshot before(*window);
+        TMessageBoxRecorder boxes;
+        for (const char* text : {"", "W:Wc3:Bc3", "W:Wd3:B", "крокодил"}) {
+            QGuiApplication::clipboard()->setText(text);
+            window->PastePositionItem->trigger();
+        }
+        QCOMPARE(boxes.Shown.size(), size_t(4));
+        QCOMPARE(boxes.Shown[1].Text,
+                 "В буфере обмена нет позиции для этой доски: поле «c3» занято дважды.");
+        QVERIFY(TGameSnapshot(*window) == before);
+    }
+};
+
+QTEST_MAIN(GameFilesTests)
+#include "GameFilesTests.moc"

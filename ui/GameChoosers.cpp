@@ -1,0 +1,61 @@
+#include "GameChoosers.h"
+
+#include "FormControls.h"
+#include "Strings.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QString TagText(const TPdnGame& game, const char* name)
+{
+    const std::string* value = game.Tag(name);
+    return value ? QString::fromStdString(*value).trimmed() : QString();
+}
+
+}  // namespace
+
+QString GameLine(const TPdnGame& game, int index)
+{
+    QStringList parts;
+    const QString white = TagText(game, "White");
+    const QString black = TagText(game, "Black");
+    if (!white.isEmpty() || !black.isEmpty())
+        parts << white + QStringLiteral(" — ") + black;
+    for (const char* name : {"Event", "Date"}) {
+        if (const QString value = TagText(game, name); !value.isEmpty() && value != QStringLiteral("?"))
+            parts << value;
+    }
+    const QString result = TagText(game, "Result");
+    parts << (result.isEmpty() ? QString::fromStdString(game.Terminator) : result);
+    return QString::number(index + 1) + QStringLiteral(". ") + parts.join(QStringLiteral(", "));
+}
+
+TGameChooser::TGameChooser(const std::vector<TPdnGame>& games, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("GameChooser"));
+    setWindowTitle(QString::fromUtf8(Strings::ChooseGameTitle));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(420, 300);
+
+    Label1 = AddLabel(this, "Label1", QString::fromUtf8(Strings::ChooseGameLabel), {8, 8, 404, 16});
+    GameList = new QListWidget(this);
+    GameList->setObjectName(QStringLiteral("GameList"));
+    GameList->setGeometry(8, 28, 404, 226);
+    for (size_t i = 0; i < games.size(); ++i)
+        GameList->addItem(GameLine(games[i], static_cast<int>(i)));
+    GameList->setCurrentRow(0);
+    OK = AddButton(this, "OK", QStringLiteral("OK"), {256, 266, 75, 25});
+    OK->setDefault(true);
+    Cancel = AddButton(this, "Cancel", QStringLiteral("Отмена"), {337, 266, 75, 25});
+    connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(GameList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+int TGameChooser::SelectedGame() const
+{
+    return GameList->currentRow();
+}

@@ -1,0 +1,138 @@
+// Games on file and positions through the clipboard: saving the game the move record shows,
+// opening a game into the record and the take-back history, copying and pasting positions.
+#include "Errors.h"
+#include "Fen.h"
+#include "GameChoosers.h"
+#include "Mains.h"
+#include "MessageBoxes.h"
+#include "ModalDialogs.h"
+#include "PdnFen.h"
+#include "PdnReplay.h"
+#include "PdnWriter.h"
+#include "Strings.h"
+
+#include <QClipboard>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace {
+
+// The file the user picks in the platform's file dialog, or none when cancelled.
+std::optional<QString> ChooseGameFile(QWidget* parent, QFileDialog::AcceptMode mode,
+                                      QString& folder)
+{
+    const bool saving = mode == QFileDialog::AcceptSave;
+    QFileDialog dialog(parent,
+                       QString::fromUtf8(saving ? Strings::SaveGameTitle : Strings::OpenGameTitle),
+                       folder, QString::fromUtf8(Strings::GameFileFilter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (saving)
+        dialog.setDefaultSuffix(QStringLiteral("pdn"));
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    folder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+std::string PlayerName(int32_t player)
+{
+    return player == PersonPlayer ? Strings::PersonPlayerName
+                                  : FormatMessage(Strings::ComputerPlayer, player);
+}
+
+QString FileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+}  // namespace
+
+void TMain::SaveGameItemClick()
+{
+    const std::optional<QString> path = ChooseGameFile(this, QFileDialog::AcceptSave, GameFolder);
+    if (!path)
+        return;
+    TPdnHeader header;
+    header.Event = Strings::AppTitle;
+    header.Date = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
+    header.White = PlayerName(Controller->WhitePlayer());
+    header.Black = PlayerName(Controller->BlackPlayer());
+    const std::string text = WritePdnGame(Controller->Game(), Controller->RecordStart(),
+                                          Controller->RecordedMoves(), Controller->Result(), header);
+    QSaveFile file(*path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) ==
+                             static_cast<qint64>(text.size()) &&
+                         file.commit();
+    if (!written) {
+        ShowMessageBox(this, TMessageIcon::Error,
+                       QString::fromStdString(FormatText(Strings::CannotWriteGame,
+                                                         {FileName(*path).toStdString()})));
+    }
+}
+
+void TMain::OpenGameItemClick()
+{
+    const std::optional<QString> path = ChooseGameFile(this, QFileDialog::AcceptOpen, GameFolder);
+    if (!path)
+        return;
+    const auto refuse = [&](const std::string& reason) {
+        ShowMessageBox(this, TMessageIcon::Error,
+                       QString::fromStdString(FormatText(
+                           Strings::CannotOpenGame, {FileName(*path).toStdString(), reason})));
+    };
+    std::string text;
+    std::string error;
+    std::vector<TPdnGame> games;
+    if (!ReadPdnFile(QFile::encodeName(*path).toStdString(), text, error) ||
+        !ReadPdn(text, games, error)) {
+        refuse(error);
+        return;
+    }
+    size_t chosen = 0;
+    if (games.size() > 1) {
+        TGameChooser chooser(games, this);
+        if (RunModal(chooser) != QDialog::Accepted || chooser.SelectedGame() < 0)
+            return;
+        chosen = static_cast<size_t>(chooser.SelectedGame());
+    }
+    TLoadedGame loaded;
+    TPdnError replayError;
+    if (!ReplayPdnGame(games[chosen], loaded, replayError)) {
+        refuse(PdnErrorMessage(replayError));
+        return;
+    }
+    std::vector<THistoryEntry> record{{loaded.Start, TMoveText{}}};
+    for (size_t i = 0; i < loaded.Positions.size(); ++i)
+        record.push_back({loaded.Positions[i], loaded.Texts[i]});
+    ClearSelection();
+    Controller->LoadGame(std::move(loaded.Game), std::move(record), loaded.Result);
+}
+
+void TMain::CopyPositionItemClick()
+{
+    const TGame& game = Controller->Game();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(WriteFen(game, game.Position)));
+}
+
+void TMain::PastePositionItemClick()
+{
+    const std::string text = QGuiApplication::clipboard()->text().trimmed().toStdString();
+    TBoardState position;
+    std::string reason;
+    if (!ReadPdnFen(Controller->Game(), TPdnNotation{}, text, position, reason)) {
+        ShowMessageBox(this, TMessageIcon::Warning,
+                       QString::fromStdString(FormatText(Strings::CannotPastePosition, {reason})));
+        return;
+    }
+    ClearSelection();
+    Controller->SetUpPosition(position);
+    ContinueItemClick();
+}
