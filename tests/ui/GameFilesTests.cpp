@@ -112,19 +112,9 @@ class GameFilesTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void itemsAreInTheGameMenuWithShortcutsOfTheirOwn()
+    void noTwoCommandsShareAShortcut()
     {
         auto window = OpenMainWindow();
-        const std::map<QAction*, QString> captions{
-            {window->OpenGameItem, "Открыть партию..."},
-            {window->SaveGameItem, "Сохранить партию..."},
-            {window->CopyPositionItem, "Копировать позицию"},
-            {window->PastePositionItem, "Вставить позицию"},
-        };
-        for (const auto& [item, caption] : captions) {
-            QCOMPARE(item->text(), caption);
-            QVERIFY(window->GameMenu->actions().contains(item));
-        }
         // Every shortcut of the window, hidden menus and the window's own actions included.
         QList<QAction*> actions = window->actions();
         for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())

@@ -75,15 +75,20 @@ private slots:
         QTest::addColumn<QStringList>("shortcuts");
 
         QTest::newRow("Игра") << "GameMenu"
-                              << QStringList{"NewItem", "ContinueItem", "N4", "CustomizeBoardItem",
-                                             "BackMoveItem", "GameStopItem", "N2", "OptionsItem",
-                                             "SettingsItem", "N1", "ExitItem"}
+                              << QStringList{"NewItem", "ContinueItem", "FilesSeparator",
+                                             "OpenGameItem", "SaveGameItem", "N4",
+                                             "CustomizeBoardItem", "CopyPositionItem",
+                                             "PastePositionItem", "BackMoveItem", "GameStopItem",
+                                             "N2", "OptionsItem", "SettingsItem", "N1", "ExitItem"}
                               << QStringList{"&Новая...", "&Продолжение...", "",
-                                             "Установка по&зиции...", "&Вернуть ход",
+                                             "Открыть партию...", "Сохранить партию...", "",
+                                             "Установка по&зиции...", "Копировать позицию",
+                                             "Вставить позицию", "&Вернуть ход",
                                              "&Остановить игру", "", "Вид &доски...",
                                              "&Установки игры...", "", "В&ыход"}
-                              << QStringList{"Ctrl+N", "Ctrl+C", "", "Ctrl+U", "Ctrl+B",
-                                             "Ctrl+T", "", "Ctrl+O", "Ctrl+S", "", "Alt+X"};
+                              << QStringList{"Ctrl+N", "Ctrl+C", "", "F3", "F2", "", "Ctrl+U",
+                                             "Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+B", "Ctrl+T",
+                                             "", "Ctrl+O", "Ctrl+S", "", "Alt+X"};
         QTest::newRow("Debug") << "Debug1" << QStringList{"GetPossibleMove1", "DoMove1"}
                                << QStringList{"Get Possible Move", "DoMove"}
                                << QStringList{"F5", "F6"};
