@@ -162,6 +162,20 @@ private slots:
         QCOMPARE(GridRow(*reopened, 3), (QStringList{"3", "a3-b4", "h6-g5"}));
     }
 
+    void openedGameWaitsWhenTheComputerIsToMove()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("black.pdn");
+        WriteBytes(path, "[GameType \"25\"]\n1. c3-d4 *\n");
+        auto window = OpenMainWindow();
+        window->Controller->SetPlayers(PersonPlayer, 1);
+        OpenGame(*window, path);
+        QCOMPARE(window->Controller->SideToMove(), 1);
+        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QVERIFY(!window->Controller->ComputerThinking());
+        QVERIFY(window->BackMoveItem->isEnabled());
+    }
+
     void setUpPositionIsWrittenWithItsFen()
     {
         QTemporaryDir folder;
