@@ -43,11 +43,11 @@ TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow), MainWindow(main
     Copyright = AddLabel(Panel1, "Copyright",
                          QStringLiteral("Шашки на досках от 4×4 до 14×14 по любым из девяти "
                                         "правил и восемь стандартных игр."),
-                         {8, 80, 265, 36});
+                         {8, 76, 265, 50});
     Copyright->setWordWrap(true);
     Comments = AddLabel(Panel1, "Comments",
                         QStringLiteral("Играйте вдвоём или против компьютера одной из пяти сил."),
-                        {8, 120, 265, 36});
+                        {8, 126, 265, 32});
     Comments->setWordWrap(true);
 
     OKButton = AddButton(this, "OKButton", QStringLiteral("OK"), {111, 176, 75, 25});
