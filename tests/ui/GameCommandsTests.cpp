@@ -253,11 +253,12 @@ private slots:
         const TBoardState afterPersonsMove = window->Controller->Game().Position;
         QVERIFY(window->Controller->ComputerThinking());
 
-        AnswerNextDialog<TBoardSettings>([accept](TBoardSettings& dialog) {
+        TModalAnswerer settings(AnswerDialogsOf<TBoardSettings>([accept](TBoardSettings& dialog) {
             dialog.Edit1->setText("10");
             dialog.Edit2->setText("10");
             (accept ? dialog.OK : dialog.Cancel)->click();
-        });
+            return dialog.result();
+        }));
         window->SettingsItem->trigger();
 
         QVERIFY(!window->Controller->ComputerThinking());
