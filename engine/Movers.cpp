@@ -68,6 +68,8 @@ struct TRequest {
     // no position.
     bool Materials = false;
     int32_t LeafBudget = std::numeric_limits<int32_t>::max();
+    // Only how many: nothing is written to the slots and the arrays never grow.
+    bool CountOnly = false;
 };
 
 // What one side's routines need to know of the board at the start of a generation. Each piece's
@@ -104,6 +106,7 @@ public:
           Materials(request.Materials),
           Entry(mover.Count),
           LeafBudget(request.LeafBudget),
+          CountOnly(request.CountOnly),
           CanTakeOwn(Game.CanTakeOwn != 0),
           CanTakeDown(Game.CanTakeDown != 0),
           FastMam(Game.FastMam != 0),
@@ -160,6 +163,7 @@ private:
     // many, each result is scored by its material alone.
     const int32_t Entry;
     const int32_t LeafBudget;
+    const bool CountOnly;
     const bool CanTakeOwn;
     const bool CanTakeDown;
     const bool FastMam;
@@ -340,6 +344,11 @@ private:
         const int32_t start = Mover.Count;
         const TSet stepFirst = CanStep<first>(sets.Men);
         const TSet stepSecond = CanStep<second>(sets.Men);
+        if (CountOnly) {
+            Mover.Count += CountSquares(stepFirst) + CountSquares(stepSecond);
+            ForEachSquare(sets.Kings, [&](int32_t s) { Mover.Count += KingQuietMoveCount(s); });
+            return Mover.Count - start;
+        }
         if (Materials && sets.Kings == 0) {
             const int32_t men = CountSquares(stepFirst) + CountSquares(stepSecond);
             // Quiet moves are never withdrawn, so the generation ends with at least this many.
@@ -426,6 +435,21 @@ private:
             }
         }
         B[s] = king;
+    }
+
+    // The king's own square stays as it is: no ray comes back to it.
+    int32_t KingQuietMoveCount(int32_t s) const
+    {
+        int32_t count = 0;
+        for (int d = 0; d < DirectionCount; ++d) {
+            const int32_t* next = Nb[d];
+            for (int32_t t = next[s]; t >= 0 && B[t] == 0; t = next[t]) {
+                ++count;
+                if (!LongMam)
+                    break;
+            }
+        }
+        return count;
     }
 
     template <bool White>
@@ -656,6 +680,10 @@ private:
 
     void WriteCapture(int32_t square, int8_t code, int32_t text)
     {
+        if (CountOnly) {
+            ++Mover.Count;
+            return;
+        }
         const int32_t slot = NewSlot();
         if (Materials)
             Mover.Materials[static_cast<size_t>(slot)] = Material - PieceCode - TakenMaterial + code;
@@ -708,4 +736,12 @@ int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts)
 int32_t GenerateSearchMoves(TMover& mover, const TBoardState& position, int32_t budget)
 {
     return Generate(mover, position, TRequest{.Materials = true, .LeafBudget = budget});
+}
+
+int32_t CountMoves(TMover& mover, const TBoardState& position)
+{
+    const int32_t entry = mover.Count;
+    const int32_t count = Generate(mover, position, TRequest{.CountOnly = true});
+    mover.Count = entry;
+    return count;
 }

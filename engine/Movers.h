@@ -57,6 +57,11 @@ int32_t PositionMaterial(const TBoardState& position, int32_t squareCount);
 // was.
 int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts);
 
+// How many moves GenerateMoves would append, found without writing them: Count and the arrays
+// are left as they were. Captures are still followed to their ends, since the greatest-capture
+// rule and the step cap decide which of them count.
+int32_t CountMoves(TMover& mover, const TBoardState& position);
+
 // For a search node with this budget: GenerateMoves without texts but with Materials, except
 // that when there are more moves than budget, so that each will be scored by its material alone,
 // the Positions of the new slots may be left unwritten.

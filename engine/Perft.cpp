@@ -2,15 +2,20 @@
 
 namespace {
 
-void PerftNode(TMover& mover, int32_t index, int32_t level, std::vector<int64_t>& counts)
+// Adds the moves of position to counts[level] and walks each of them one level down; the last
+// level only counts them. position may lie in the mover's arrays: it is read only before the
+// generation, which may grow them.
+void PerftNode(TMover& mover, const TBoardState& position, size_t level, std::vector<int64_t>& counts)
 {
-    const int32_t first = mover.Count;
-    const int32_t count = GenerateMoves(mover, mover.Positions[static_cast<size_t>(index)], false);
-    counts[static_cast<size_t>(level)] += count;
-    if (level + 1 < static_cast<int32_t>(counts.size())) {
-        for (int32_t i = first; i < first + count; ++i)
-            PerftNode(mover, i, level + 1, counts);
+    if (level + 1 == counts.size()) {
+        counts[level] += CountMoves(mover, position);
+        return;
     }
+    const int32_t first = mover.Count;
+    const int32_t count = GenerateMoves(mover, position, false);
+    counts[level] += count;
+    for (int32_t i = first; i < first + count; ++i)
+        PerftNode(mover, mover.Positions[static_cast<size_t>(i)], level + 1, counts);
     mover.Count = first;
 }
 
@@ -19,15 +24,7 @@ void PerftNode(TMover& mover, int32_t index, int32_t level, std::vector<int64_t>
 std::vector<int64_t> Perft(TMover& mover, const TBoardState& root, int32_t depth)
 {
     std::vector<int64_t> counts(static_cast<size_t>(depth > 0 ? depth : 0), 0);
-    if (depth <= 0)
-        return counts;
-    const int32_t first = mover.Count;
-    const int32_t count = GenerateMoves(mover, root, false);
-    counts[0] = count;
-    if (depth > 1) {
-        for (int32_t i = first; i < first + count; ++i)
-            PerftNode(mover, i, 1, counts);
-    }
-    mover.Count = first;
+    if (depth > 0)
+        PerftNode(mover, root, 0, counts);
     return counts;
 }

@@ -45,6 +45,17 @@ void CheckSearchMoves(TGame& game, const TBoardState& input, const TMoveList& ex
     }
 }
 
+// Counting finds as many moves and leaves the mover as it was, arrays and all.
+void CheckCountMoves(TGame& game, const TBoardState& input, size_t expected)
+{
+    auto mover = CreateMover(4, &game);
+    const int32_t earlier = GenerateMoves(*mover, input, false);
+    const std::vector<TBoardState> positions = mover->Positions;
+    ASSERT_EQ(CountMoves(*mover, input), static_cast<int32_t>(expected));
+    ASSERT_EQ(mover->Count, earlier);
+    ASSERT_EQ(mover->Positions, positions);
+}
+
 TEST(GeneratorInvariants, RandomPositions)
 {
     const TShape shapes[] = {{8, 8, 1}, {10, 10, 1}, {5, 5, 0}, {7, 9, 1}, {9, 6, 0}, {12, 12, 1}, {14, 14, 1}};
@@ -148,6 +159,7 @@ TEST(GeneratorInvariants, RandomPositions)
                 ASSERT_EQ(shortestByPiece[from], longest) << from;
         }
         CheckSearchMoves(*game, input, with);
+        CheckCountMoves(*game, input, with.Positions.size());
         generated += static_cast<int64_t>(with.Positions.size());
     }
     // The random positions did exercise the generator.
