@@ -45,6 +45,7 @@ void TGameController::SetPlayers(int32_t white, int32_t black)
 void TGameController::SetTurnState(TTurnState state)
 {
     Turn = state;
+    emit TurnChanged();
 }
 
 void TGameController::PositionChanged()
@@ -53,6 +54,7 @@ void TGameController::PositionChanged()
     RegenerateLegalMoves(false);
     if (Legal->Count == 0)
         AnnounceGameEnd();
+    emit TurnChanged();
 }
 
 void TGameController::RegenerateLegalMoves(bool withTexts)
@@ -66,6 +68,7 @@ void TGameController::AnnounceGameEnd()
 {
     StopComputer();
     Turn = tsNone;
+    emit TurnChanged();
     emit GameOver(StuckSideResult(*GameRecord, GameRecord->Position));
 }
 
@@ -82,6 +85,7 @@ void TGameController::ApplyMove(TBoardState position, TMoveText moveText)
     LoadedResult = TGameResult::Unknown;
     if (KingMoveLimitReached()) {
         Turn = tsNone;
+        emit TurnChanged();
         emit GameOver(TGameResult::Draw);
     } else {
         emit MoveRecorded(moveText);
@@ -107,6 +111,7 @@ void TGameController::StartComputerTurn(int32_t side)
     };
     ComputerThread =
         std::make_unique<MoveThread>(*Searcher, MakeTurnGame(*GameRecord), postToMain, handBack);
+    emit TurnChanged();
 }
 
 void TGameController::ComputerMoveChosen(bool ok, const TBoardState& position,
@@ -129,6 +134,7 @@ void TGameController::HaltAfterFailure(const QString& detail)
 {
     StopComputer();
     Turn = tsNone;
+    emit TurnChanged();
     emit ComputerFailed(detail);
 }
 
@@ -138,6 +144,7 @@ void TGameController::StopComputer()
         return;
     ComputerThread->Stop();
     ComputerThread.reset();
+    emit TurnChanged();
 }
 
 void TGameController::TakeBack()
@@ -228,7 +235,7 @@ void TGameController::ContinueGame(int32_t white, int32_t black)
     SetPlayers(white, black);
     const int32_t side = SideToMove();
     if (PlayerOf(side) == PersonPlayer)
-        Turn = tsPerson;
+        SetTurnState(tsPerson);
     else
         StartComputerTurn(side);
 }

@@ -121,6 +121,9 @@ signals:
     void RecordRestarted();
     // A computer turn failed; detail says why when it is known. The game is halted (tsNone).
     void ComputerFailed(const QString& detail);
+    // Who is to act may have changed: the turn state was set, a computer turn started or
+    // stopped, or the legal moves of a new position were listed.
+    void TurnChanged();
 
 private:
     void AnnounceGameEnd();
