@@ -1,6 +1,7 @@
 #include "BoardViews.h"
 
 #include "BoardDrawing.h"
+#include "BoardMarks.h"
 #include "Skins.h"
 
 #include <QMouseEvent>
@@ -32,8 +33,38 @@ void TBoardView::DrawPosition(const TGame& game, const TBoardState& position)
     ::DrawPosition(PictureImage, SkinImage, game, position);
     Columns = game.Board->Width;
     Rows = game.Board->Height;
-    setFixedSize(PictureImage.size());
+    FileNames = ::FileNames(*game.Board);
+    RankNames = ::RankNames(*game.Board);
+    FitToPicture();
+}
+
+void TBoardView::FitToPicture()
+{
+    const QSize margins = ShowCoordinates ? CoordinateMargins(fontMetrics()) : QSize(0, 0);
+    setFixedSize(PictureImage.size() + margins);
     update();
+}
+
+QPoint TBoardView::PictureOrigin() const
+{
+    return {ShowCoordinates ? CoordinateMargins(fontMetrics()).width() : 0, 0};
+}
+
+void TBoardView::SetCoordinates(bool shown)
+{
+    ShowCoordinates = shown;
+    FitToPicture();
+}
+
+void TBoardView::SetMarks(TBoardMark kind, std::vector<TSquarePos> cells)
+{
+    MarkCells[static_cast<size_t>(kind)] = std::move(cells);
+    update();
+}
+
+const std::vector<TSquarePos>& TBoardView::Marks(TBoardMark kind) const
+{
+    return MarkCells[static_cast<size_t>(kind)];
 }
 
 QRect TBoardView::CellRect(const TSquarePos& cell) const
@@ -43,6 +74,7 @@ QRect TBoardView::CellRect(const TSquarePos& cell) const
 
 std::optional<TSquarePos> TBoardView::CellAt(QPoint at) const
 {
+    at -= PictureOrigin();
     // Division truncates towards zero, so points left of or above the board are refused first.
     if (at.x() < 0 || at.y() < 0 || TileWidth() <= 0 || TileHeight() <= 0)
         return std::nullopt;
@@ -61,8 +93,15 @@ void TBoardView::SetFrames(std::vector<TSquarePos> cells)
 void TBoardView::paintEvent(QPaintEvent*)
 {
     QPainter canvas(this);
-    const QRect box(0, 0, width(), height());
+    if (ShowCoordinates)
+        PaintCoordinates(canvas);
+    canvas.translate(PictureOrigin());
+    const QRect box(QPoint(0, 0), PictureImage.size());
     canvas.drawImage(box, PictureImage, box);
+    for (int kind = 0; kind < BoardMarkCount; ++kind) {
+        for (const TSquarePos& cell : MarkCells[static_cast<size_t>(kind)])
+            PaintMark(canvas, static_cast<TBoardMark>(kind), CellRect(cell));
+    }
 
     // The frames go on the screen only, so the picture stays clean for the next repaint.
     canvas.setPen(QPen(QColor(0, 128, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -70,6 +109,24 @@ void TBoardView::paintEvent(QPaintEvent*)
     for (const TSquarePos& cell : FrameCells) {
         // Inset by half the pen, so the frame lies wholly inside its cell.
         canvas.drawRect(QRectF(CellRect(cell)).adjusted(1, 1, -1, -1));
+    }
+}
+
+void TBoardView::PaintCoordinates(QPainter& canvas)
+{
+    const QPoint origin = PictureOrigin();
+    canvas.fillRect(rect(), palette().window());
+    canvas.setPen(palette().color(QPalette::WindowText));
+    for (int column = 0; column < static_cast<int>(FileNames.size()); ++column) {
+        const QRect cell = CellRect({column, 0}).translated(origin);
+        const QRect strip(cell.left(), PictureImage.height(), cell.width(),
+                          height() - PictureImage.height());
+        canvas.drawText(strip, Qt::AlignCenter, FileNames[static_cast<size_t>(column)]);
+    }
+    for (int row = 0; row < static_cast<int>(RankNames.size()); ++row) {
+        const QRect cell = CellRect({0, row});
+        const QRect strip(0, cell.top(), origin.x(), cell.height());
+        canvas.drawText(strip, Qt::AlignCenter, RankNames[static_cast<size_t>(row)]);
     }
 }
 

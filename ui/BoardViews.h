@@ -7,10 +7,23 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <vector>
+
+// Screen-only marks over cells, drawn under the frames.
+enum class TBoardMark {
+    LastMove,     // the squares of the last move's path
+    Destination,  // where a move of the selected piece can end
+    RouteStep,    // a square that tells apart captures ending on the same square
+    MustCapture,  // a piece that has to capture
+};
+inline constexpr int BoardMarkCount = 4;
+
+class QPainter;
 
 class TBoardView : public QWidget {
     Q_OBJECT
@@ -36,6 +49,16 @@ public:
     void SetFrames(std::vector<TSquarePos> cells);
     const std::vector<TSquarePos>& Frames() const { return FrameCells; }
 
+    // Marks of one kind; the same cells may carry marks of other kinds too.
+    void SetMarks(TBoardMark kind, std::vector<TSquarePos> cells);
+    const std::vector<TSquarePos>& Marks(TBoardMark kind) const;
+
+    // File letters under and rank numbers beside the picture; the view grows by them.
+    void SetCoordinates(bool shown);
+    bool CoordinatesShown() const { return ShowCoordinates; }
+    // Where the picture's top left corner lies in the view.
+    QPoint PictureOrigin() const;
+
 signals:
     // A mouse button went down over a cell of the board; presses elsewhere are dropped.
     void CellClicked(TSquarePos cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -45,9 +68,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void FitToPicture();
+    void PaintCoordinates(QPainter& canvas);
+
     QImage SkinImage;
     QImage PictureImage;
     int Columns = 0;
     int Rows = 0;
     std::vector<TSquarePos> FrameCells;
+    std::array<std::vector<TSquarePos>, BoardMarkCount> MarkCells;
+    bool ShowCoordinates = false;
+    // The names along the edges of the board last drawn.
+    std::vector<QString> FileNames;
+    std::vector<QString> RankNames;
 };

@@ -2,6 +2,7 @@
 
 #include "BoardViews.h"
 #include "MessageBoxes.h"
+#include "StatusTexts.h"
 #include "StringGrids.h"
 #include "Strings.h"
 
@@ -33,6 +34,7 @@ TMain::TMain(const QString& skinLocation, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
     CreateDialogs();
+    CreateView();
 }
 
 std::unique_ptr<TMain> TMain::Create(const QString& skinLocation, QWidget* parent)
@@ -131,10 +133,7 @@ void TMain::LayOut()
 
 void TMain::ShowGameOver(TGameResult result)
 {
-    const char* text = result == TGameResult::WhiteWon   ? Strings::WhiteWon
-                       : result == TGameResult::BlackWon ? Strings::BlackWon
-                                                         : Strings::Draw;
-    ShowMessageBox(this, TMessageIcon::Warning, QString::fromUtf8(text));
+    ShowMessageBox(this, TMessageIcon::Warning, GameResultText(result));
 }
 
 void TMain::ShowComputerFailure(const QString& detail)

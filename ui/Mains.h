@@ -16,7 +16,9 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QMenu;
+class QTimer;
 class TAboutBox;
 class TBoardOption;
 class TBoardSettings;
@@ -61,6 +63,15 @@ public:
     QAction* ContextItem = nullptr;
     QAction* N3 = nullptr;
     QAction* AboutItem = nullptr;
+
+    // "Вид": options of the view, remembered between runs.
+    QMenu* ViewMenu = nullptr;
+    QAction* StatusBarItem = nullptr;
+    QAction* LastMoveItem = nullptr;
+    QAction* DestinationsItem = nullptr;
+    QAction* CoordinatesItem = nullptr;
+    // The status bar's text: whose turn it is, the computer thinking, halted, or the result.
+    QLabel* GameStatus = nullptr;
 
     TBoardView* BoardPaint = nullptr;  // the board: skin, picture, frames, clicks
     TStringGrid* MoveList = nullptr;
@@ -147,6 +158,14 @@ private:
     // Sets up a position in the editor; false when nothing was changed.
     bool EditPosition();
 
+    // The view options: the menu, the status bar, the marks on the board (MainsView.cpp).
+    void CreateView();
+    void ApplyViewOptions();
+    void UpdateStatus();
+    void UpdateMarks();
+    void ShowRequiredCaptures(const TSquarePos& cell);
+
     bool FormShown = false;
     QString GameFolder;  // where the last game file was chosen
+    QTimer* MustCaptureTimer = nullptr;
 };

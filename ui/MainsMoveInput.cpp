@@ -61,6 +61,7 @@ void TMain::ExtendOrStartPath(const TSquarePos& cell, std::string_view square)
         SelectedPath = step;
         SelectedSquares.assign(1, cell);
     } else {
+        ShowRequiredCaptures(cell);
         return;
     }
     SelectedCount = static_cast<int32_t>(SelectedSquares.size());

@@ -227,6 +227,8 @@ private slots:
 
         ClickSquare(*window, "d4");
         QCOMPARE(window->SelectedCount, 0);
+        // The move's own mark aside, the screen is the picture again.
+        window->BoardPaint->SetMarks(TBoardMark::LastMove, {});
         screen = window->BoardPaint->grab().toImage();
         QCOMPARE(screen, window->BoardPaint->Picture().convertToFormat(screen.format()));
     }

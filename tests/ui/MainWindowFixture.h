@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The cell of that name, light or dark.
 inline TSquarePos SquareNamed(const TBoard& board, std::string_view name)
@@ -89,9 +90,26 @@ inline void PutPosition(TMain& window, std::initializer_list<TPiece> pieces, int
     window.Controller->SetPosition(position);
 }
 
+// The cells of these names, in order.
+inline std::vector<TSquarePos> Squares(const TMain& window, std::initializer_list<const char*> names)
+{
+    std::vector<TSquarePos> squares;
+    for (const char* name : names)
+        squares.push_back(SquareNamed(*window.Controller->Game().Board, name));
+    return squares;
+}
+
 inline int8_t PieceOn(const TMain& window, std::string_view square)
 {
     return window.Controller->Game().Position[SquareCode(window.Controller->Game(), square)];
+}
+
+// Two persons play, so no computer turn interferes.
+inline std::unique_ptr<TMain> OpenTwoPersonWindow()
+{
+    auto window = OpenMainWindow();
+    window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+    return window;
 }
 
 inline QPoint CellCenter(const TMain& window, std::string_view square)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -119,18 +120,20 @@ private slots:
         }
     }
 
-    void menuBarShowsGameAndHelpButHidesDebug()
+    void menuBarShowsGameViewAndHelpButHidesDebug()
     {
         auto window = OpenMainWindow();
         const QList<QAction*> bar = window->menuBar()->actions();
-        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.size(), 4);
         QCOMPARE(bar[0], window->GameMenu->menuAction());
         QCOMPARE(bar[0]->text(), QString("Игра"));
         QCOMPARE(bar[1], window->Debug1->menuAction());
         QCOMPARE(bar[1]->text(), QString("Debug"));
         QVERIFY(!bar[1]->isVisible());
-        QCOMPARE(bar[2], window->HelpMenu->menuAction());
-        QCOMPARE(bar[2]->text(), QString("&?"));
+        QCOMPARE(bar[2], window->ViewMenu->menuAction());
+        QCOMPARE(bar[2]->text(), QString("Вид"));
+        QCOMPARE(bar[3], window->HelpMenu->menuAction());
+        QCOMPARE(bar[3]->text(), QString("&?"));
     }
 
     void hiddenDebugKeysStillWork()
@@ -208,7 +211,9 @@ private slots:
         QCOMPARE(window->BoardPaint->Picture().size(), board.size());
         QCOMPARE(window->MoveList->geometry(), grid);
         QCOMPARE(window->centralWidget()->size(), client);
-        QCOMPARE(window->size(), client + QSize(0, window->menuBar()->height()));
+        // The status bar, shown by default, adds its own height under the client area.
+        const int statusHeight = window->statusBar()->isVisible() ? window->statusBar()->height() : 0;
+        QCOMPARE(window->size(), client + QSize(0, window->menuBar()->height() + statusHeight));
         QCOMPARE(window->minimumSize(), window->maximumSize());
     }
 

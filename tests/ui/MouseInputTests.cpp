@@ -5,22 +5,6 @@
 
 namespace {
 
-// Two persons play, so no computer turn interferes.
-std::unique_ptr<TMain> OpenTwoPersonWindow()
-{
-    auto window = OpenMainWindow();
-    window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
-    return window;
-}
-
-std::vector<TSquarePos> Squares(const TMain& window, std::initializer_list<const char*> names)
-{
-    std::vector<TSquarePos> squares;
-    for (const char* name : names)
-        squares.push_back(SquareNamed(*window.Controller->Game().Board, name));
-    return squares;
-}
-
 void VerifySelection(const TMain& window, const char* path,
                      std::initializer_list<const char*> squares)
 {

@@ -1,0 +1,32 @@
+#include "CutTextTips.h"
+
+#include <QHelpEvent>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolTip>
+
+bool CellCutsOff(const QTableWidget& table, const QTableWidgetItem& cell)
+{
+    // The item delegate keeps this margin on either side of the text.
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const int room = table.visualItemRect(&cell).width() - 2 * margin;
+    return table.fontMetrics().horizontalAdvance(cell.text()) > room;
+}
+
+TCutTextTips::TCutTextTips(QTableWidget& table) : QObject(&table), Table(table)
+{
+    Table.viewport()->installEventFilter(this);
+}
+
+bool TCutTextTips::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Table.viewport() || event->type() != QEvent::ToolTip)
+        return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QTableWidgetItem* cell = Table.itemAt(help->pos());
+    if (cell && CellCutsOff(Table, *cell))
+        QToolTip::showText(help->globalPos(), cell->text(), Table.viewport());
+    else
+        QToolTip::hideText();
+    return true;
+}

@@ -1,0 +1,140 @@
+// The "Вид" menu and what its options show: the status bar, the marks on the board, the
+// coordinates, and tooltips for move texts the grid cuts off.
+#include "BoardMarks.h"
+#include "BoardViews.h"
+#include "CutTextTips.h"
+#include "Mains.h"
+#include "MovePaths.h"
+#include "MoveMatching.h"
+#include "StatusTexts.h"
+#include "StringGrids.h"
+#include "ViewOptions.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+// How long the pieces that must capture stay marked after a click on one that may not move.
+constexpr int MustCaptureMarkMs = 1500;
+constexpr int CaptureRequiredMessageMs = 3000;
+
+QAction* AddOption(QMenu* menu, const char* name, const QString& caption,
+                   const QKeySequence& shortcut, bool checked)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setShortcut(shortcut);
+    item->setCheckable(true);
+    item->setChecked(checked);
+    return item;
+}
+
+}  // namespace
+
+void TMain::CreateView()
+{
+    const TViewOptions options = LoadViewOptions();
+    ViewMenu = new QMenu(QStringLiteral("Вид"), this);
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    // Between "Игра" and "?".
+    menuBar()->insertMenu(HelpMenu->menuAction(), ViewMenu);
+    StatusBarItem = AddOption(ViewMenu, "StatusBarItem", QStringLiteral("&Строка состояния"),
+                              Qt::CTRL | Qt::Key_1, options.StatusBar);
+    LastMoveItem = AddOption(ViewMenu, "LastMoveItem", QStringLiteral("&Последний ход"),
+                             Qt::CTRL | Qt::Key_2, options.LastMove);
+    DestinationsItem = AddOption(ViewMenu, "DestinationsItem",
+                                 QStringLiteral("&Куда может пойти шашка"), Qt::CTRL | Qt::Key_3,
+                                 options.Destinations);
+    CoordinatesItem = AddOption(ViewMenu, "CoordinatesItem", QStringLiteral("К&оординаты"),
+                                Qt::CTRL | Qt::Key_4, options.Coordinates);
+    for (QAction* item : ViewMenu->actions()) {
+        connect(item, &QAction::toggled, this, [this] {
+            SaveViewOptions({.StatusBar = StatusBarItem->isChecked(),
+                             .LastMove = LastMoveItem->isChecked(),
+                             .Destinations = DestinationsItem->isChecked(),
+                             .Coordinates = CoordinatesItem->isChecked()});
+            ApplyViewOptions();
+        });
+    }
+
+    GameStatus = new QLabel(this);
+    GameStatus->setObjectName(QStringLiteral("GameStatus"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(GameStatus, 1);
+
+    new TCutTextTips(*MoveList);
+
+    MustCaptureTimer = new QTimer(this);
+    MustCaptureTimer->setSingleShot(true);
+    MustCaptureTimer->setInterval(MustCaptureMarkMs);
+    connect(MustCaptureTimer, &QTimer::timeout, this,
+            [this] { BoardPaint->SetMarks(TBoardMark::MustCapture, {}); });
+
+    connect(Controller, &TGameController::BoardChanged, this, &TMain::UpdateMarks);
+    connect(Controller, &TGameController::TurnChanged, this, &TMain::UpdateStatus);
+    ApplyViewOptions();
+}
+
+void TMain::ApplyViewOptions()
+{
+    statusBar()->setVisible(StatusBarItem->isChecked());
+    BoardPaint->SetCoordinates(CoordinatesItem->isChecked());
+    LayOut();
+    UpdateStatus();
+    UpdateMarks();
+}
+
+void TMain::UpdateStatus()
+{
+    GameStatus->setText(StatusText(*Controller));
+}
+
+void TMain::UpdateMarks()
+{
+    const TGame& game = Controller->Game();
+    const TBoard& board = *game.Board;
+    MustCaptureTimer->stop();
+    BoardPaint->SetMarks(TBoardMark::MustCapture, {});
+
+    // The last recorded move, while its position is still the one on the board.
+    const std::vector<THistoryEntry>& history = Controller->History();
+    const bool lastMoveShown = LastMoveItem->isChecked() && !history.empty() &&
+                               history.back().Position == game.Position;
+    BoardPaint->SetMarks(TBoardMark::LastMove,
+                         lastMoveShown ? MoveTextCells(board, history.back().MoveText.View())
+                                       : std::vector<TSquarePos>());
+
+    TMoveTargets targets;
+    if (DestinationsItem->isChecked() && !SelectedPath.empty() &&
+        Controller->TurnState() == tsPerson) {
+        Controller->RegenerateLegalMoves(true);
+        targets = MoveTargets(Controller->LegalMoves(), board, SelectedPath);
+    }
+    BoardPaint->SetMarks(TBoardMark::Destination, std::move(targets.Ends));
+    BoardPaint->SetMarks(TBoardMark::RouteStep, std::move(targets.Steps));
+}
+
+// A click on a piece that may not move: when that is because a capture is compulsory, the
+// pieces that can capture are marked for a while and the status bar says why.
+void TMain::ShowRequiredCaptures(const TSquarePos& cell)
+{
+    const TMover& moves = Controller->LegalMoves();
+    if (!DestinationsItem->isChecked() || moves.Count == 0 ||
+        MoveSeparator(moves.Texts[0].View()) != ':')
+        return;
+    const TGame& game = Controller->Game();
+    const int8_t piece = game.Position[PosToSquare(*game.Board, cell)];
+    const bool ownPiece = piece != 0 && (piece > 0) == (Controller->SideToMove() == 0);
+    if (piece == 0 || (game.MoveOnlyOwn && !ownPiece))
+        return;
+    BoardPaint->SetMarks(TBoardMark::MustCapture, MoveStarts(moves, *game.Board));
+    MustCaptureTimer->start();
+    statusBar()->showMessage(CaptureRequiredText(), CaptureRequiredMessageMs);
+}

@@ -1,0 +1,17 @@
+// What the status bar says about the game.
+#pragma once
+
+#include "Results.h"
+
+#include <QString>
+
+class TGameController;
+
+// "Белые выиграли", "Черные выиграли" or "Ничья".
+QString GameResultText(TGameResult result);
+
+// Whose turn it is, that the computer thinks, that play is halted, or how the game ended.
+QString StatusText(const TGameController& controller);
+
+// Shown for a while after a click on a piece that may not move because another must capture.
+QString CaptureRequiredText();

@@ -1,0 +1,15 @@
+// The options of the "Вид" menu. They are the only thing the program remembers between runs;
+// rules, board, skin and players always start from their defaults.
+#pragma once
+
+struct TViewOptions {
+    bool StatusBar = true;     // whose turn it is, the computer thinking, the result
+    bool LastMove = true;      // the squares of the last move marked on the board
+    bool Destinations = false; // where the selected piece can go
+    bool Coordinates = false;  // file letters and rank numbers along the board
+    friend bool operator==(const TViewOptions&, const TViewOptions&) = default;
+};
+
+// From the user's settings; options never saved keep their defaults.
+TViewOptions LoadViewOptions();
+void SaveViewOptions(const TViewOptions& options);
