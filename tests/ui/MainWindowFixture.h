@@ -114,7 +114,8 @@ inline std::unique_ptr<TMain> OpenTwoPersonWindow()
 
 inline QPoint CellCenter(const TMain& window, std::string_view square)
 {
-    return window.BoardPaint->CellRect(SquareNamed(*window.Controller->Game().Board, square)).center();
+    return window.BoardPaint->CellRect(SquareNamed(*window.Controller->Game().Board, square)).center() +
+           window.BoardPaint->PictureOrigin();
 }
 
 inline void ClickSquare(TMain& window, std::string_view square,
