@@ -51,9 +51,7 @@ void TGameController::SetTurnState(TTurnState state)
 void TGameController::PositionChanged()
 {
     emit BoardChanged();
-    RegenerateLegalMoves(false);
-    if (Legal->Count == 0)
-        AnnounceGameEnd();
+    ListMovesAndCheckEnd();
     emit TurnChanged();
 }
 
@@ -64,8 +62,12 @@ void TGameController::RegenerateLegalMoves(bool withTexts)
     GenerateMoves(*Legal, GameRecord->Position, withTexts);
 }
 
-void TGameController::AnnounceGameEnd()
+// The end of the game is announced whenever a position without a legal move is shown.
+void TGameController::ListMovesAndCheckEnd()
 {
+    RegenerateLegalMoves(false);
+    if (Legal->Count != 0)
+        return;
     StopComputer();
     Turn = tsNone;
     emit TurnChanged();
@@ -83,15 +85,21 @@ void TGameController::ApplyMove(TBoardState position, TMoveText moveText)
     GameRecord->Position = position;
     Record.push_back({position, moveText});
     LoadedResult = TGameResult::Unknown;
-    if (KingMoveLimitReached()) {
+    // The move is recorded and drawn before any result is announced, so the user sees what
+    // ended the game, and a take-back finds the move in the record.
+    emit MoveRecorded(moveText);
+    const bool drawn = KingMoveLimitReached();
+    if (drawn)
         Turn = tsNone;
+    else
+        Turn = PlayerOf(SideToMove()) == PersonPlayer ? tsPerson : tsComputer;
+    emit BoardChanged();
+    if (drawn) {
         emit TurnChanged();
         emit GameOver(TGameResult::Draw);
-    } else {
-        emit MoveRecorded(moveText);
-        Turn = PlayerOf(SideToMove()) == PersonPlayer ? tsPerson : tsComputer;
     }
-    PositionChanged();
+    ListMovesAndCheckEnd();
+    emit TurnChanged();
     if (Turn == tsComputer)
         StartComputerTurn(SideToMove());
     emit TakeBackPossible(true);

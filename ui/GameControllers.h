@@ -109,9 +109,11 @@ signals:
     // The position or the game changed: the board is to be drawn again. Sent before the legal
     // moves are listed, so a game-over message finds the board current.
     void BoardChanged();
-    // The side to move has no legal move, or the king-move counter reached its limit.
+    // The side to move has no legal move, or the king-move counter reached its limit. Sent
+    // after the move that ended the game is on the board and in the record.
     void GameOver(TGameResult result);
-    // A move went into the history and is to be written into the record.
+    // A move went into the history and is to be written into the record, the game's last
+    // move included.
     void MoveRecorded(const TMoveText& moveText);
     // The last half-move was taken back; the position is already the one before it.
     void MoveTakenBack();
@@ -126,7 +128,7 @@ signals:
     void TurnChanged();
 
 private:
-    void AnnounceGameEnd();
+    void ListMovesAndCheckEnd();
     void HaltAfterFailure(const QString& detail);
     bool KingMoveLimitReached() const;
     // The record starts again from the position on the board, after the first history entries.

@@ -130,6 +130,13 @@ inline void ClickSquares(TMain& window, std::initializer_list<const char*> squar
         ClickSquare(window, square);
 }
 
+// Clicks the two squares of a quiet move's text, "c1-d2".
+inline void PlayQuietMove(TMain& window, const QString& move)
+{
+    const QStringList squares = move.split('-');
+    ClickSquares(window, {qPrintable(squares[0]), qPrintable(squares[1])});
+}
+
 inline QStringList GridRow(const TMain& window, int row)
 {
     return {window.MoveList->Cell(0, row), window.MoveList->Cell(1, row),

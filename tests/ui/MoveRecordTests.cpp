@@ -207,6 +207,69 @@ private slots:
         QCOMPARE(window->Controller->LegalMoves().Count, 2);
     }
 
+    // Two kings play until the king-move counter reaches 32; the last half-move draws.
+    void aDrawingMoveIsRecordedAndTakenBack_data()
+    {
+        QTest::addColumn<int>("kingMoves");
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QStringList>("rowAtDraw");
+        QTest::addColumn<QStringList>("rowAfterTakeBack");
+        QTest::addColumn<QString>("nextMove");  // after a second take-back
+        QTest::addColumn<QStringList>("rowAfterNextMove");
+
+        QTest::newRow("White's move draws")
+            << 27 << QStringList{"c1-d2", "h8-g7", "d2-c1", "g7-h8", "c1-d2"}
+            << QStringList{"3", "c1-d2", ""} << QStringList{"2", "d2-c1", "g7-h8"} << "g7-f6"
+            << QStringList{"2", "d2-c1", "g7-f6"};
+        QTest::newRow("Black's move draws")
+            << 26 << QStringList{"c1-d2", "h8-g7", "d2-c1", "g7-h8", "c1-d2", "h8-g7"}
+            << QStringList{"3", "c1-d2", "h8-g7"} << QStringList{"3", "c1-d2", ""} << "c1-b2"
+            << QStringList{"3", "c1-b2", ""};
+    }
+
+    void aDrawingMoveIsRecordedAndTakenBack()
+    {
+        QFETCH(int, kingMoves);
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        PutPosition(*window, {{"c1", &TGame::WhiteKing}, {"h8", &TGame::BlackKing}}, 0,
+                    static_cast<int8_t>(kingMoves));
+        QFETCH(QStringList, moves);
+        QFETCH(QStringList, rowAtDraw);
+        QFETCH(QStringList, rowAfterTakeBack);
+        QFETCH(QString, nextMove);
+        QFETCH(QStringList, rowAfterNextMove);
+        window->Controller->SetUpPosition(window->Controller->Game().Position);
+        QStringList lastRowAtDraw;
+        boxes.OnShown = [&](const TShownMessage&) {
+            lastRowAtDraw = GridRow(*window, window->MoveList->RowCount() - 1);
+            VerifyLastRowInView(*window);
+        };
+
+        std::vector<TBoardState> positions;
+        for (const QString& move : moves) {
+            PlayQuietMove(*window, move);
+            positions.push_back(window->Controller->Game().Position);
+        }
+        QCOMPARE(int(positions.back()[window->Controller->Game().Board->CounterIndex]), 32);
+        QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Ничья")});
+        QCOMPARE(lastRowAtDraw, rowAtDraw);
+        QCOMPARE(window->Controller->TurnState(), tsNone);
+
+        TakeBack(*window);
+        QCOMPARE(window->Controller->Game().Position, positions[positions.size() - 2]);
+        QCOMPARE(GridRow(*window, window->MoveList->RowCount() - 1), rowAfterTakeBack);
+        VerifyLastRowInView(*window);
+        TakeBack(*window);
+        QCOMPARE(window->Controller->Game().Position, positions[positions.size() - 3]);
+        QCOMPARE(window->Controller->TurnState(), tsPerson);
+
+        PlayQuietMove(*window, nextMove);
+        QCOMPARE(GridRow(*window, window->MoveList->RowCount() - 1), rowAfterNextMove);
+        QCOMPARE(boxes.Shown.size(), size_t(1));
+    }
+
     void gameOfElevenHundredHalfMoves()
     {
         // 1100 half-moves by two kings on 10 x 10; each position differs by the white king's

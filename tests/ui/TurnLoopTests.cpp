@@ -75,12 +75,55 @@ private slots:
         if (drawn) {
             QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Ничья")});
             QCOMPARE(window->Controller->TurnState(), tsNone);
-            QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
+            QCOMPARE(GridRow(*window, 1), (QStringList{"1", "a1-b2", ""}));
         } else {
             QVERIFY(boxes.Shown.empty());
             QCOMPARE(window->Controller->TurnState(), tsPerson);
             QCOMPARE(GridRow(*window, 1), (QStringList{"1", "a1-b2", ""}));
         }
+    }
+
+    // The move that ends the game is on the board and in the record when its result is shown.
+    void resultComesAfterTheLastMoveIsShown_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("win") << false << QStringList{"c3", "e5"} << "Белые выиграли"
+                             << QStringList{"1", "c3:e5", ""};
+        QTest::newRow("draw") << true << QStringList{"a1", "b2"} << "Ничья"
+                              << QStringList{"1", "a1-b2", ""};
+    }
+
+    void resultComesAfterTheLastMoveIsShown()
+    {
+        QFETCH(bool, drawn);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, message);
+        QFETCH(QStringList, row);
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        if (drawn)
+            PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"h8", &TGame::BlackKing}}, 0, 31);
+        else
+            PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"d4", &TGame::BlackMan}});
+        QImage pictureAtBox;
+        QStringList rowAtBox;
+        boxes.OnShown = [&](const TShownMessage&) {
+            pictureAtBox = window->BoardPaint->Picture();
+            rowAtBox = GridRow(*window, 1);
+        };
+
+        ClickSquares(*window, {qPrintable(clicks[0]), qPrintable(clicks[1])});
+
+        QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning(qPrintable(message))});
+        QImage expected;
+        DrawPosition(expected, window->BoardPaint->Skin(), window->Controller->Game(),
+                     window->Controller->Game().Position);
+        QCOMPARE(pictureAtBox, expected);
+        QCOMPARE(rowAtBox, row);
+        QCOMPARE(window->Controller->TurnState(), tsNone);
     }
 
     void drawInAStuckPositionAlsoEndsTheGame()
