@@ -13,19 +13,20 @@ bool CellCutsOff(const QTableWidget& table, const QTableWidgetItem& cell)
     return table.fontMetrics().horizontalAdvance(cell.text()) > room;
 }
 
-TCutTextTips::TCutTextTips(QTableWidget& table) : QObject(&table), Table(table)
+TCutTextTips::TCutTextTips(QTableWidget& table)
+    : QObject(&table), Table(table), Viewport(table.viewport())
 {
-    Table.viewport()->installEventFilter(this);
+    Viewport->installEventFilter(this);
 }
 
 bool TCutTextTips::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != Table.viewport() || event->type() != QEvent::ToolTip)
+    if (watched != Viewport || event->type() != QEvent::ToolTip)
         return false;
     const auto* help = static_cast<QHelpEvent*>(event);
     const QTableWidgetItem* cell = Table.itemAt(help->pos());
     if (cell && CellCutsOff(Table, *cell))
-        QToolTip::showText(help->globalPos(), cell->text(), Table.viewport());
+        QToolTip::showText(help->globalPos(), cell->text(), Viewport);
     else
         QToolTip::hideText();
     return true;

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QTableWidget;
+class QWidget;
 class QTableWidgetItem;
 
 // Whether the cell's column is too narrow for its text.
@@ -20,4 +21,7 @@ protected:
 
 private:
     QTableWidget& Table;
+    // Kept apart from Table: the filter still sees the viewport's events while the table is
+    // half destroyed, when asking the table for its viewport is no longer valid.
+    QWidget* const Viewport;
 };
