@@ -27,6 +27,28 @@ void BuildNeighbours(TBoard& board)
     }
 }
 
+// In each direction the code differences of the squares that have a neighbour there; no
+// rectangular board needs more than two.
+void BuildSteps(TBoard& board)
+{
+    TBoardSteps& steps = board.Steps;
+    for (int d = 0; d < DirectionCount; ++d) {
+        int groups = 0;
+        for (int32_t k = 0; k < board.SquareCount; ++k) {
+            const int32_t n = board.Neighbours[static_cast<size_t>(board.DirStart[static_cast<size_t>(d)] + k)];
+            if (n < 0)
+                continue;
+            const int32_t delta = n > k ? n - k : k - n;
+            int g = 0;
+            while (g < groups && steps.Delta[d][g] != delta)
+                ++g;
+            if (g == groups)
+                steps.Delta[d][groups++] = delta;
+            steps.Group[d][g] |= TWideSquareSet{1} << k;
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<TBoard> CreateBoard(int32_t width, int32_t height, int32_t a1Color)
@@ -58,6 +80,7 @@ std::unique_ptr<TBoard> CreateBoard(int32_t width, int32_t height, int32_t a1Col
     board->LastRowStart = board->SquareCount - lastRowCount;
 
     BuildNeighbours(*board);
+    BuildSteps(*board);
     board->SquareNames.resize(static_cast<size_t>(board->SquareCount));
     for (int32_t k = 0; k < board->SquareCount; ++k)
         SquareToNotation(*board, k, board->SquareNames[static_cast<size_t>(k)]);

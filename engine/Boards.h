@@ -20,6 +20,17 @@ inline constexpr int MinBoardSide = 4;
 inline constexpr int MaxBoardSide = 14;
 inline constexpr int MaxSquareCount = MaxBoardSide * MaxBoardSide / 2;
 
+// A set of square codes as a bit mask, wide enough for the largest board (98 squares).
+__extension__ typedef unsigned __int128 TWideSquareSet;
+static_assert(MaxSquareCount <= 128);
+
+// One diagonal step of every member of a set: in each direction the squares fall into at most
+// two groups (rows of either parity), each moved by its own difference of codes.
+struct TBoardSteps {
+    TWideSquareSet Group[DirectionCount][2]{};
+    int32_t Delta[DirectionCount][2]{};
+};
+
 // A square name such as "a1" or "n14": at most three characters.
 struct TSquareName {
     uint8_t Length = 0;
@@ -43,6 +54,8 @@ struct TBoard {
     int32_t LetterNotation = 1;
     // Name of every square code, built once so that move texts need no formatting.
     std::vector<TSquareName> SquareNames;
+    // Built with the neighbour table: the move generator steps whole sets of squares at once.
+    TBoardSteps Steps;
 };
 
 // Raises EInvalidBoard for a size outside 4..14 or an a1 colour other than 0/1.

@@ -1,6 +1,5 @@
 #include "Brains.h"
 
-#include "Random.h"
 #include "Results.h"
 
 namespace {
@@ -41,9 +40,9 @@ bool Better(bool whiteToMove, int32_t score, int32_t best)
 }
 
 // A man is worth 1000; the noise, from -50 to +50, never outweighs one.
-int32_t MaterialScore(int32_t material)
+int32_t MaterialScore(int32_t material, TRandom& random)
 {
-    return material * 1000 + RandomBelow(101) - 50;
+    return material * 1000 + random.Below(101) - 50;
 }
 
 }  // namespace
@@ -76,6 +75,7 @@ bool ChooseMove(TBrain& brain, TMoveText& moveText)
     brain.Ply = 0;
     if (Stopping(brain))
         return false;
+    brain.Random.FollowSeed();
 
     mover.Count = 0;
     const int32_t count = GenerateMoves(mover, game.Position, true);
@@ -113,7 +113,7 @@ int32_t SearchNode(TBrain& brain, int32_t index)
     // Indices, never references, into the mover: the generator may grow its arrays.
     const auto at = static_cast<size_t>(index);
     if (JudgedByMaterial(brain))
-        return EvaluatePosition(mover.Positions[at], squareCount);
+        return EvaluatePosition(mover.Positions[at], squareCount, brain.Random);
 
     const bool whiteToMove = WhiteToMove(brain, mover.Positions[at]);
     const int32_t first = mover.Count;
@@ -130,7 +130,7 @@ int32_t SearchNode(TBrain& brain, int32_t index)
         // material the generator worked out.
         brain.Nodes += count;
         for (int32_t i = first; i < first + count; ++i) {
-            const int32_t score = MaterialScore(mover.Materials[static_cast<size_t>(i)]);
+            const int32_t score = MaterialScore(mover.Materials[static_cast<size_t>(i)], brain.Random);
             if (i == first || Better(whiteToMove, score, best))
                 best = score;
         }
@@ -147,7 +147,7 @@ int32_t SearchNode(TBrain& brain, int32_t index)
     return best;
 }
 
-int32_t EvaluatePosition(const TBoardState& position, int32_t squareCount)
+int32_t EvaluatePosition(const TBoardState& position, int32_t squareCount, TRandom& random)
 {
-    return MaterialScore(PositionMaterial(position, squareCount));
+    return MaterialScore(PositionMaterial(position, squareCount), random);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Movers.h"
+#include "Random.h"
 
 #include <atomic>
 #include <cstdint>
@@ -17,6 +18,8 @@ struct TBrain {
     std::atomic<bool> StopRequested{false};
     // Nodes visited by the last ChooseMove (for the CLI and benchmarks).
     int64_t Nodes = 0;
+    // The evaluation's noise; follows the program's seed at the start of each ChooseMove.
+    TRandom Random;
 };
 
 std::unique_ptr<TBrain> CreateBrain(TGame* game);
@@ -29,4 +32,4 @@ int32_t LevelBudget(int32_t level);
 bool ChooseMove(TBrain& brain, TMoveText& moveText);
 
 int32_t SearchNode(TBrain& brain, int32_t index);
-int32_t EvaluatePosition(const TBoardState& position, int32_t squareCount);
+int32_t EvaluatePosition(const TBoardState& position, int32_t squareCount, TRandom& random);

@@ -91,7 +91,7 @@ public:
 
     TGenerator(TMover& mover, TBoardState& scratch, const TRequest& request)
         : Mover(mover),
-          Steps(StepsFor(*mover.Game->Board)),
+          Steps(mover.Game->Board->Steps),
           Game(*mover.Game),
           Board(*Game.Board),
           Scratch(scratch),

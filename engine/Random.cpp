@@ -1,28 +1,43 @@
 #include "Random.h"
 
 #include <chrono>
+#include <mutex>
 
-namespace RandomDetail {
+namespace {
 
-std::atomic<uint64_t> State{0x9E3779B97F4A7C15ull};
+// Seeded on one thread and read by a search on another: the pair is kept together by the lock.
+std::mutex SeedLock;
+uint64_t ProgramSeed = 0;
+uint64_t Seedings = 0;
 
-int32_t RedrawBelow(uint32_t range, uint64_t product)
-{
-    const uint32_t threshold = (0u - range) % range;
-    while (static_cast<uint32_t>(product) < threshold)
-        product = (Next64() >> 32) * range;
-    return static_cast<int32_t>(product >> 32);
-}
-
-}  // namespace RandomDetail
+}  // namespace
 
 void SeedRandom(uint64_t seed)
 {
-    RandomDetail::State.store(seed, std::memory_order_relaxed);
+    const std::lock_guard lock(SeedLock);
+    ProgramSeed = seed;
+    ++Seedings;
 }
 
 void SeedRandomFromClock()
 {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     SeedRandom(static_cast<uint64_t>(now));
+}
+
+void TRandom::FollowSeed()
+{
+    const std::lock_guard lock(SeedLock);
+    if (Seeding == Seedings)
+        return;
+    State = ProgramSeed;
+    Seeding = Seedings;
+}
+
+int32_t TRandom::RedrawBelow(uint32_t range, uint64_t product)
+{
+    const uint32_t threshold = (0u - range) % range;
+    while (static_cast<uint32_t>(product) < threshold)
+        product = (Next64() >> 32) * range;
+    return static_cast<int32_t>(product >> 32);
 }

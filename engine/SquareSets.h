@@ -7,36 +7,6 @@
 #include <bit>
 #include <cstdint>
 
-// Wide enough for the largest board (98 squares).
-__extension__ typedef unsigned __int128 TWideSquareSet;
-static_assert(MaxSquareCount <= 128);
-
-// One diagonal step of every member of a set: in each direction the squares fall into at most
-// two groups (rows of either parity), each moved by its own difference of codes.
-struct TBoardSteps {
-    // The geometry the steps were built for.
-    int32_t Width = 0;
-    int32_t Height = 0;
-    int32_t A1Color = -1;
-    TWideSquareSet Group[DirectionCount][2]{};
-    int32_t Delta[DirectionCount][2]{};
-};
-
-// Builds the steps from the board's neighbour table. Returns false if some direction needed
-// more than two code differences (no rectangular board does).
-bool BuildSteps(const TBoard& board, TBoardSteps& steps);
-
-// The steps of the board's geometry, built once per thread for each geometry met. Inline: it is
-// asked for on every generation.
-inline const TBoardSteps& StepsFor(const TBoard& board)
-{
-    thread_local TBoardSteps steps;
-    const bool built = steps.Width == board.Width && steps.Height == board.Height && steps.A1Color == board.A1Color;
-    if (!built) [[unlikely]]
-        BuildSteps(board, steps);
-    return steps;
-}
-
 // The set of neighbours in direction D of the members of set (members without one drop out).
 template <int D, typename TSet>
 inline TSet StepSet(const TBoardSteps& steps, TSet set)

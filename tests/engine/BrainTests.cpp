@@ -68,9 +68,11 @@ TEST(EvaluatePosition, MaterialTimesThousandPlusNoiseOfFiftyEitherWay)
     ASSERT_EQ(Material(position, squareCount), 14000);
 
     SeedRandom(1);
+    TRandom random;
+    random.FollowSeed();
     int32_t low = Win, high = -Win;
     for (int i = 0; i < 20000; ++i) {
-        const int32_t noise = EvaluatePosition(position, squareCount) - 14000;
+        const int32_t noise = EvaluatePosition(position, squareCount, random) - 14000;
         low = std::min(low, noise);
         high = std::max(high, noise);
     }
@@ -85,7 +87,8 @@ TEST(EvaluatePosition, IgnoresSideCounterAndUnusedBytes)
     const int32_t squareCount = game->Board->SquareCount;
     position[game->Board->CounterIndex] = 100;
     position[99] = 120;
-    const int32_t score = EvaluatePosition(position, squareCount);
+    TRandom random;
+    const int32_t score = EvaluatePosition(position, squareCount, random);
     EXPECT_GE(score, 4000 - 50);
     EXPECT_LE(score, 4000 + 50);
 }
@@ -101,9 +104,9 @@ TEST(ChooseMove, SingleMoveIsPlayedWithoutSearchOrRandomDraw)
     EXPECT_EQ(f.Choose(5), moves.Texts[0]);
     EXPECT_EQ(f.Game->Position, moves.Positions[0]);
     EXPECT_EQ(f.Brain->Nodes, 0);
-    const int32_t nextDraw = RandomBelow(1000000);
-    SeedRandom(99);
-    EXPECT_EQ(nextDraw, RandomBelow(1000000)) << "the random generator was used";
+    TRandom fresh;
+    fresh.FollowSeed();
+    EXPECT_EQ(f.Brain->Random.Below(1000000), fresh.Below(1000000)) << "the random generator was used";
 }
 
 TEST(ChooseMove, NoLegalMoveGivesEmptyTextAndUnchangedPosition)

@@ -9,10 +9,27 @@ namespace {
 std::vector<int32_t> Draws(uint64_t seed, int32_t n, int count)
 {
     SeedRandom(seed);
+    TRandom random;
+    random.FollowSeed();
     std::vector<int32_t> draws;
     for (int i = 0; i < count; ++i)
-        draws.push_back(RandomBelow(n));
+        draws.push_back(random.Below(n));
     return draws;
+}
+
+TEST(Random, FollowsEachSeedingOnceAndKeepsItsPlaceBetween)
+{
+    SeedRandom(42);
+    TRandom random;
+    random.FollowSeed();
+    const int32_t first = random.Below(1000000);
+    random.FollowSeed();  // no new seeding: the sequence goes on
+    const int32_t second = random.Below(1000000);
+    SeedRandom(42);
+    random.FollowSeed();  // seeded again: the sequence starts over
+    EXPECT_EQ(random.Below(1000000), first);
+    EXPECT_EQ(random.Below(1000000), second);
+    EXPECT_NE(first, second);
 }
 
 TEST(Random, SeedFixesTheSequence)

@@ -23,11 +23,7 @@ TEST(SquareSets, StepsMatchNeighboursOnEveryShape)
             for (int32_t a1 : {0, 1}) {
                 auto board = CreateBoard(w, h, a1);
                 SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " a1 " + std::to_string(a1));
-                TBoardSteps steps;
-                ASSERT_TRUE(BuildSteps(*board, steps));
-                const TBoardSteps& cached = StepsFor(*board);
-                EXPECT_EQ(cached.Width, w);
-                EXPECT_EQ(cached.Height, h);
+                const TBoardSteps& steps = board->Steps;
                 for (int d = 0; d < DirectionCount; ++d) {
                     TWideSquareSet all = 0;
                     TWideSquareSet expectedAll = 0;
@@ -35,7 +31,6 @@ TEST(SquareSets, StepsMatchNeighboursOnEveryShape)
                         const int32_t n = board->Neighbours[static_cast<size_t>(board->DirStart[static_cast<size_t>(d)] + k)];
                         const TWideSquareSet expected = n < 0 ? 0 : TWideSquareSet{1} << n;
                         ASSERT_TRUE(step[d](steps, TWideSquareSet{1} << k) == expected) << "square " << k << " dir " << d;
-                        ASSERT_TRUE(step[d](cached, TWideSquareSet{1} << k) == expected);
                         all |= TWideSquareSet{1} << k;
                         expectedAll |= expected;
                     }
