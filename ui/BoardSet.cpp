@@ -1,11 +1,11 @@
 #include "BoardSet.h"
 
+#include "BoardViews.h"
 #include "Edits.h"
 #include "FormControls.h"
 #include "HelpContexts.h"
 #include "MessageBoxes.h"
 #include "ModalDialogs.h"
-#include "PaintBoxes.h"
 #include "Skins.h"
 #include "StdGame.h"
 #include "Strings.h"
@@ -129,13 +129,13 @@ void TBoardSettings::ConnectHandlers()
     UpDown3->OnClick = [this](TUpDownDirection direction) { UpDown3Click(direction); };
     connect(Check, &QCheckBox::toggled, this, &TBoardSettings::CheckClick);
     connect(CheckNot, &QCheckBox::toggled, this, &TBoardSettings::CheckNotClick);
-    PaintBox->OnPaint = [this](QPainter& canvas) { PaintBoxPaint(canvas); };
 }
 
 void TBoardSettings::FormCreate()
 {
     Updating = false;
     LoadSkinImage(Tiles, 0);
+    PaintBox->SetSkin(Tiles);
 }
 
 std::array<QCheckBox*, RuleCount> TBoardSettings::RuleBoxes() const

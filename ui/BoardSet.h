@@ -17,13 +17,12 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QPainter;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTabWidget;
+class TBoardView;
 class TEdit;
-class TPaintBox;
 class TStandartGame;
 
 // Help topics: the dialog's own, and the first rule box's (the others follow in steps of 10).
@@ -80,7 +79,7 @@ public:
     TEdit* Edit3 = nullptr;  // free rows
     TUpDown* UpDown3 = nullptr;
     QFrame* BoardPanel = nullptr;
-    TPaintBox* PaintBox = nullptr;
+    TBoardView* PaintBox = nullptr;  // the preview
 
     TStandartGame* StandartGame = nullptr;
 
@@ -124,7 +123,8 @@ public:
     void UpDown3Click(TUpDownDirection direction);
     void CheckClick();
     void CheckNotClick();
-    void PaintBoxPaint(QPainter& canvas);
+    // Draws the preview: the starting position, or empty squares while the free rows are wrong.
+    void PaintBoxPaint();
     bool RebuildBoard();
     void FitPaintBox();
     void ReplaceBoard(std::unique_ptr<TBoard> board);

@@ -1,17 +1,15 @@
 // The "Доска" page: width, height, colour of a1 and free rows, checked as they change, and the
 // preview of the starting position they give.
 #include "BoardPageChecks.h"
-#include "BoardDrawing.h"
 #include "BoardSet.h"
+#include "BoardViews.h"
 #include "Edits.h"
-#include "PaintBoxes.h"
 #include "Skins.h"
 #include "Strings.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -94,7 +92,7 @@ void TBoardSettings::CreateBoardPage()
     BoardPanel->setObjectName(QStringLiteral("BoardPanel"));
     BoardPanel->setGeometry(266, 15, 263, 263);
     BoardPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PaintBox = new TPaintBox(BoardPanel);
+    PaintBox = new TBoardView(BoardPanel);
     PaintBox->setObjectName(QStringLiteral("PaintBox"));
 }
 
@@ -220,9 +218,9 @@ bool TBoardSettings::RebuildBoard()
         return false;
     BoardPanel->show();
     ShowPieces = false;
-    PaintBox->update();
     // The two checks have just set the up-downs to the values they accepted.
     ReplaceBoard(CreateBoard(UpDown1->Position(), UpDown2->Position(), Check->isChecked() ? 1 : 0));
+    PaintBoxPaint();
     Edit3Change();
     if (!StatusIsOK())
         return false;
@@ -230,7 +228,7 @@ bool TBoardSettings::RebuildBoard()
     EditGame->FreeRows = AcceptedFreeRows;
     SetupPosition(*EditGame);
     ShowPieces = true;
-    PaintBox->update();
+    PaintBoxPaint();
     BoardPanel->show();
     return true;
 }
@@ -254,12 +252,8 @@ void TBoardSettings::FitPaintBox()
                           height);
 }
 
-void TBoardSettings::PaintBoxPaint(QPainter& canvas)
+void TBoardSettings::PaintBoxPaint()
 {
-    if (!EditGame)
-        return;
-    // The preview shows the starting position or, while the free rows are wrong, empty squares.
-    QImage picture;
-    DrawPosition(picture, Tiles, *EditGame, ShowPieces ? EditGame->Position : TBoardState{});
-    canvas.drawImage(0, 0, picture);
+    if (EditGame)
+        PaintBox->DrawPosition(*EditGame, ShowPieces ? EditGame->Position : TBoardState{});
 }

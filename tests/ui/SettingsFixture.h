@@ -3,8 +3,8 @@
 #pragma once
 
 #include "BoardSet.h"
+#include "BoardViews.h"
 #include "Edits.h"
-#include "PaintBoxes.h"
 #include "StandardGames.h"
 
 #include <QCheckBox>
