@@ -23,6 +23,8 @@ void BuildNeighbours(TBoard& board)
             const bool inside = next.Column >= 0 && next.Column < board.Width && next.Row >= 0 &&
                                 next.Row < board.Height;
             board.Neighbours[static_cast<size_t>(index)] = inside ? PosToSquare(board, next) : -1;
+            board.Next[static_cast<size_t>(d)][static_cast<size_t>(k)] =
+                static_cast<int8_t>(board.Neighbours[static_cast<size_t>(index)]);
         }
     }
 }

@@ -54,7 +54,9 @@ struct TBoard {
     int32_t LetterNotation = 1;
     // Name of every square code, built once so that move texts need no formatting.
     std::vector<TSquareName> SquareNames;
-    // Built with the neighbour table: the move generator steps whole sets of squares at once.
+    // Built with the neighbour table, for the move generator: the same neighbours in bytes, and
+    // the steps of whole sets of squares at once.
+    std::array<std::array<int8_t, MaxSquareCount>, DirectionCount> Next{};
     TBoardSteps Steps;
 };
 

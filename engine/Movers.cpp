@@ -4,11 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 void TMoveText::Assign(std::string_view s)
 {
@@ -22,6 +17,15 @@ void TMoveText::Append(std::string_view s)
     const size_t n = std::min(room, s.size());
     std::memcpy(Chars.data() + Length, s.data(), n);
     Length = static_cast<uint8_t>(Length + n);
+}
+
+void TMover::Grow()
+{
+    const int32_t capacity = std::max(2 * Capacity, 16);
+    Positions.resize(static_cast<size_t>(capacity));
+    Texts.resize(static_cast<size_t>(capacity));
+    Materials.resize(static_cast<size_t>(capacity));
+    Capacity = capacity;
 }
 
 std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game)
@@ -39,89 +43,44 @@ std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game)
 
 int32_t PositionMaterial(const TBoardState& position, int32_t squareCount)
 {
-    const int8_t* bytes = position.Bytes.data();
-    int32_t material = 0;
-    int32_t k = 0;
-#if defined(__SSE2__)
-    // Flipping the top bit adds 128 to each signed byte; the sum of absolute differences against
-    // zero then adds up eight bytes in each 64-bit half, and the bias is taken off at the end.
-    const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80));
-    const __m128i zero = _mm_setzero_si128();
-    __m128i sums = zero;
-    for (; k + 16 <= squareCount; k += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k));
-        sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_xor_si128(v, bias), zero));
-    }
-    material = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8)) - 128 * k;
-#endif
-    for (; k < squareCount; ++k)
-        material += bytes[k];
-    return material;
+    return SumBytes(position.Bytes.data(), squareCount);
 }
 
 namespace {
 
-// What a generation is asked for besides the moves' positions.
-struct TRequest {
-    bool Texts = false;
-    // For a search, which scores results beyond its budget by their material alone: those need
-    // no position.
-    bool Materials = false;
-    int32_t LeafBudget = std::numeric_limits<int32_t>::max();
-    // Only how many: nothing is written to the slots and the arrays never grow.
-    bool CountOnly = false;
+// How a capturing piece moves: a man, a king one square at a time, a flying king.
+enum class TPiece { Man, King, FlyingKing };
+
+// What a capture sequence sees of the board: the pieces it may still take and the squares it may
+// cross or land on. Taking a piece changes both; the scratch board itself is never written.
+template <typename TSet>
+struct TCaptureView {
+    TSet Prey;
+    TSet Empty;
 };
 
-// What one side's routines need to know of the board at the start of a generation. Each piece's
-// search restores the board, so the sets stay true from one piece to the next.
-template <typename TSet>
-struct TSideSets {
-    TSet Men;
-    TSet Kings;
-    TSet Prey;  // bytes this side may jump
-};
-
-// One generation: the scratch board, the rules read once, and the text being built.
-// Every routine that differs by colour is a template on White; the rest is shared. TSet holds a
-// set of squares: 64 bits where the board has room, else 128.
-template <typename TSet>
+// One generation: the scratch board (the position with its side byte already switched), the
+// game's rules and board, and the text of the capture being searched. Routines that differ by
+// colour are templates on White. TSet holds a set of squares: 64 bits where the board has room,
+// else 128.
+template <typename TSet, TMoveRequest Request>
 class TGenerator {
 public:
-    using TSets = TSideSets<TSet>;
-
-    TGenerator(TMover& mover, TBoardState& scratch, const TRequest& request)
+    TGenerator(TMover& mover, TBoardState& scratch, int32_t leafBudget)
         : Mover(mover),
-          Steps(mover.Game->Board->Steps),
           Game(*mover.Game),
           Board(*Game.Board),
           Scratch(scratch),
-          B(Scratch.Bytes.data()),
-          Material(request.Materials ? PositionMaterial(scratch, Board.SquareCount) : 0),
-          Names(Board.SquareNames.data()),
-          SquareCount(Board.SquareCount),
-          CounterIndex(Board.CounterIndex),
-          LastRowStart(Board.LastRowStart),
-          FirstRowEnd(Board.FirstRowEnd),
-          Texts(request.Texts),
-          Materials(request.Materials),
           Entry(mover.Count),
-          LeafBudget(request.LeafBudget),
-          CountOnly(request.CountOnly),
-          CanTakeOwn(Game.CanTakeOwn != 0),
-          CanTakeDown(Game.CanTakeDown != 0),
-          FastMam(Game.FastMam != 0),
-          LongMam(Game.LongMam != 0),
-          EnabledMam(Game.EnabledMam != 0),
-          TakeBiggest(Game.TakeBiggest != 0)
+          LeafBudget(leafBudget),
+          Material(Request == TMoveRequest::Materials ? PositionMaterial(scratch, Board.SquareCount) : 0)
     {
-        for (int d = 0; d < DirectionCount; ++d)
-            Nb[d] = Board.Neighbours.data() + Board.DirStart[static_cast<size_t>(d)];
     }
 
     template <bool White>
     void Moves()
     {
-        const TSets own = SideSets<White>();
+        const TSides own = Sides<White>();
         if (Game.MoveOnlyOwn) {
             if (Captures<White>(own) == 0)
                 QuietMoves<White>(own);
@@ -129,7 +88,7 @@ public:
         }
         // The other colour's pieces may move too, each by its own rules, but only while the
         // side to move has a move of its own.
-        const TSets other = SideSets<!White>();
+        const TSides other = Sides<!White>();
         if (Captures<White>(own) > 0) {
             Captures<!White>(other);
         } else if (Captures<!White>(other) > 0) {
@@ -141,42 +100,30 @@ public:
     }
 
 private:
+    using TSides = TSideSquares<TSet>;
+    using TView = TCaptureView<TSet>;
+    static constexpr bool Texts = Request == TMoveRequest::Texts;
+    static constexpr bool Materials = Request == TMoveRequest::Materials;
+    static constexpr bool CountOnly = Request == TMoveRequest::Count;
     static constexpr int TextRoom = TMoveText::MaxLength;
 
     TMover& Mover;
-    const TBoardSteps& Steps;
     const TGame& Game;
     const TBoard& Board;
     TBoardState& Scratch;
-    int8_t* B;
-    // Of the position generated from; each result's is this plus what its move changed.
-    const int32_t Material;
-    const TSquareName* Names;
-    const int32_t* Nb[DirectionCount];
-    const int32_t SquareCount;
-    const int32_t CounterIndex;
-    const int32_t LastRowStart;
-    const int32_t FirstRowEnd;
-    const bool Texts;
-    const bool Materials;
     // Where this generation's results start, and how many the caller can search: beyond that
     // many, each result is scored by its material alone.
     const int32_t Entry;
     const int32_t LeafBudget;
-    const bool CountOnly;
-    const bool CanTakeOwn;
-    const bool CanTakeDown;
-    const bool FastMam;
-    const bool LongMam;
-    const bool EnabledMam;
-    const bool TakeBiggest;
-    // The text of the capture being searched, up to the square where the piece stands.
-    char Text[TextRoom];
-    TSet Empty = 0;
-    // The capturing piece's own code and the sum of the pieces it has taken so far.
+    // Of the position generated from; each result's is this plus what its move changed.
+    const int32_t Material;
+    int32_t CaptureSteps = 0;
+    // The capturing piece: its square, its code and the sum of the pieces it has taken so far.
+    int32_t Start = 0;
     int8_t PieceCode = 0;
     int32_t TakenMaterial = 0;
-    int32_t CaptureSteps = 0;
+    // The text of the capture being searched, up to the square where the piece stands.
+    char Text[TextRoom];
 
     template <bool White>
     int8_t ManCode() const
@@ -196,40 +143,36 @@ private:
     template <bool White>
     bool IsCrowningSquare(int32_t square) const
     {
-        return White ? square >= LastRowStart : square <= FirstRowEnd;
+        return White ? square >= Board.LastRowStart : square <= Board.FirstRowEnd;
     }
     template <bool White>
     TSet CrowningRow() const
     {
-        const TSet below = White ? (TSet{1} << LastRowStart) - 1 : (TSet{1} << (FirstRowEnd + 1)) - 1;
+        const TSet below = White ? (TSet{1} << Board.LastRowStart) - 1 : (TSet{1} << (Board.FirstRowEnd + 1)) - 1;
         return White ? ~below : below;
     }
-
-    // Whether a piece with this byte may be jumped by the given side. A taken mark has the
-    // capturer's own sign (or is 0), so without CanTakeOwn the sign test refuses it too.
-    template <bool White>
-    bool IsCapturable(int8_t v) const
+    int32_t Next(int d, int32_t square) const
     {
-        if (CanTakeOwn)
-            return v != 0 && v != TakenMark<White>();
-        return White ? v < 0 : v > 0;
+        return Board.Next[static_cast<size_t>(d)][static_cast<size_t>(square)];
+    }
+    template <int D>
+    TSet Step(TSet set) const
+    {
+        return StepSet<D>(Board.Steps, set);
     }
 
-    // The square a jump over j in direction d lands on, or -1 when the jump test fails.
     template <bool White>
-    int32_t Landing(int32_t j, int d) const
+    TSides Sides() const
     {
-        if (j < 0 || !IsCapturable<White>(B[j]))
-            return -1;
-        const int32_t l = Nb[d][j];
-        return (l >= 0 && B[l] == 0) ? l : -1;
+        return ScanSide<TSet>(Scratch.Bytes.data(), Board.SquareCount, White, ManCode<White>(), KingCode<White>(),
+                              TakenMark<White>(), Game.CanTakeOwn != 0);
     }
 
-    // Men's capture directions in their order.
+    // A man moves and captures forwards; with CanTakeDown it captures backwards too.
     template <bool White>
     void ManCaptureDirections(int& first, int& last) const
     {
-        if (CanTakeDown) {
+        if (Game.CanTakeDown) {
             first = 0;
             last = 3;
         } else {
@@ -240,7 +183,7 @@ private:
 
     int32_t AppendName(int32_t length, int32_t square, char separator)
     {
-        const TSquareName& name = Names[square];
+        const TSquareName& name = Board.SquareNames[static_cast<size_t>(square)];
         for (int i = 0; i < name.Length && length < TextRoom; ++i)
             Text[length++] = name.Chars[static_cast<size_t>(i)];
         if (length < TextRoom)
@@ -248,108 +191,38 @@ private:
         return length;
     }
 
-    // A new result slot, growing both arrays when they are full.
-    int32_t NewSlot()
-    {
-        if (Mover.Count == Mover.Capacity) [[unlikely]]
-            Grow();
-        return Mover.Count++;
-    }
-
-    [[gnu::noinline]] void Grow()
-    {
-        const int32_t capacity = std::max(2 * Mover.Capacity, 16);
-        Mover.Positions.resize(static_cast<size_t>(capacity));
-        Mover.Texts.resize(static_cast<size_t>(capacity));
-        Mover.Materials.resize(static_cast<size_t>(capacity));
-        Mover.Capacity = capacity;
-    }
-
-    void WriteQuietText(int32_t slot, int32_t from, int32_t to)
-    {
-        TMoveText& text = Mover.Texts[static_cast<size_t>(slot)];
-        text.Clear();
-        text.Append(Names[from].View());
-        text.Append("-");
-        text.Append(Names[to].View());
-    }
-
-    template <int D>
-    TSet Step(TSet set) const
-    {
-        return StepSet<D>(Steps, set);
-    }
-
-    // The side's men, kings and prey, and the empty squares, in one pass over the board.
-    template <bool White>
-    TSets SideSets()
-    {
-        const int8_t man = ManCode<White>();
-        const int8_t king = KingCode<White>();
-        TSets sets{0, 0, 0};
-        TSet empty = 0;
-        int32_t s = 0;
-#if defined(__SSE2__)
-        // Blocks of 16 bytes up to square 95; bits past SquareCount are cut below.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i men = _mm_set1_epi8(man);
-        const __m128i kings = _mm_set1_epi8(king);
-        const __m128i marks = _mm_set1_epi8(TakenMark<White>());
-        const auto bits = [](__m128i mask) { return static_cast<TSet>(static_cast<uint32_t>(_mm_movemask_epi8(mask))); };
-        for (; s < SquareCount && s < 96; s += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(B + s));
-            const __m128i isEmpty = _mm_cmpeq_epi8(v, zero);
-            TSet prey;
-            if (CanTakeOwn)
-                prey = bits(_mm_or_si128(isEmpty, _mm_cmpeq_epi8(v, marks))) ^ 0xFFFFu;
-            else
-                prey = bits(White ? _mm_cmplt_epi8(v, zero) : _mm_cmpgt_epi8(v, zero));
-            sets.Men |= bits(_mm_cmpeq_epi8(v, men)) << s;
-            sets.Kings |= bits(_mm_cmpeq_epi8(v, kings)) << s;
-            sets.Prey |= prey << s;
-            empty |= bits(isEmpty) << s;
-        }
-#endif
-        for (; s < SquareCount; ++s) {
-            const int8_t v = B[s];
-            const TSet bit = TSet{1} << s;
-            sets.Men |= v == man ? bit : 0;
-            sets.Kings |= v == king ? bit : 0;
-            sets.Prey |= IsCapturable<White>(v) ? bit : 0;
-            empty |= v == 0 ? bit : 0;
-        }
-        // Only real squares: the side byte, the counter and the spare bytes are none.
-        const TSet valid = SquareCount == 8 * static_cast<int32_t>(sizeof(TSet)) ? ~TSet{0} : (TSet{1} << SquareCount) - 1;
-        sets.Men &= valid;
-        sets.Kings &= valid;
-        sets.Prey &= valid;
-        Empty = empty & valid;
-        return sets;
-    }
-
     // --- Quiet moves ---
 
-    // Men whose neighbour in direction D is empty.
+    // Pieces whose neighbour in direction D is empty.
     template <int D>
-    TSet CanStep(TSet men) const
+    TSet CanStep(const TSides& sides, TSet pieces) const
     {
-        return men & Step<(D + 2) % 4>(Empty);
+        return pieces & Step<(D + 2) % 4>(sides.Empty);
     }
 
     template <bool White>
-    int32_t QuietMoves(const TSets& sets)
+    bool HasQuietMove(const TSides& sides) const
+    {
+        const TSet men = CanStep<White ? 3 : 0>(sides, sides.Men) | CanStep<White ? 2 : 1>(sides, sides.Men);
+        const TSet kings = CanStep<0>(sides, sides.Kings) | CanStep<1>(sides, sides.Kings) |
+                           CanStep<2>(sides, sides.Kings) | CanStep<3>(sides, sides.Kings);
+        return (men | kings) != 0;
+    }
+
+    template <bool White>
+    int32_t QuietMoves(const TSides& sides)
     {
         constexpr int first = White ? 3 : 0;
         constexpr int second = White ? 2 : 1;
         const int32_t start = Mover.Count;
-        const TSet stepFirst = CanStep<first>(sets.Men);
-        const TSet stepSecond = CanStep<second>(sets.Men);
-        if (CountOnly) {
+        const TSet stepFirst = CanStep<first>(sides, sides.Men);
+        const TSet stepSecond = CanStep<second>(sides, sides.Men);
+        if constexpr (CountOnly) {
             Mover.Count += CountSquares(stepFirst) + CountSquares(stepSecond);
-            ForEachSquare(sets.Kings, [&](int32_t s) { Mover.Count += KingQuietMoveCount(s); });
+            ForEachSquare(sides.Kings, [&](int32_t s) { Mover.Count += KingQuietMoveCount(sides, s); });
             return Mover.Count - start;
         }
-        if (Materials && sets.Kings == 0) {
+        if (Materials && sides.Kings == 0) {
             const int32_t men = CountSquares(stepFirst) + CountSquares(stepSecond);
             // Quiet moves are never withdrawn, so the generation ends with at least this many.
             if (Mover.Count - Entry + men > LeafBudget) {
@@ -357,33 +230,44 @@ private:
                 return men;
             }
         }
-        ForEachSquare(stepFirst | stepSecond | sets.Kings, [&](int32_t s) {
-            if (HasSquare(sets.Kings, s)) {
-                KingQuietMoves<White>(s);
+        ForEachSquare(stepFirst | stepSecond | sides.Kings, [&](int32_t s) {
+            if (HasSquare(sides.Kings, s)) {
+                KingQuietMoves<White>(sides, s);
                 return;
             }
             if (HasSquare(stepFirst, s))
-                ManQuietMove<White>(s, Nb[first][s]);
+                ManQuietMove<White>(s, Next(first, s));
             if (HasSquare(stepSecond, s))
-                ManQuietMove<White>(s, Nb[second][s]);
+                ManQuietMove<White>(s, Next(second, s));
         });
         return Mover.Count - start;
+    }
+
+    // A quiet move's result: the piece's square emptied, code put on the target.
+    TBoardState& WriteQuietMove(int32_t slot, int32_t from, int32_t to, int8_t code)
+    {
+        TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
+        result = Scratch;
+        result[from] = 0;
+        result[to] = code;
+        if constexpr (Texts) {
+            TMoveText& text = Mover.Texts[static_cast<size_t>(slot)];
+            text.Clear();
+            text.Append(Board.SquareNames[static_cast<size_t>(from)].View());
+            text.Append("-");
+            text.Append(Board.SquareNames[static_cast<size_t>(to)].View());
+        }
+        return result;
     }
 
     template <bool White>
     void ManQuietMove(int32_t s, int32_t t)
     {
-        const int32_t slot = NewSlot();
-        TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
-        result = Scratch;
-        const int8_t code = (EnabledMam && IsCrowningSquare<White>(t)) ? KingCode<White>() : ManCode<White>();
-        result[s] = 0;
-        result[t] = code;
-        result[CounterIndex] = 0;
-        if (Materials)
+        const int32_t slot = Mover.NewSlot();
+        const int8_t code = (Game.EnabledMam && IsCrowningSquare<White>(t)) ? KingCode<White>() : ManCode<White>();
+        WriteQuietMove(slot, s, t, code)[Board.CounterIndex] = 0;
+        if constexpr (Materials)
             Mover.Materials[static_cast<size_t>(slot)] = Material + code - ManCode<White>();
-        if (Texts)
-            WriteQuietText(slot, s, t);
     }
 
     // More moves than the caller's budget: each will be scored by its material alone, so only
@@ -391,275 +275,216 @@ private:
     template <bool White>
     void ManMaterials(TSet stepFirst, TSet stepSecond, int32_t count)
     {
-        while (Mover.Capacity - Mover.Count < count)
-            Grow();
+        Mover.Reserve(count);
         int32_t* material = Mover.Materials.data() + Mover.Count;
         Mover.Count += count;
         // Mostly no man is about to crown, and all the moves keep the material as it is.
         const TSet crowning = Step<White ? 3 : 0>(stepFirst) | Step<White ? 2 : 1>(stepSecond);
-        if (!EnabledMam || (crowning & CrowningRow<White>()) == 0) {
+        if (!Game.EnabledMam || (crowning & CrowningRow<White>()) == 0) {
             std::fill_n(material, count, Material);
             return;
         }
         const int32_t crowned = Material + KingCode<White>() - ManCode<White>();
-        const int32_t* firstTarget = Nb[White ? 3 : 0];
-        const int32_t* secondTarget = Nb[White ? 2 : 1];
         ForEachSquare(stepFirst | stepSecond, [&](int32_t s) {
             if (HasSquare(stepFirst, s))
-                *material++ = IsCrowningSquare<White>(firstTarget[s]) ? crowned : Material;
+                *material++ = IsCrowningSquare<White>(Next(White ? 3 : 0, s)) ? crowned : Material;
             if (HasSquare(stepSecond, s))
-                *material++ = IsCrowningSquare<White>(secondTarget[s]) ? crowned : Material;
+                *material++ = IsCrowningSquare<White>(Next(White ? 2 : 1, s)) ? crowned : Material;
         });
     }
 
-    template <bool White>
-    void KingQuietMoves(int32_t s)
+    // Along each direction in turn, nearest first; one square only unless kings fly.
+    template <typename Visit>
+    void KingTargets(const TSides& sides, int32_t s, Visit visit) const
     {
-        const int8_t king = KingCode<White>();
-        const int8_t counter = static_cast<int8_t>(B[CounterIndex] + 1);
-        B[s] = 0;
         for (int d = 0; d < DirectionCount; ++d) {
-            const int32_t* next = Nb[d];
-            for (int32_t t = next[s]; t >= 0 && B[t] == 0; t = next[t]) {
-                const int32_t slot = NewSlot();
-                if (Materials)
-                    Mover.Materials[static_cast<size_t>(slot)] = Material;
-                TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
-                result = Scratch;
-                result[t] = king;
-                result[CounterIndex] = counter;
-                if (Texts)
-                    WriteQuietText(slot, s, t);
-                if (!LongMam)
+            for (int32_t t = Next(d, s); t >= 0 && HasSquare(sides.Empty, t); t = Next(d, t)) {
+                visit(t);
+                if (!Game.LongMam)
                     break;
             }
         }
-        B[s] = king;
     }
 
-    // The king's own square stays as it is: no ray comes back to it.
-    int32_t KingQuietMoveCount(int32_t s) const
+    template <bool White>
+    void KingQuietMoves(const TSides& sides, int32_t s)
+    {
+        const auto counter = static_cast<int8_t>(Scratch[Board.CounterIndex] + 1);
+        KingTargets(sides, s, [&](int32_t t) {
+            const int32_t slot = Mover.NewSlot();
+            if constexpr (Materials)
+                Mover.Materials[static_cast<size_t>(slot)] = Material;
+            WriteQuietMove(slot, s, t, KingCode<White>())[Board.CounterIndex] = counter;
+        });
+    }
+
+    int32_t KingQuietMoveCount(const TSides& sides, int32_t s) const
     {
         int32_t count = 0;
-        for (int d = 0; d < DirectionCount; ++d) {
-            const int32_t* next = Nb[d];
-            for (int32_t t = next[s]; t >= 0 && B[t] == 0; t = next[t]) {
-                ++count;
-                if (!LongMam)
-                    break;
-            }
-        }
+        KingTargets(sides, s, [&](int32_t) { ++count; });
         return count;
-    }
-
-    template <bool White>
-    bool HasQuietMove(const TSets& sets) const
-    {
-        const TSet men = CanStep<White ? 3 : 0>(sets.Men) | CanStep<White ? 2 : 1>(sets.Men);
-        const TSet kings = CanStep<0>(sets.Kings) | CanStep<1>(sets.Kings) | CanStep<2>(sets.Kings) |
-                           CanStep<3>(sets.Kings);
-        return (men | kings) != 0;
     }
 
     // --- Captures ---
 
     // Men with a first jump in direction D: the neighbour is prey and the square beyond empty.
     template <int D>
-    TSet CanJump(TSet men, TSet prey) const
+    TSet CanJump(const TSides& sides) const
     {
         constexpr int back = (D + 2) % 4;
-        return men & Step<back>(prey & Step<back>(Empty));
+        return sides.Men & Step<back>(sides.Prey & Step<back>(sides.Empty));
     }
 
     template <bool White>
-    int32_t Captures(const TSets& sets)
+    int32_t Captures(const TSides& sides)
     {
         const int32_t start = Mover.Count;
         // Most men have no jump at all: find the few that have one, for every man at once.
-        TSet jumpers = White ? CanJump<2>(sets.Men, sets.Prey) | CanJump<3>(sets.Men, sets.Prey)
-                             : CanJump<0>(sets.Men, sets.Prey) | CanJump<1>(sets.Men, sets.Prey);
-        if (CanTakeDown) {
-            jumpers |= White ? CanJump<0>(sets.Men, sets.Prey) | CanJump<1>(sets.Men, sets.Prey)
-                             : CanJump<2>(sets.Men, sets.Prey) | CanJump<3>(sets.Men, sets.Prey);
-        }
-        ForEachSquare(jumpers | sets.Kings, [&](int32_t s) {
-            if (HasSquare(sets.Kings, s))
-                KingCaptureStart<White>(s);
+        TSet jumpers = White ? CanJump<2>(sides) | CanJump<3>(sides) : CanJump<0>(sides) | CanJump<1>(sides);
+        if (Game.CanTakeDown)
+            jumpers |= White ? CanJump<0>(sides) | CanJump<1>(sides) : CanJump<2>(sides) | CanJump<3>(sides);
+        ForEachSquare(jumpers | sides.Kings, [&](int32_t s) {
+            // The piece is lifted: it may cross or end on its own start square.
+            const TSet bit = TSet{1} << s;
+            const TView view{sides.Prey & ~bit, sides.Empty | bit};
+            if (!HasSquare(sides.Kings, s))
+                Jumps<White, TPiece::Man, true>(s, view, 0);
+            else if (Game.LongMam)
+                FlyingJumps<White, true>(s, 0, view, 0);
             else
-                ManCaptureStart<White>(s);
+                Jumps<White, TPiece::King, true>(s, view, 0);
         });
         return Mover.Count - start;
     }
 
-    // Lifts the piece that is about to capture and returns the first text of its sequences.
-    int32_t BeginPiece(int32_t s)
+    // The first capture of the piece on s: the greatest-capture rule starts over for it.
+    void BeginPiece(int32_t s)
     {
         Mover.BestDepth = 0;
         Mover.PieceStart = Mover.Count;
         Mover.Depth = 0;
-        PieceCode = B[s];
+        Start = s;
+        PieceCode = Scratch[s];
         TakenMaterial = 0;
-        B[s] = 0;  // lifted: the piece may cross or end on its own start square
-        return Texts ? AppendName(0, s, ':') : 0;
     }
 
-    // Captures the piece on j: marks it taken, searches on, and puts it back.
+    // Where a capture of j in direction d lands, or -1: j must be prey and the square beyond it
+    // empty.
+    int32_t Landing(int32_t j, int d, const TView& view) const
+    {
+        if (j < 0 || !HasSquare(view.Prey, j))
+            return -1;
+        const int32_t l = Next(d, j);
+        return (l >= 0 && HasSquare(view.Empty, l)) ? l : -1;
+    }
+
+    // The first square from c in direction d that is not empty, or -1 past the edge.
+    int32_t FirstOccupied(int32_t c, int d, const TView& view) const
+    {
+        int32_t t = Next(d, c);
+        while (t >= 0 && HasSquare(view.Empty, t))
+            t = Next(d, t);
+        return t;
+    }
+
+    // Takes the piece on j and searches on: with a taken mark it stays in the way, without one it
+    // leaves the board at once.
     template <bool White, typename SearchOn>
-    void Capture(int32_t j, SearchOn searchOn)
+    void Capture(int32_t j, TView view, SearchOn searchOn)
     {
         if (CaptureSteps == MaxCaptureSteps) [[unlikely]]
             return;
         ++CaptureSteps;
-        const int8_t v = B[j];
+        const int8_t v = Scratch[j];
         Mover.Taken[static_cast<size_t>(Mover.Depth++)] = static_cast<uint8_t>(j);
         TakenMaterial += v;
-        B[j] = TakenMark<White>();
-        searchOn();
-        B[j] = v;
+        const TSet bit = TSet{1} << j;
+        view.Prey &= ~bit;
+        if (TakenMark<White>() == 0)
+            view.Empty |= bit;
+        searchOn(view);
         TakenMaterial -= v;
         --Mover.Depth;
     }
 
-    template <bool White>
-    void ManCaptureStart(int32_t s)
+    // A piece that has just landed on l after a jump in direction d searches on; a man reaching
+    // its crowning row may go on as a king.
+    template <bool White, TPiece Kind>
+    void Continue(int32_t l, int d, const TView& view, int32_t text)
     {
-        int first, last;
-        ManCaptureDirections<White>(first, last);
-        bool lifted = false;
-        int32_t text = 0;
+        if (Kind == TPiece::Man && !(Game.FastMam && Game.EnabledMam && IsCrowningSquare<White>(l)))
+            Jumps<White, TPiece::Man, false>(l, view, text);
+        else if (Kind == TPiece::FlyingKing || (Kind == TPiece::Man && Game.LongMam))
+            FlyingJumps<White, false>(l, d, view, text);
+        else
+            Jumps<White, TPiece::King, false>(l, view, text);
+    }
+
+    // The jumps of a man or a one-square king standing on c. At the start of its captures the
+    // piece writes nothing when it cannot jump; later a sequence that cannot go on ends on c.
+    template <bool White, TPiece Kind, bool First>
+    void Jumps(int32_t c, const TView& view, int32_t text)
+    {
+        int first = 0;
+        int last = DirectionCount - 1;
+        if constexpr (Kind == TPiece::Man)
+            ManCaptureDirections<White>(first, last);
+        bool went = false;
+        int32_t next = 0;
         for (int d = first; d <= last; ++d) {
-            const int32_t j = Nb[d][s];
-            const int32_t l = Landing<White>(j, d);
+            const int32_t j = Next(d, c);
+            const int32_t l = Landing(j, d, view);
             if (l < 0)
                 continue;
-            if (!lifted) {
-                text = BeginPiece(s);
-                lifted = true;
-            }
-            Capture<White>(j, [&] { ManContinue<White>(l, d, text); });
-        }
-        if (lifted)
-            B[s] = ManCode<White>();
-    }
-
-    // Where a man's jump landed: on the crowning row it may go on as a king.
-    template <bool White>
-    void ManContinue(int32_t l, int d, int32_t text)
-    {
-        if (FastMam && EnabledMam && IsCrowningSquare<White>(l)) {
-            if (LongMam)
-                FlyingKingCaptureStep<White>(l, d, text);
-            else
-                KingCaptureStep<White>(l, text);
-        } else {
-            ManCaptureStep<White>(l, text);
-        }
-    }
-
-    template <bool White>
-    void ManCaptureStep(int32_t s, int32_t text)
-    {
-        int first, last;
-        ManCaptureDirections<White>(first, last);
-        bool went = false;
-        for (int d = first; d <= last; ++d) {
-            const int32_t j = Nb[d][s];
-            const int32_t l = Landing<White>(j, d);
-            if (l < 0)
-                continue;
-            went = true;
-            const int32_t next = Texts ? AppendName(text, s, ':') : 0;
-            Capture<White>(j, [&] { ManContinue<White>(l, d, next); });
-        }
-        if (!went && AcceptLength()) {
-            const bool crowned = EnabledMam && IsCrowningSquare<White>(s);
-            WriteCapture(s, crowned ? KingCode<White>() : ManCode<White>(), text);
-        }
-    }
-
-    template <bool White>
-    void KingCaptureStart(int32_t s)
-    {
-        bool lifted = false;
-        int32_t text = 0;
-        for (int d = 0; d < DirectionCount; ++d) {
-            const int32_t* next = Nb[d];
-            int32_t j = next[s];
-            if (LongMam) {
-                while (j >= 0 && B[j] == 0)
-                    j = next[j];
-            }
-            const int32_t l = Landing<White>(j, d);
-            if (l < 0)
-                continue;
-            if (!lifted) {
-                text = BeginPiece(s);
-                lifted = true;
-            }
-            Capture<White>(j, [&] {
-                if (LongMam)
-                    FlyingKingCaptureStep<White>(l, d, text);
-                else
-                    KingCaptureStep<White>(l, text);
-            });
-        }
-        if (lifted)
-            B[s] = KingCode<White>();
-    }
-
-    template <bool White>
-    void KingCaptureStep(int32_t s, int32_t text)
-    {
-        bool went = false;
-        for (int d = 0; d < DirectionCount; ++d) {
-            const int32_t j = Nb[d][s];
-            const int32_t l = Landing<White>(j, d);
-            if (l < 0)
-                continue;
-            went = true;
-            const int32_t next = Texts ? AppendName(text, s, ':') : 0;
-            Capture<White>(j, [&] { KingCaptureStep<White>(l, next); });
-        }
-        if (!went && AcceptLength())
-            WriteCapture(s, KingCode<White>(), text);
-    }
-
-    // The king has just jumped in direction d and may stop on l or on any empty square beyond.
-    template <bool White>
-    void FlyingKingCaptureStep(int32_t l, int d, int32_t text)
-    {
-        const int across1 = (d & 1) ? 0 : 1;
-        const int across2 = across1 + 2;
-        const int32_t* ahead = Nb[d];
-        bool went = false;
-        int32_t c = l;
-        for (;;) {
-            for (int p : {across1, across2}) {
-                const int32_t* side = Nb[p];
-                int32_t t = side[c];
-                while (t >= 0 && B[t] == 0)
-                    t = side[t];
-                const int32_t l2 = Landing<White>(t, p);
-                if (l2 < 0)
-                    continue;
+            if (!went) {
+                if constexpr (First)
+                    BeginPiece(c);
+                next = Texts ? AppendName(text, c, ':') : 0;
                 went = true;
-                const int32_t next = Texts ? AppendName(text, c, ':') : 0;
-                Capture<White>(t, [&] { FlyingKingCaptureStep<White>(l2, p, next); });
             }
-            const int32_t n = ahead[c];
-            c = n;
-            if (n < 0 || B[n] != 0)
-                break;
+            Capture<White>(j, view, [&](const TView& after) { Continue<White, Kind>(l, d, after, next); });
         }
-        const int32_t l3 = Landing<White>(c, d);
-        if (l3 >= 0) {
+        if (First || went || !AcceptLength())
+            return;
+        const bool crowned = Kind == TPiece::King || (Game.EnabledMam && IsCrowningSquare<White>(c));
+        WriteCapture(c, crowned ? KingCode<White>() : ManCode<White>(), text);
+    }
+
+    // A flying king. At the start of its captures it stands on l and looks along every direction;
+    // later it has just jumped in direction d and may stop on l or on any empty square beyond,
+    // and from each of them it looks at right angles; a capture straight on is tried last.
+    template <bool White, bool First>
+    void FlyingJumps(int32_t l, int d, const TView& view, int32_t text)
+    {
+        bool went = false;
+        const auto look = [&](int32_t c, int p, int32_t textSquare) {
+            const int32_t t = FirstOccupied(c, p, view);
+            const int32_t l2 = Landing(t, p, view);
+            if (l2 < 0)
+                return;
+            if (First && !went)
+                BeginPiece(c);
             went = true;
-            const int32_t next = Texts ? AppendName(text, l, ':') : 0;
-            Capture<White>(c, [&] { FlyingKingCaptureStep<White>(l3, d, next); });
+            const int32_t next = Texts ? AppendName(text, textSquare, ':') : 0;
+            Capture<White>(t, view, [&](const TView& after) { FlyingJumps<White, false>(l2, p, after, next); });
+        };
+        if constexpr (First) {
+            for (int p = 0; p < DirectionCount; ++p)
+                look(l, p, l);
+            return;
         }
+        const int across = (d & 1) ? 0 : 1;
+        int32_t last = l;
+        for (int32_t c = l; c >= 0 && HasSquare(view.Empty, c); c = Next(d, c)) {
+            look(c, across, c);
+            look(c, across + 2, c);
+            last = c;
+        }
+        // Straight on from the last landing square; the text names the first one.
+        look(last, d, l);
         if (went || !AcceptLength())
             return;
-        for (int32_t x = l; x >= 0 && B[x] == 0; x = ahead[x])
+        for (int32_t x = l; x >= 0 && HasSquare(view.Empty, x); x = Next(d, x))
             WriteCapture(x, KingCode<White>(), text);
     }
 
@@ -667,7 +492,7 @@ private:
     // withdraws the piece's earlier results.
     bool AcceptLength()
     {
-        if (!TakeBiggest)
+        if (!Game.TakeBiggest)
             return true;
         if (Mover.BestDepth > Mover.Depth)
             return false;
@@ -680,68 +505,70 @@ private:
 
     void WriteCapture(int32_t square, int8_t code, int32_t text)
     {
-        if (CountOnly) {
+        if constexpr (CountOnly) {
             ++Mover.Count;
             return;
         }
-        const int32_t slot = NewSlot();
-        if (Materials)
+        const int32_t slot = Mover.NewSlot();
+        if constexpr (Materials)
             Mover.Materials[static_cast<size_t>(slot)] = Material - PieceCode - TakenMaterial + code;
         TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
         result = Scratch;
+        result[Start] = 0;
         for (int32_t i = 0; i < Mover.Depth; ++i)
             result[Mover.Taken[static_cast<size_t>(i)]] = 0;
         result[square] = code;
-        result[CounterIndex] = 0;
-        if (Texts) {
+        result[Board.CounterIndex] = 0;
+        if constexpr (Texts) {
             TMoveText& moveText = Mover.Texts[static_cast<size_t>(slot)];
             moveText.Assign(std::string_view(Text, static_cast<size_t>(text)));
-            moveText.Append(Names[square].View());
+            moveText.Append(Board.SquareNames[static_cast<size_t>(square)].View());
         }
     }
 };
 
-template <typename TSet>
-void Generate(TMover& mover, TBoardState& scratch, const TRequest& request, bool white)
+template <typename TSet, TMoveRequest Request>
+void Generate(TMover& mover, TBoardState& scratch, int32_t leafBudget, bool white)
 {
-    TGenerator<TSet> generator(mover, scratch, request);
+    TGenerator<TSet, Request> generator(mover, scratch, leafBudget);
     if (white)
         generator.template Moves<true>();
     else
         generator.template Moves<false>();
 }
 
-// The position is taken by value: that copy is the scratch board, so nothing else is copied or
-// put back.
-int32_t Generate(TMover& mover, TBoardState position, const TRequest& request)
+template <typename TSet>
+void Generate(TMover& mover, TBoardState& scratch, TMoveRequest request, int32_t leafBudget, bool white)
 {
-    const TBoard& board = *mover.Game->Board;
-    const int32_t entry = mover.Count;
-    const bool white = position[board.SideIndex] == 0;
-    position[board.SideIndex] = white ? 1 : 0;
-    if (board.SquareCount <= 64)
-        Generate<uint64_t>(mover, position, request, white);
-    else
-        Generate<TWideSquareSet>(mover, position, request, white);
-    return mover.Count - entry;
+    switch (request) {
+    case TMoveRequest::Texts:
+        return Generate<TSet, TMoveRequest::Texts>(mover, scratch, leafBudget, white);
+    case TMoveRequest::Positions:
+        return Generate<TSet, TMoveRequest::Positions>(mover, scratch, leafBudget, white);
+    case TMoveRequest::Materials:
+        return Generate<TSet, TMoveRequest::Materials>(mover, scratch, leafBudget, white);
+    case TMoveRequest::Count:
+        return Generate<TSet, TMoveRequest::Count>(mover, scratch, leafBudget, white);
+    }
 }
 
 }  // namespace
 
-int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts)
+int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest request, int32_t leafBudget)
 {
-    return Generate(mover, position, TRequest{.Texts = withTexts});
-}
-
-int32_t GenerateSearchMoves(TMover& mover, const TBoardState& position, int32_t budget)
-{
-    return Generate(mover, position, TRequest{.Materials = true, .LeafBudget = budget});
-}
-
-int32_t CountMoves(TMover& mover, const TBoardState& position)
-{
+    const TBoard& board = *mover.Game->Board;
+    // The scratch board, copied before anything is written: position may lie in the mover's
+    // arrays, which the generation may grow.
+    TBoardState scratch = position;
     const int32_t entry = mover.Count;
-    const int32_t count = Generate(mover, position, TRequest{.CountOnly = true});
-    mover.Count = entry;
+    const bool white = scratch[board.SideIndex] == 0;
+    scratch[board.SideIndex] = white ? 1 : 0;
+    if (board.SquareCount <= 64)
+        Generate<uint64_t>(mover, scratch, request, leafBudget, white);
+    else
+        Generate<TWideSquareSet>(mover, scratch, request, leafBudget, white);
+    const int32_t count = mover.Count - entry;
+    if (request == TMoveRequest::Count)
+        mover.Count = entry;
     return count;
 }

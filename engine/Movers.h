@@ -23,21 +23,52 @@ struct TMoveText {
 };
 static_assert(sizeof(TMoveText) == 100);
 
+// What a generation writes for each legal move. Every request finds the same moves in the same
+// order; they differ only in what is written to the slots from Count on.
+enum class TMoveRequest : uint8_t {
+    // Positions and Texts: moves to show, match, record or play.
+    Texts,
+    // Positions only: walking the tree of moves.
+    Positions,
+    // Materials, the PositionMaterial of each result, worked out from what the move changed, for
+    // a search node with a leaf budget: its children are searched further when there are at most
+    // budget moves, and then Positions are written too; with more moves each child is scored by
+    // its material alone and Positions may be left unwritten.
+    Materials,
+    // Nothing: only how many. Count and the arrays are left as they were.
+    Count,
+};
+
 struct TMover {
     std::vector<TBoardState> Positions;
     std::vector<TMoveText> Texts;
-    // PositionMaterial of each result of GenerateSearchMoves, worked out from what the move
-    // changed: the search scores most results by material alone and need not read them again.
+    // Written by TMoveRequest::Materials only.
     std::vector<int32_t> Materials;
     int32_t Count = 0;
-    // Grows (doubling) when a generation needs more room, so no move is ever lost or written
-    // past the arrays; in the steady state nothing is allocated.
     int32_t Capacity = 0;
     TGame* Game = nullptr;
+    // Capture bookkeeping of the sequence being searched: the squares taken so far, how many,
+    // the longest sequence of the current piece, and Count when its captures began.
     std::array<uint8_t, MaxSquareCount> Taken{};
     int32_t Depth = 0;
     int32_t BestDepth = 0;
     int32_t PieceStart = 0;
+
+    // A new result slot at Count. The arrays grow (doubling) when they are full, so no move is
+    // ever lost or written past them; in the steady state nothing is allocated.
+    int32_t NewSlot()
+    {
+        if (Count == Capacity) [[unlikely]]
+            Grow();
+        return Count++;
+    }
+    // Room for n more results from Count on.
+    void Reserve(int32_t n)
+    {
+        while (Capacity - Count < n)
+            Grow();
+    }
+    void Grow();
 };
 
 // The capture steps one generation may take. A position set up by hand can hold astronomically
@@ -52,17 +83,21 @@ std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game);
 // The sum of the bytes of the squares 0 .. squareCount - 1, each read as signed.
 int32_t PositionMaterial(const TBoardState& position, int32_t squareCount);
 
-// Appends the legal moves of position from Count on; returns how many were appended.
-// Texts are written only when withTexts is true, Materials never. Game->Position is left as it
-// was.
-int32_t GenerateMoves(TMover& mover, TBoardState position, bool withTexts);
+// Appends the legal moves of position from Count on, or only counts them; returns how many.
+// leafBudget matters to TMoveRequest::Materials only. Game->Position is left as it was.
+int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest request,
+                      int32_t leafBudget = 0);
 
-// How many moves GenerateMoves would append, found without writing them: Count and the arrays
-// are left as they were. Captures are still followed to their ends, since the greatest-capture
-// rule and the step cap decide which of them count.
-int32_t CountMoves(TMover& mover, const TBoardState& position);
-
-// For a search node with this budget: GenerateMoves without texts but with Materials, except
-// that when there are more moves than budget, so that each will be scored by its material alone,
-// the Positions of the new slots may be left unwritten.
-int32_t GenerateSearchMoves(TMover& mover, const TBoardState& position, int32_t budget);
+// The requests by name: with or without texts; only how many; a search node with this budget.
+inline int32_t GenerateMoves(TMover& mover, const TBoardState& position, bool withTexts)
+{
+    return GenerateMoves(mover, position, withTexts ? TMoveRequest::Texts : TMoveRequest::Positions);
+}
+inline int32_t CountMoves(TMover& mover, const TBoardState& position)
+{
+    return GenerateMoves(mover, position, TMoveRequest::Count);
+}
+inline int32_t GenerateSearchMoves(TMover& mover, const TBoardState& position, int32_t budget)
+{
+    return GenerateMoves(mover, position, TMoveRequest::Materials, budget);
+}

@@ -1,11 +1,94 @@
-// Sets of square codes as bit masks, and the diagonal step of a whole set at once. The move
-// generator uses them to find out cheaply which pieces can move or capture at all.
+// Sets of square codes as bit masks: read from a position's bytes, stepped diagonally as a whole,
+// counted and visited. The move generator uses them to find out cheaply which pieces can move or
+// capture at all.
 #pragma once
 
 #include "Boards.h"
 
 #include <bit>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// One side's squares in a position, read from the bytes of the square codes below count.
+template <typename TSet>
+struct TSideSquares {
+    TSet Men = 0;
+    TSet Kings = 0;
+    // The bytes the side may jump: with takeAny every byte but 0 and mark, else those of the
+    // other sign.
+    TSet Prey = 0;
+    TSet Empty = 0;
+};
+
+template <typename TSet>
+inline TSideSquares<TSet> ScanSide(const int8_t* bytes, int32_t count, bool white, int8_t man, int8_t king,
+                                   int8_t mark, bool takeAny)
+{
+    TSideSquares<TSet> sets;
+    int32_t s = 0;
+#if defined(__SSE2__)
+    // Blocks of 16 bytes up to square 95, so never past the 100 bytes of a position; bits past
+    // count are cut below.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i men = _mm_set1_epi8(man);
+    const __m128i kings = _mm_set1_epi8(king);
+    const __m128i marks = _mm_set1_epi8(mark);
+    const auto bits = [](__m128i mask) { return static_cast<TSet>(static_cast<uint32_t>(_mm_movemask_epi8(mask))); };
+    for (; s < count && s < 96; s += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + s));
+        const __m128i isEmpty = _mm_cmpeq_epi8(v, zero);
+        TSet prey;
+        if (takeAny)
+            prey = bits(_mm_or_si128(isEmpty, _mm_cmpeq_epi8(v, marks))) ^ 0xFFFFu;
+        else
+            prey = bits(white ? _mm_cmplt_epi8(v, zero) : _mm_cmpgt_epi8(v, zero));
+        sets.Men |= bits(_mm_cmpeq_epi8(v, men)) << s;
+        sets.Kings |= bits(_mm_cmpeq_epi8(v, kings)) << s;
+        sets.Prey |= prey << s;
+        sets.Empty |= bits(isEmpty) << s;
+    }
+#endif
+    for (; s < count; ++s) {
+        const int8_t v = bytes[s];
+        const TSet bit = TSet{1} << s;
+        const bool prey = takeAny ? v != 0 && v != mark : (white ? v < 0 : v > 0);
+        sets.Men |= v == man ? bit : 0;
+        sets.Kings |= v == king ? bit : 0;
+        sets.Prey |= prey ? bit : 0;
+        sets.Empty |= v == 0 ? bit : 0;
+    }
+    const TSet valid = count == 8 * static_cast<int32_t>(sizeof(TSet)) ? ~TSet{0} : (TSet{1} << count) - 1;
+    sets.Men &= valid;
+    sets.Kings &= valid;
+    sets.Prey &= valid;
+    sets.Empty &= valid;
+    return sets;
+}
+
+// The sum of the first count bytes, each read as signed.
+inline int32_t SumBytes(const int8_t* bytes, int32_t count)
+{
+    int32_t sum = 0;
+    int32_t k = 0;
+#if defined(__SSE2__)
+    // Flipping the top bit adds 128 to each signed byte; the sum of absolute differences against
+    // zero then adds up eight bytes in each 64-bit half, and the bias is taken off at the end.
+    const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sums = zero;
+    for (; k + 16 <= count; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k));
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_xor_si128(v, bias), zero));
+    }
+    sum = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8)) - 128 * k;
+#endif
+    for (; k < count; ++k)
+        sum += bytes[k];
+    return sum;
+}
 
 // The set of neighbours in direction D of the members of set (members without one drop out).
 template <int D, typename TSet>
