@@ -3,14 +3,17 @@
 #include "GameChoosers.h"
 #include "MainWindowFixture.h"
 #include "ModalDialogs.h"
+#include "QtTranslations.h"
 #include "StartGames.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -357,6 +360,16 @@ private slots:
         QCOMPARE(boxes.Shown[1].Text,
                  "В буфере обмена нет позиции для этой доски: поле «c3» занято дважды.");
         QVERIFY(TGameSnapshot(*window) == before);
+    }
+    // Last: the translation stays installed for the rest of the process.
+    void fileDialogSpeaksRussian()
+    {
+        QVERIFY(InstallQtTranslations(*QCoreApplication::instance()));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("Отмена"));
     }
 };
 
