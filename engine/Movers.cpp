@@ -65,15 +65,19 @@ struct TCaptureView {
 // else 128.
 template <typename TSet, TMoveRequest Request>
 class TGenerator {
+    using TSides = TSideSquares<TSet>;
+
 public:
-    TGenerator(TMover& mover, TBoardState& scratch, int32_t leafBudget)
+    // replies: where the moves of each result are counted (TMoveRequest::Replies only).
+    TGenerator(TMover& mover, const TBoardState& scratch, int32_t leafBudget, TMover* replies = nullptr)
         : Mover(mover),
           Game(*mover.Game),
           Board(*Game.Board),
           Scratch(scratch),
           Entry(mover.Count),
           LeafBudget(leafBudget),
-          Material(Request == TMoveRequest::Materials ? PositionMaterial(scratch, Board.SquareCount) : 0)
+          Material(Request == TMoveRequest::Materials ? PositionMaterial(scratch, Board.SquareCount) : 0),
+          Replies(replies)
     {
     }
 
@@ -81,6 +85,22 @@ public:
     void Moves()
     {
         const TSides own = Sides<White>();
+        // Only the rules that let both colours move, and the counting of replies, need the
+        // other colour's squares.
+        const TSides other = Game.MoveOnlyOwn && !CountReplies ? TSides{} : Sides<!White>();
+        if constexpr (CountReplies) {
+            WhiteToMove = White;
+            Whites = White ? &own : &other;
+            Blacks = White ? &other : &own;
+        }
+        MovesFrom<White>(own, other);
+    }
+
+    // The moves of the side to move, given the squares of its pieces (own) and of the other
+    // colour's (other, read only when both colours move).
+    template <bool White>
+    void MovesFrom(const TSides& own, const TSides& other)
+    {
         if (Game.MoveOnlyOwn) {
             if (Captures<White>(own) == 0)
                 QuietMoves<White>(own);
@@ -88,7 +108,6 @@ public:
         }
         // The other colour's pieces may move too, each by its own rules, but only while the
         // side to move has a move of its own.
-        const TSides other = Sides<!White>();
         if (Captures<White>(own) > 0) {
             Captures<!White>(other);
         } else if (Captures<!White>(other) > 0) {
@@ -100,17 +119,17 @@ public:
     }
 
 private:
-    using TSides = TSideSquares<TSet>;
     using TView = TCaptureView<TSet>;
     static constexpr bool Texts = Request == TMoveRequest::Texts;
     static constexpr bool Materials = Request == TMoveRequest::Materials;
     static constexpr bool CountOnly = Request == TMoveRequest::Count;
+    static constexpr bool CountReplies = Request == TMoveRequest::Replies;
     static constexpr int TextRoom = TMoveText::MaxLength;
 
     TMover& Mover;
     const TGame& Game;
     const TBoard& Board;
-    TBoardState& Scratch;
+    const TBoardState& Scratch;
     // Where this generation's results start, and how many the caller can search: beyond that
     // many, each result is scored by its material alone.
     const int32_t Entry;
@@ -124,6 +143,12 @@ private:
     int32_t TakenMaterial = 0;
     // The text of the capture being searched, up to the square where the piece stands.
     char Text[TextRoom];
+    // Counting replies: the squares of both colours in the position generated from, and the
+    // counting mover.
+    TMover* const Replies;
+    bool WhiteToMove = true;
+    const TSides* Whites = nullptr;
+    const TSides* Blacks = nullptr;
 
     template <bool White>
     int8_t ManCode() const
@@ -265,6 +290,10 @@ private:
     {
         const int32_t slot = Mover.NewSlot();
         const int8_t code = (Game.EnabledMam && IsCrowningSquare<White>(t)) ? KingCode<White>() : ManCode<White>();
+        if constexpr (CountReplies) {
+            Mover.Materials[static_cast<size_t>(slot)] = ReplyCount((TSet{1} << s) | (TSet{1} << t), t, code);
+            return;
+        }
         WriteQuietMove(slot, s, t, code)[Board.CounterIndex] = 0;
         if constexpr (Materials)
             Mover.Materials[static_cast<size_t>(slot)] = Material + code - ManCode<White>();
@@ -312,6 +341,11 @@ private:
         const auto counter = static_cast<int8_t>(Scratch[Board.CounterIndex] + 1);
         KingTargets(sides, s, [&](int32_t t) {
             const int32_t slot = Mover.NewSlot();
+            if constexpr (CountReplies) {
+                Mover.Materials[static_cast<size_t>(slot)] =
+                    ReplyCount((TSet{1} << s) | (TSet{1} << t), t, KingCode<White>());
+                return;
+            }
             if constexpr (Materials)
                 Mover.Materials[static_cast<size_t>(slot)] = Material;
             WriteQuietMove(slot, s, t, KingCode<White>())[Board.CounterIndex] = counter;
@@ -364,8 +398,10 @@ private:
         Mover.PieceStart = Mover.Count;
         Mover.Depth = 0;
         Start = s;
-        PieceCode = Scratch[s];
-        TakenMaterial = 0;
+        if constexpr (Materials) {
+            PieceCode = Scratch[s];
+            TakenMaterial = 0;
+        }
     }
 
     // Where a capture of j in direction d lands, or -1: j must be prey and the square beyond it
@@ -395,7 +431,7 @@ private:
         if (CaptureSteps == MaxCaptureSteps) [[unlikely]]
             return;
         ++CaptureSteps;
-        const int8_t v = Scratch[j];
+        const int8_t v = Materials ? Scratch[j] : 0;
         Mover.Taken[static_cast<size_t>(Mover.Depth++)] = static_cast<uint8_t>(j);
         TakenMaterial += v;
         const TSet bit = TSet{1} << j;
@@ -510,6 +546,13 @@ private:
             return;
         }
         const int32_t slot = Mover.NewSlot();
+        if constexpr (CountReplies) {
+            TSet cleared = (TSet{1} << Start) | (TSet{1} << square);
+            for (int32_t i = 0; i < Mover.Depth; ++i)
+                cleared |= TSet{1} << Mover.Taken[static_cast<size_t>(i)];
+            Mover.Materials[static_cast<size_t>(slot)] = ReplyCount(cleared, square, code);
+            return;
+        }
         if constexpr (Materials)
             Mover.Materials[static_cast<size_t>(slot)] = Material - PieceCode - TakenMaterial + code;
         TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
@@ -525,10 +568,41 @@ private:
             moveText.Append(Board.SquareNames[static_cast<size_t>(square)].View());
         }
     }
+
+    // --- Counting replies ---
+
+    // One colour's squares in a result: the move emptied the squares of cleared and then put code
+    // on square.
+    TSides After(const TSides& sides, bool white, TSet cleared, int32_t square, int8_t code) const
+    {
+        const TSet bit = TSet{1} << square;
+        const int8_t mark = white ? Game.WhiteTakenMark : Game.BlackTakenMark;
+        const bool prey = Game.CanTakeOwn ? code != 0 && code != mark : (white ? code < 0 : code > 0);
+        TSides after;
+        after.Men = (sides.Men & ~cleared) | (code == (white ? Game.WhiteMan : Game.BlackMan) ? bit : 0);
+        after.Kings = (sides.Kings & ~cleared) | (code == (white ? Game.WhiteKing : Game.BlackKing) ? bit : 0);
+        after.Prey = (sides.Prey & ~cleared) | (prey ? bit : 0);
+        after.Empty = (sides.Empty | cleared) & ~bit;
+        return after;
+    }
+
+    // How many moves the result has, found from the squares alone.
+    int32_t ReplyCount(TSet cleared, int32_t square, int8_t code)
+    {
+        const TSides whites = After(*Whites, true, cleared, square, code);
+        const TSides blacks = After(*Blacks, false, cleared, square, code);
+        Replies->Count = 0;
+        TGenerator<TSet, TMoveRequest::Count> replies(*Replies, Scratch, 0);
+        if (WhiteToMove)
+            replies.template MovesFrom<false>(blacks, whites);
+        else
+            replies.template MovesFrom<true>(whites, blacks);
+        return Replies->Count;
+    }
 };
 
 template <typename TSet, TMoveRequest Request>
-void Generate(TMover& mover, TBoardState& scratch, int32_t leafBudget, bool white)
+void Generate(TMover& mover, const TBoardState& scratch, int32_t leafBudget, bool white)
 {
     TGenerator<TSet, Request> generator(mover, scratch, leafBudget);
     if (white)
@@ -537,8 +611,22 @@ void Generate(TMover& mover, TBoardState& scratch, int32_t leafBudget, bool whit
         generator.template Moves<false>();
 }
 
+// Replies are counted with a mover of their own: a capture search of the generation is under way
+// in this one when a reply count starts.
 template <typename TSet>
-void Generate(TMover& mover, TBoardState& scratch, TMoveRequest request, int32_t leafBudget, bool white)
+void GenerateReplies(TMover& mover, const TBoardState& scratch, bool white)
+{
+    TMover replies;
+    replies.Game = mover.Game;
+    TGenerator<TSet, TMoveRequest::Replies> generator(mover, scratch, 0, &replies);
+    if (white)
+        generator.template Moves<true>();
+    else
+        generator.template Moves<false>();
+}
+
+template <typename TSet>
+void Generate(TMover& mover, const TBoardState& scratch, TMoveRequest request, int32_t leafBudget, bool white)
 {
     switch (request) {
     case TMoveRequest::Texts:
@@ -549,6 +637,8 @@ void Generate(TMover& mover, TBoardState& scratch, TMoveRequest request, int32_t
         return Generate<TSet, TMoveRequest::Materials>(mover, scratch, leafBudget, white);
     case TMoveRequest::Count:
         return Generate<TSet, TMoveRequest::Count>(mover, scratch, leafBudget, white);
+    case TMoveRequest::Replies:
+        return GenerateReplies<TSet>(mover, scratch, white);
     }
 }
 
@@ -557,18 +647,26 @@ void Generate(TMover& mover, TBoardState& scratch, TMoveRequest request, int32_t
 int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest request, int32_t leafBudget)
 {
     const TBoard& board = *mover.Game->Board;
-    // The scratch board, copied before anything is written: position may lie in the mover's
-    // arrays, which the generation may grow.
-    TBoardState scratch = position;
     const int32_t entry = mover.Count;
-    const bool white = scratch[board.SideIndex] == 0;
+    const bool white = position[board.SideIndex] == 0;
+    if (request == TMoveRequest::Count) {
+        // Nothing is written or grown: the position is read where it lies.
+        if (board.SquareCount <= 64)
+            Generate<uint64_t, TMoveRequest::Count>(mover, position, 0, white);
+        else
+            Generate<TWideSquareSet, TMoveRequest::Count>(mover, position, 0, white);
+        const int32_t count = mover.Count - entry;
+        mover.Count = entry;
+        return count;
+    }
+    // The results are copies of the scratch board, whose side byte already names the other side;
+    // it is copied before anything is written, since position may lie in the mover's arrays,
+    // which the generation may grow.
+    TBoardState scratch = position;
     scratch[board.SideIndex] = white ? 1 : 0;
     if (board.SquareCount <= 64)
         Generate<uint64_t>(mover, scratch, request, leafBudget, white);
     else
         Generate<TWideSquareSet>(mover, scratch, request, leafBudget, white);
-    const int32_t count = mover.Count - entry;
-    if (request == TMoveRequest::Count)
-        mover.Count = entry;
-    return count;
+    return mover.Count - entry;
 }

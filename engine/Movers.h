@@ -37,12 +37,16 @@ enum class TMoveRequest : uint8_t {
     Materials,
     // Nothing: only how many. Count and the arrays are left as they were.
     Count,
+    // Materials receives the number of legal moves of each result (what Count would find in its
+    // position), worked out from the squares the move changed; nothing else is written. The last
+    // two plies of perft.
+    Replies,
 };
 
 struct TMover {
     std::vector<TBoardState> Positions;
     std::vector<TMoveText> Texts;
-    // Written by TMoveRequest::Materials only.
+    // Written by TMoveRequest::Materials and Replies only.
     std::vector<int32_t> Materials;
     int32_t Count = 0;
     int32_t Capacity = 0;

@@ -3,7 +3,7 @@
 namespace {
 
 // Adds the moves of position to counts[level] and walks each of them one level down; the last
-// level only counts them. position may lie in the mover's arrays: it is read only before the
+// two levels only count them. position may lie in the mover's arrays: it is read only before the
 // generation, which may grow them.
 void PerftNode(TMover& mover, const TBoardState& position, size_t level, std::vector<int64_t>& counts)
 {
@@ -11,11 +11,16 @@ void PerftNode(TMover& mover, const TBoardState& position, size_t level, std::ve
         counts[level] += CountMoves(mover, position);
         return;
     }
+    const bool replies = level + 2 == counts.size();
     const int32_t first = mover.Count;
-    const int32_t count = GenerateMoves(mover, position, false);
+    const int32_t count = GenerateMoves(mover, position, replies ? TMoveRequest::Replies : TMoveRequest::Positions);
     counts[level] += count;
-    for (int32_t i = first; i < first + count; ++i)
-        PerftNode(mover, mover.Positions[static_cast<size_t>(i)], level + 1, counts);
+    for (int32_t i = first; i < first + count; ++i) {
+        if (replies)
+            counts[level + 1] += mover.Materials[static_cast<size_t>(i)];
+        else
+            PerftNode(mover, mover.Positions[static_cast<size_t>(i)], level + 1, counts);
+    }
     mover.Count = first;
 }
 
