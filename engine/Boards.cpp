@@ -29,8 +29,8 @@ void BuildNeighbours(TBoard& board)
     }
 }
 
-// In each direction the code differences of the squares that have a neighbour there; no
-// rectangular board needs more than two.
+// In each direction the code differences of the squares that have a neighbour there (no
+// rectangular board needs more than two), and of those with a square two steps on (always one).
 void BuildSteps(TBoard& board)
 {
     TBoardSteps& steps = board.Steps;
@@ -47,8 +47,15 @@ void BuildSteps(TBoard& board)
             if (g == groups)
                 steps.Delta[d][groups++] = delta;
             steps.Group[d][g] |= TWideSquareSet{1} << k;
+            const int32_t n2 = board.Next[static_cast<size_t>(d)][static_cast<size_t>(n)];
+            if (n2 >= 0) {
+                steps.JumpFrom[d] |= TWideSquareSet{1} << k;
+                steps.JumpDelta[d] = n2 > k ? n2 - k : k - n2;
+            }
         }
     }
+    for (int32_t k = 0; k < board.SquareCount; ++k)
+        steps.All |= TWideSquareSet{1} << k;
 }
 
 }  // namespace

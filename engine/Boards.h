@@ -25,10 +25,16 @@ __extension__ typedef unsigned __int128 TWideSquareSet;
 static_assert(MaxSquareCount <= 128);
 
 // One diagonal step of every member of a set: in each direction the squares fall into at most
-// two groups (rows of either parity), each moved by its own difference of codes.
+// two groups (rows of either parity), each moved by its own difference of codes. Two steps in one
+// direction change every code by the same difference.
 struct TBoardSteps {
     TWideSquareSet Group[DirectionCount][2]{};
     int32_t Delta[DirectionCount][2]{};
+    // The squares with a square two steps on in each direction, and its difference of codes.
+    TWideSquareSet JumpFrom[DirectionCount]{};
+    int32_t JumpDelta[DirectionCount]{};
+    // Every square of the board.
+    TWideSquareSet All = 0;
 };
 
 // A square name such as "a1" or "n14": at most three characters.

@@ -3,6 +3,7 @@
 #include "SquareSets.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 void TMoveText::Assign(std::string_view s)
@@ -51,6 +52,65 @@ namespace {
 // How a capturing piece moves: a man, a king one square at a time, a flying king.
 enum class TPiece { Man, King, FlyingKing };
 
+// The rule switches the generator tests in its inner loops, read from the game.
+class TGameSwitches {
+public:
+    explicit TGameSwitches(const TGame& game) : Game(game) {}
+    bool MoveOnlyOwn() const { return Game.MoveOnlyOwn != 0; }
+    bool CanTakeOwn() const { return Game.CanTakeOwn != 0; }
+    bool CanTakeDown() const { return Game.CanTakeDown != 0; }
+    bool FastMam() const { return Game.FastMam != 0; }
+    bool LongMam() const { return Game.LongMam != 0; }
+    bool EnabledMam() const { return Game.EnabledMam != 0; }
+    bool TakeBiggest() const { return Game.TakeBiggest != 0; }
+
+private:
+    const TGame& Game;
+};
+
+// The same switches as one number: the rule bytes but TourkTake and TakeAllWin, which the
+// generator sees only through the taken marks or not at all. Read as one word: it is asked for on
+// every generation.
+uint64_t SwitchKey(const TGameRules& rules)
+{
+    uint64_t key = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&key, &rules, sizeof key);
+    } else {
+        for (int i = 0; i < 8; ++i)
+            key |= static_cast<uint64_t>(RuleByte(rules, i)) << (8 * i);
+    }
+    return (key & 0x00FF00FFFFFFFFFFull) | (static_cast<uint64_t>(rules.TakeBiggest) << 56);
+}
+
+// The same for rules known when the generator is compiled, each byte 0 or 1.
+constexpr uint64_t SwitchKey(bool moveOnlyOwn, bool canTakeOwn, bool canTakeDown, bool fastMam, bool longMam,
+                             bool enabledMam, bool takeBiggest)
+{
+    const bool bytes[8] = {moveOnlyOwn, canTakeOwn, canTakeDown, fastMam, longMam, false, enabledMam, takeBiggest};
+    uint64_t key = 0;
+    for (int i = 0; i < 8; ++i)
+        key |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+    return key;
+}
+
+// Switches fixed when the generator is compiled, for the common rule sets: their tests fold away.
+template <uint64_t Key>
+class TFixedSwitches {
+public:
+    explicit TFixedSwitches(const TGame&) {}
+    static constexpr bool MoveOnlyOwn() { return Byte(0); }
+    static constexpr bool CanTakeOwn() { return Byte(1); }
+    static constexpr bool CanTakeDown() { return Byte(2); }
+    static constexpr bool FastMam() { return Byte(3); }
+    static constexpr bool LongMam() { return Byte(4); }
+    static constexpr bool EnabledMam() { return Byte(6); }
+    static constexpr bool TakeBiggest() { return Byte(7); }
+
+private:
+    static constexpr bool Byte(int i) { return ((Key >> (8 * i)) & 0xFF) != 0; }
+};
+
 // What a capture sequence sees of the board: the pieces it may still take and the squares it may
 // cross or land on. Taking a piece changes both; the scratch board itself is never written.
 template <typename TSet>
@@ -63,7 +123,7 @@ struct TCaptureView {
 // game's rules and board, and the text of the capture being searched. Routines that differ by
 // colour are templates on White. TSet holds a set of squares: 64 bits where the board has room,
 // else 128.
-template <typename TSet, TMoveRequest Request>
+template <typename TSet, TMoveRequest Request, typename TSwitches>
 class TGenerator {
     using TSides = TSideSquares<TSet>;
 
@@ -72,6 +132,7 @@ public:
     TGenerator(TMover& mover, const TBoardState& scratch, int32_t leafBudget, TMover* replies = nullptr)
         : Mover(mover),
           Game(*mover.Game),
+          Rules(Game),
           Board(*Game.Board),
           Scratch(scratch),
           Entry(mover.Count),
@@ -87,7 +148,7 @@ public:
         const TSides own = Sides<White>();
         // Only the rules that let both colours move, and the counting of replies, need the
         // other colour's squares.
-        const TSides other = Game.MoveOnlyOwn && !CountReplies ? TSides{} : Sides<!White>();
+        const TSides other = Rules.MoveOnlyOwn() && !CountReplies ? TSides{} : Sides<!White>();
         if constexpr (CountReplies) {
             WhiteToMove = White;
             Whites = White ? &own : &other;
@@ -101,7 +162,7 @@ public:
     template <bool White>
     void MovesFrom(const TSides& own, const TSides& other)
     {
-        if (Game.MoveOnlyOwn) {
+        if (Rules.MoveOnlyOwn()) {
             if (Captures<White>(own) == 0)
                 QuietMoves<White>(own);
             return;
@@ -128,6 +189,7 @@ private:
 
     TMover& Mover;
     const TGame& Game;
+    const TSwitches Rules;
     const TBoard& Board;
     const TBoardState& Scratch;
     // Where this generation's results start, and how many the caller can search: beyond that
@@ -189,15 +251,15 @@ private:
     template <bool White>
     TSides Sides() const
     {
-        return ScanSide<TSet>(Scratch.Bytes.data(), Board.SquareCount, White, ManCode<White>(), KingCode<White>(),
-                              TakenMark<White>(), Game.CanTakeOwn != 0);
+        return ScanSide<TSet>(Scratch.Bytes.data(), Board.SquareCount, static_cast<TSet>(Board.Steps.All), White,
+                              ManCode<White>(), KingCode<White>(), TakenMark<White>(), Rules.CanTakeOwn());
     }
 
     // A man moves and captures forwards; with CanTakeDown it captures backwards too.
     template <bool White>
     void ManCaptureDirections(int& first, int& last) const
     {
-        if (Game.CanTakeDown) {
+        if (Rules.CanTakeDown()) {
             first = 0;
             last = 3;
         } else {
@@ -289,7 +351,7 @@ private:
     void ManQuietMove(int32_t s, int32_t t)
     {
         const int32_t slot = Mover.NewSlot();
-        const int8_t code = (Game.EnabledMam && IsCrowningSquare<White>(t)) ? KingCode<White>() : ManCode<White>();
+        const int8_t code = (Rules.EnabledMam() && IsCrowningSquare<White>(t)) ? KingCode<White>() : ManCode<White>();
         if constexpr (CountReplies) {
             Mover.Materials[static_cast<size_t>(slot)] = ReplyCount((TSet{1} << s) | (TSet{1} << t), t, code);
             return;
@@ -309,7 +371,7 @@ private:
         Mover.Count += count;
         // Mostly no man is about to crown, and all the moves keep the material as it is.
         const TSet crowning = Step<White ? 3 : 0>(stepFirst) | Step<White ? 2 : 1>(stepSecond);
-        if (!Game.EnabledMam || (crowning & CrowningRow<White>()) == 0) {
+        if (!Rules.EnabledMam() || (crowning & CrowningRow<White>()) == 0) {
             std::fill_n(material, count, Material);
             return;
         }
@@ -329,7 +391,7 @@ private:
         for (int d = 0; d < DirectionCount; ++d) {
             for (int32_t t = Next(d, s); t >= 0 && HasSquare(sides.Empty, t); t = Next(d, t)) {
                 visit(t);
-                if (!Game.LongMam)
+                if (!Rules.LongMam())
                     break;
             }
         }
@@ -365,8 +427,7 @@ private:
     template <int D>
     TSet CanJump(const TSides& sides) const
     {
-        constexpr int back = (D + 2) % 4;
-        return sides.Men & Step<back>(sides.Prey & Step<back>(sides.Empty));
+        return sides.Men & Step<(D + 2) % 4>(sides.Prey) & JumpSources<D>(Board.Steps, sides.Empty);
     }
 
     template <bool White>
@@ -375,7 +436,7 @@ private:
         const int32_t start = Mover.Count;
         // Most men have no jump at all: find the few that have one, for every man at once.
         TSet jumpers = White ? CanJump<2>(sides) | CanJump<3>(sides) : CanJump<0>(sides) | CanJump<1>(sides);
-        if (Game.CanTakeDown)
+        if (Rules.CanTakeDown())
             jumpers |= White ? CanJump<0>(sides) | CanJump<1>(sides) : CanJump<2>(sides) | CanJump<3>(sides);
         ForEachSquare(jumpers | sides.Kings, [&](int32_t s) {
             // The piece is lifted: it may cross or end on its own start square.
@@ -383,7 +444,7 @@ private:
             const TView view{sides.Prey & ~bit, sides.Empty | bit};
             if (!HasSquare(sides.Kings, s))
                 Jumps<White, TPiece::Man, true>(s, view, 0);
-            else if (Game.LongMam)
+            else if (Rules.LongMam())
                 FlyingJumps<White, true>(s, 0, view, 0);
             else
                 Jumps<White, TPiece::King, true>(s, view, 0);
@@ -448,9 +509,9 @@ private:
     template <bool White, TPiece Kind>
     void Continue(int32_t l, int d, const TView& view, int32_t text)
     {
-        if (Kind == TPiece::Man && !(Game.FastMam && Game.EnabledMam && IsCrowningSquare<White>(l)))
+        if (Kind == TPiece::Man && !(Rules.FastMam() && Rules.EnabledMam() && IsCrowningSquare<White>(l)))
             Jumps<White, TPiece::Man, false>(l, view, text);
-        else if (Kind == TPiece::FlyingKing || (Kind == TPiece::Man && Game.LongMam))
+        else if (Kind == TPiece::FlyingKing || (Kind == TPiece::Man && Rules.LongMam()))
             FlyingJumps<White, false>(l, d, view, text);
         else
             Jumps<White, TPiece::King, false>(l, view, text);
@@ -482,7 +543,7 @@ private:
         }
         if (First || went || !AcceptLength())
             return;
-        const bool crowned = Kind == TPiece::King || (Game.EnabledMam && IsCrowningSquare<White>(c));
+        const bool crowned = Kind == TPiece::King || (Rules.EnabledMam() && IsCrowningSquare<White>(c));
         WriteCapture(c, crowned ? KingCode<White>() : ManCode<White>(), text);
     }
 
@@ -528,7 +589,7 @@ private:
     // withdraws the piece's earlier results.
     bool AcceptLength()
     {
-        if (!Game.TakeBiggest)
+        if (!Rules.TakeBiggest())
             return true;
         if (Mover.BestDepth > Mover.Depth)
             return false;
@@ -577,7 +638,7 @@ private:
     {
         const TSet bit = TSet{1} << square;
         const int8_t mark = white ? Game.WhiteTakenMark : Game.BlackTakenMark;
-        const bool prey = Game.CanTakeOwn ? code != 0 && code != mark : (white ? code < 0 : code > 0);
+        const bool prey = Rules.CanTakeOwn() ? code != 0 && code != mark : (white ? code < 0 : code > 0);
         TSides after;
         after.Men = (sides.Men & ~cleared) | (code == (white ? Game.WhiteMan : Game.BlackMan) ? bit : 0);
         after.Kings = (sides.Kings & ~cleared) | (code == (white ? Game.WhiteKing : Game.BlackKing) ? bit : 0);
@@ -592,7 +653,7 @@ private:
         const TSides whites = After(*Whites, true, cleared, square, code);
         const TSides blacks = After(*Blacks, false, cleared, square, code);
         Replies->Count = 0;
-        TGenerator<TSet, TMoveRequest::Count> replies(*Replies, Scratch, 0);
+        TGenerator<TSet, TMoveRequest::Count, TSwitches> replies(*Replies, Scratch, 0);
         if (WhiteToMove)
             replies.template MovesFrom<false>(blacks, whites);
         else
@@ -601,44 +662,68 @@ private:
     }
 };
 
+template <typename TSet, TMoveRequest Request, typename TSwitches>
+void Run(TMover& mover, const TBoardState& scratch, int32_t leafBudget, bool white)
+{
+    if constexpr (Request == TMoveRequest::Replies) {
+        // Replies are counted with a mover of their own: a capture search of the generation is
+        // under way in this one when a reply count starts.
+        TMover replies;
+        replies.Game = mover.Game;
+        TGenerator<TSet, Request, TSwitches> generator(mover, scratch, leafBudget, &replies);
+        if (white)
+            generator.template Moves<true>();
+        else
+            generator.template Moves<false>();
+    } else {
+        TGenerator<TSet, Request, TSwitches> generator(mover, scratch, leafBudget);
+        if (white)
+            generator.template Moves<true>();
+        else
+            generator.template Moves<false>();
+    }
+}
+
+// The rule sets of the standard games that the generator is compiled for; the others read their
+// switches from the game. Texts are wanted too rarely to be worth it.
 template <typename TSet, TMoveRequest Request>
-void Generate(TMover& mover, const TBoardState& scratch, int32_t leafBudget, bool white)
+void RunForRules(TMover& mover, const TBoardState& scratch, int32_t leafBudget, bool white)
 {
-    TGenerator<TSet, Request> generator(mover, scratch, leafBudget);
-    if (white)
-        generator.template Moves<true>();
-    else
-        generator.template Moves<false>();
+    constexpr uint64_t Russian = SwitchKey(true, false, true, true, true, true, false);
+    constexpr uint64_t International = SwitchKey(true, false, true, false, true, true, true);
+    constexpr uint64_t English = SwitchKey(true, false, false, false, false, true, true);
+    constexpr uint64_t EnglishAnyCapture = SwitchKey(true, false, false, false, false, true, false);
+    if constexpr (sizeof(TSet) == sizeof(uint64_t) && Request != TMoveRequest::Texts && Request != TMoveRequest::Materials) {
+        switch (SwitchKey(*mover.Game)) {
+        case Russian:
+            return Run<TSet, Request, TFixedSwitches<Russian>>(mover, scratch, leafBudget, white);
+        case International:
+            return Run<TSet, Request, TFixedSwitches<International>>(mover, scratch, leafBudget, white);
+        case English:
+            return Run<TSet, Request, TFixedSwitches<English>>(mover, scratch, leafBudget, white);
+        case EnglishAnyCapture:
+            return Run<TSet, Request, TFixedSwitches<EnglishAnyCapture>>(mover, scratch, leafBudget, white);
+        default:
+            break;
+        }
+    }
+    Run<TSet, Request, TGameSwitches>(mover, scratch, leafBudget, white);
 }
 
-// Replies are counted with a mover of their own: a capture search of the generation is under way
-// in this one when a reply count starts.
 template <typename TSet>
-void GenerateReplies(TMover& mover, const TBoardState& scratch, bool white)
-{
-    TMover replies;
-    replies.Game = mover.Game;
-    TGenerator<TSet, TMoveRequest::Replies> generator(mover, scratch, 0, &replies);
-    if (white)
-        generator.template Moves<true>();
-    else
-        generator.template Moves<false>();
-}
-
-template <typename TSet>
-void Generate(TMover& mover, const TBoardState& scratch, TMoveRequest request, int32_t leafBudget, bool white)
+void RunForRequest(TMover& mover, const TBoardState& scratch, TMoveRequest request, int32_t leafBudget, bool white)
 {
     switch (request) {
     case TMoveRequest::Texts:
-        return Generate<TSet, TMoveRequest::Texts>(mover, scratch, leafBudget, white);
+        return RunForRules<TSet, TMoveRequest::Texts>(mover, scratch, leafBudget, white);
     case TMoveRequest::Positions:
-        return Generate<TSet, TMoveRequest::Positions>(mover, scratch, leafBudget, white);
+        return RunForRules<TSet, TMoveRequest::Positions>(mover, scratch, leafBudget, white);
     case TMoveRequest::Materials:
-        return Generate<TSet, TMoveRequest::Materials>(mover, scratch, leafBudget, white);
+        return RunForRules<TSet, TMoveRequest::Materials>(mover, scratch, leafBudget, white);
     case TMoveRequest::Count:
-        return Generate<TSet, TMoveRequest::Count>(mover, scratch, leafBudget, white);
+        return RunForRules<TSet, TMoveRequest::Count>(mover, scratch, leafBudget, white);
     case TMoveRequest::Replies:
-        return GenerateReplies<TSet>(mover, scratch, white);
+        return RunForRules<TSet, TMoveRequest::Replies>(mover, scratch, leafBudget, white);
     }
 }
 
@@ -652,9 +737,9 @@ int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest r
     if (request == TMoveRequest::Count) {
         // Nothing is written or grown: the position is read where it lies.
         if (board.SquareCount <= 64)
-            Generate<uint64_t, TMoveRequest::Count>(mover, position, 0, white);
+            RunForRules<uint64_t, TMoveRequest::Count>(mover, position, 0, white);
         else
-            Generate<TWideSquareSet, TMoveRequest::Count>(mover, position, 0, white);
+            RunForRules<TWideSquareSet, TMoveRequest::Count>(mover, position, 0, white);
         const int32_t count = mover.Count - entry;
         mover.Count = entry;
         return count;
@@ -665,8 +750,8 @@ int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest r
     TBoardState scratch = position;
     scratch[board.SideIndex] = white ? 1 : 0;
     if (board.SquareCount <= 64)
-        Generate<uint64_t>(mover, scratch, request, leafBudget, white);
+        RunForRequest<uint64_t>(mover, scratch, request, leafBudget, white);
     else
-        Generate<TWideSquareSet>(mover, scratch, request, leafBudget, white);
+        RunForRequest<TWideSquareSet>(mover, scratch, request, leafBudget, white);
     return mover.Count - entry;
 }

@@ -23,9 +23,10 @@ struct TSideSquares {
     TSet Empty = 0;
 };
 
+// valid: the squares below count.
 template <typename TSet>
-inline TSideSquares<TSet> ScanSide(const int8_t* bytes, int32_t count, bool white, int8_t man, int8_t king,
-                                   int8_t mark, bool takeAny)
+inline TSideSquares<TSet> ScanSide(const int8_t* bytes, int32_t count, TSet valid, bool white, int8_t man,
+                                   int8_t king, int8_t mark, bool takeAny)
 {
     TSideSquares<TSet> sets;
     int32_t s = 0;
@@ -60,7 +61,6 @@ inline TSideSquares<TSet> ScanSide(const int8_t* bytes, int32_t count, bool whit
         sets.Prey |= prey ? bit : 0;
         sets.Empty |= v == 0 ? bit : 0;
     }
-    const TSet valid = count == 8 * static_cast<int32_t>(sizeof(TSet)) ? ~TSet{0} : (TSet{1} << count) - 1;
     sets.Men &= valid;
     sets.Kings &= valid;
     sets.Prey &= valid;
@@ -100,6 +100,17 @@ inline TSet StepSet(const TBoardSteps& steps, TSet set)
         return (a << steps.Delta[D][0]) | (b << steps.Delta[D][1]);
     else
         return (a >> steps.Delta[D][0]) | (b >> steps.Delta[D][1]);
+}
+
+// The squares whose neighbour two steps away in direction D is a member of set.
+template <int D, typename TSet>
+inline TSet JumpSources(const TBoardSteps& steps, TSet set)
+{
+    const TSet from = static_cast<TSet>(steps.JumpFrom[D]);
+    if constexpr (D >= 2)
+        return (set >> steps.JumpDelta[D]) & from;
+    else
+        return (set << steps.JumpDelta[D]) & from;
 }
 
 inline int32_t LowestSquare(uint64_t set)

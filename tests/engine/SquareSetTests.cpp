@@ -1,4 +1,4 @@
-// Whole-set diagonal steps agree with the neighbour table on every board shape.
+// Whole-set diagonal steps and jumps agree with the neighbour table on every board shape.
 #include "SquareSets.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,18 @@ TWideSquareSet StepOne(const TBoardSteps& steps, TWideSquareSet set)
     return StepSet<D>(steps, set);
 }
 
+template <int D>
+TWideSquareSet JumpSourcesOne(const TBoardSteps& steps, TWideSquareSet set)
+{
+    return JumpSources<D>(steps, set);
+}
+
 TEST(SquareSets, StepsMatchNeighboursOnEveryShape)
 {
     using TStep = TWideSquareSet (*)(const TBoardSteps&, TWideSquareSet);
     const TStep step[DirectionCount] = {StepOne<0>, StepOne<1>, StepOne<2>, StepOne<3>};
+    const TStep jumpSources[DirectionCount] = {JumpSourcesOne<0>, JumpSourcesOne<1>, JumpSourcesOne<2>,
+                                               JumpSourcesOne<3>};
     for (int32_t w = MinBoardSide; w <= MaxBoardSide; ++w) {
         for (int32_t h = MinBoardSide; h <= MaxBoardSide; ++h) {
             for (int32_t a1 : {0, 1}) {
@@ -31,10 +39,17 @@ TEST(SquareSets, StepsMatchNeighboursOnEveryShape)
                         const int32_t n = board->Neighbours[static_cast<size_t>(board->DirStart[static_cast<size_t>(d)] + k)];
                         const TWideSquareSet expected = n < 0 ? 0 : TWideSquareSet{1} << n;
                         ASSERT_TRUE(step[d](steps, TWideSquareSet{1} << k) == expected) << "square " << k << " dir " << d;
+                        // Two steps on: only k has its square there among all the squares.
+                        const int32_t n2 = n < 0 ? -1 : board->Next[static_cast<size_t>(d)][static_cast<size_t>(n)];
+                        if (n2 >= 0) {
+                            ASSERT_TRUE(jumpSources[d](steps, TWideSquareSet{1} << n2) == (TWideSquareSet{1} << k))
+                                << "square " << k << " dir " << d;
+                        }
                         all |= TWideSquareSet{1} << k;
                         expectedAll |= expected;
                     }
                     EXPECT_TRUE(step[d](steps, all) == expectedAll);
+                    EXPECT_TRUE(all == steps.All);
                 }
             }
         }
