@@ -35,6 +35,7 @@ void BuildSteps(TBoard& board)
 {
     TBoardSteps& steps = board.Steps;
     for (int d = 0; d < DirectionCount; ++d) {
+        board.Jump[static_cast<size_t>(d)].fill(-1);
         int groups = 0;
         for (int32_t k = 0; k < board.SquareCount; ++k) {
             const int32_t n = board.Neighbours[static_cast<size_t>(board.DirStart[static_cast<size_t>(d)] + k)];
@@ -48,6 +49,7 @@ void BuildSteps(TBoard& board)
                 steps.Delta[d][groups++] = delta;
             steps.Group[d][g] |= TWideSquareSet{1} << k;
             const int32_t n2 = board.Next[static_cast<size_t>(d)][static_cast<size_t>(n)];
+            board.Jump[static_cast<size_t>(d)][static_cast<size_t>(k)] = static_cast<int8_t>(n2);
             if (n2 >= 0) {
                 steps.JumpFrom[d] |= TWideSquareSet{1} << k;
                 steps.JumpDelta[d] = n2 > k ? n2 - k : k - n2;

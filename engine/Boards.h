@@ -63,6 +63,8 @@ struct TBoard {
     // Built with the neighbour table, for the move generator: the same neighbours in bytes, and
     // the steps of whole sets of squares at once.
     std::array<std::array<int8_t, MaxSquareCount>, DirectionCount> Next{};
+    // The square two steps on, where a capture of the neighbour lands, or -1.
+    std::array<std::array<int8_t, MaxSquareCount>, DirectionCount> Jump{};
     TBoardSteps Steps;
 };
 

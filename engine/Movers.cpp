@@ -475,6 +475,16 @@ private:
         return (l >= 0 && HasSquare(view.Empty, l)) ? l : -1;
     }
 
+    // Where a capture of the neighbour of c in direction d lands, or -1: the neighbour must be
+    // prey and the square beyond it empty.
+    int32_t JumpLanding(int32_t c, int d, const TView& view) const
+    {
+        const int32_t l = Board.Jump[static_cast<size_t>(d)][static_cast<size_t>(c)];
+        if (l < 0 || !HasSquare(view.Empty, l))
+            return -1;
+        return HasSquare(view.Prey, Next(d, c)) ? l : -1;
+    }
+
     // The first square from c in direction d that is not empty, or -1 past the edge.
     int32_t FirstOccupied(int32_t c, int d, const TView& view) const
     {
@@ -528,11 +538,13 @@ private:
             ManCaptureDirections<White>(first, last);
         bool went = false;
         int32_t next = 0;
+        // Unrolled where the rules fix the directions: each then reads its own row of Next.
+#pragma GCC unroll 4
         for (int d = first; d <= last; ++d) {
-            const int32_t j = Next(d, c);
-            const int32_t l = Landing(j, d, view);
+            const int32_t l = JumpLanding(c, d, view);
             if (l < 0)
                 continue;
+            const int32_t j = Next(d, c);
             if (!went) {
                 if constexpr (First)
                     BeginPiece(c);
