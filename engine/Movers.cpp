@@ -255,17 +255,14 @@ private:
                               ManCode<White>(), KingCode<White>(), TakenMark<White>(), Rules.CanTakeOwn());
     }
 
-    // A man moves and captures forwards; with CanTakeDown it captures backwards too.
-    template <bool White>
-    void ManCaptureDirections(int& first, int& last) const
+    // The directions a piece captures in, bit d for direction d: a man forwards, and with
+    // CanTakeDown backwards too.
+    template <bool White, TPiece Kind>
+    unsigned CaptureDirections() const
     {
-        if (Rules.CanTakeDown()) {
-            first = 0;
-            last = 3;
-        } else {
-            first = White ? 2 : 0;
-            last = first + 1;
-        }
+        if (Kind != TPiece::Man || Rules.CanTakeDown())
+            return 0xFu;
+        return White ? 0xCu : 0x3u;
     }
 
     int32_t AppendName(int32_t length, int32_t square, char separator)
@@ -532,15 +529,14 @@ private:
     template <bool White, TPiece Kind, bool First>
     void Jumps(int32_t c, const TView& view, int32_t text)
     {
-        int first = 0;
-        int last = DirectionCount - 1;
-        if constexpr (Kind == TPiece::Man)
-            ManCaptureDirections<White>(first, last);
+        const unsigned directions = CaptureDirections<White, Kind>();
         bool went = false;
         int32_t next = 0;
-        // Unrolled where the rules fix the directions: each then reads its own row of Next.
+        // Unrolled: each direction reads its own row of the tables.
 #pragma GCC unroll 4
-        for (int d = first; d <= last; ++d) {
+        for (int d = 0; d < DirectionCount; ++d) {
+            if ((directions >> d & 1u) == 0)
+                continue;
             const int32_t l = JumpLanding(c, d, view);
             if (l < 0)
                 continue;
