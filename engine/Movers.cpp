@@ -304,14 +304,24 @@ private:
         if constexpr (CountOnly) {
             Mover.Count += CountSquares(stepFirst) + CountSquares(stepSecond);
             ForEachSquare(sides.Kings, [&](int32_t s) { Mover.Count += KingQuietMoveCount(sides, s); });
-            return Mover.Count - start;
+        } else {
+            WriteQuietMoves<White>(sides, stepFirst, stepSecond);
         }
+        return Mover.Count - start;
+    }
+
+    // Out of line, like the capture search of the generations that write.
+    template <bool White>
+    [[gnu::noinline]] void WriteQuietMoves(const TSides& sides, TSet stepFirst, TSet stepSecond)
+    {
+        constexpr int first = White ? 3 : 0;
+        constexpr int second = White ? 2 : 1;
         if (Materials && sides.Kings == 0) {
             const int32_t men = CountSquares(stepFirst) + CountSquares(stepSecond);
             // Quiet moves are never withdrawn, so the generation ends with at least this many.
             if (Mover.Count - Entry + men > LeafBudget) {
                 ManMaterials<White>(stepFirst, stepSecond, men);
-                return men;
+                return;
             }
         }
         ForEachSquare(stepFirst | stepSecond | sides.Kings, [&](int32_t s) {
@@ -324,7 +334,6 @@ private:
             if (HasSquare(stepSecond, s))
                 ManQuietMove<White>(s, Next(second, s));
         });
-        return Mover.Count - start;
     }
 
     // A quiet move's result: the piece's square emptied, code put on the target.
@@ -427,8 +436,25 @@ private:
         return sides.Men & Step<(D + 2) % 4>(sides.Prey) & JumpSources<D>(Board.Steps, sides.Empty);
     }
 
+    // Counting inlines the capture search; the generations that write keep it out of line, which
+    // leaves them small enough to keep their sets in registers.
     template <bool White>
     int32_t Captures(const TSides& sides)
+    {
+        if constexpr (CountOnly)
+            return FindCaptures<White>(sides);
+        else
+            return FindCapturesOutOfLine<White>(sides);
+    }
+
+    template <bool White>
+    [[gnu::noinline]] int32_t FindCapturesOutOfLine(const TSides& sides)
+    {
+        return FindCaptures<White>(sides);
+    }
+
+    template <bool White>
+    int32_t FindCaptures(const TSides& sides)
     {
         const int32_t start = Mover.Count;
         // Most men have no jump at all: find the few that have one, for every man at once.
@@ -701,7 +727,7 @@ void RunForRules(TMover& mover, const TBoardState& scratch, int32_t leafBudget, 
     constexpr uint64_t International = SwitchKey(true, false, true, false, true, true, true);
     constexpr uint64_t English = SwitchKey(true, false, false, false, false, true, true);
     constexpr uint64_t EnglishAnyCapture = SwitchKey(true, false, false, false, false, true, false);
-    if constexpr (sizeof(TSet) == sizeof(uint64_t) && Request != TMoveRequest::Texts && Request != TMoveRequest::Materials) {
+    if constexpr (sizeof(TSet) == sizeof(uint64_t) && Request != TMoveRequest::Texts) {
         switch (SwitchKey(*mover.Game)) {
         case Russian:
             return Run<TSet, Request, TFixedSwitches<Russian>>(mover, scratch, leafBudget, white);
