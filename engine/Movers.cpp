@@ -279,7 +279,7 @@ private:
 
     // Pieces whose neighbour in direction D is empty.
     template <int D>
-    TSet CanStep(const TSides& sides, TSet pieces) const
+    [[gnu::always_inline]] TSet CanStep(const TSides& sides, TSet pieces) const
     {
         return pieces & Step<(D + 2) % 4>(sides.Empty);
     }
@@ -431,7 +431,7 @@ private:
 
     // Men with a first jump in direction D: the neighbour is prey and the square beyond empty.
     template <int D>
-    TSet CanJump(const TSides& sides) const
+    [[gnu::always_inline]] TSet CanJump(const TSides& sides) const
     {
         return sides.Men & Step<(D + 2) % 4>(sides.Prey) & JumpSources<D>(Board.Steps, sides.Empty);
     }
@@ -454,7 +454,7 @@ private:
     }
 
     template <bool White>
-    int32_t FindCaptures(const TSides& sides)
+    [[gnu::always_inline]] int32_t FindCaptures(const TSides& sides)
     {
         const int32_t start = Mover.Count;
         // Most men have no jump at all: find the few that have one, for every man at once.
@@ -498,14 +498,34 @@ private:
         return (l >= 0 && HasSquare(view.Empty, l)) ? l : -1;
     }
 
-    // Where a capture of the neighbour of c in direction d lands, or -1: the neighbour must be
-    // prey and the square beyond it empty.
-    int32_t JumpLanding(int32_t c, int d, const TView& view) const
+    // Of the given directions, those in which the piece on c can capture its neighbour: the
+    // neighbour is prey and the square beyond it empty. With all four directions open, which of
+    // them pass is anybody's guess, so they are found without a branch: a missing square (-1)
+    // reads the top bit of the sets, which is never a square. Two directions are tested one by
+    // one, which costs less.
+    [[gnu::always_inline]] unsigned JumpDirections(int32_t c, unsigned directions, const TView& view) const
     {
-        const int32_t l = Board.Jump[static_cast<size_t>(d)][static_cast<size_t>(c)];
-        if (l < 0 || !HasSquare(view.Empty, l))
-            return -1;
-        return HasSquare(view.Prey, Next(d, c)) ? l : -1;
+        constexpr int32_t top = 8 * static_cast<int32_t>(sizeof(TSet)) - 1;
+        const auto& jump = Board.Jump;
+        unsigned found = 0;
+        if (directions == 0xFu) {
+#pragma GCC unroll 4
+            for (int d = 0; d < DirectionCount; ++d) {
+                const int32_t l = jump[static_cast<size_t>(d)][static_cast<size_t>(c)] & top;
+                const int32_t j = Next(d, c) & top;
+                found |= static_cast<unsigned>((view.Empty >> l) & (view.Prey >> j) & 1u) << d;
+            }
+            return found;
+        }
+#pragma GCC unroll 4
+        for (int d = 0; d < DirectionCount; ++d) {
+            if ((directions >> d & 1u) == 0)
+                continue;
+            const int32_t l = jump[static_cast<size_t>(d)][static_cast<size_t>(c)];
+            if (l >= 0 && HasSquare(view.Empty, l) && HasSquare(view.Prey, Next(d, c)))
+                found |= 1u << d;
+        }
+        return found;
     }
 
     // The first square from c in direction d that is not empty, or -1 past the edge.
@@ -555,17 +575,12 @@ private:
     template <bool White, TPiece Kind, bool First>
     void Jumps(int32_t c, const TView& view, int32_t text)
     {
-        const unsigned directions = CaptureDirections<White, Kind>();
         bool went = false;
         int32_t next = 0;
-        // Unrolled: each direction reads its own row of the tables.
-#pragma GCC unroll 4
-        for (int d = 0; d < DirectionCount; ++d) {
-            if ((directions >> d & 1u) == 0)
-                continue;
-            const int32_t l = JumpLanding(c, d, view);
-            if (l < 0)
-                continue;
+        for (unsigned found = JumpDirections(c, CaptureDirections<White, Kind>(), view); found != 0;
+             found &= found - 1) {
+            const int d = std::countr_zero(found);
+            const int32_t l = Board.Jump[static_cast<size_t>(d)][static_cast<size_t>(c)];
             const int32_t j = Next(d, c);
             if (!went) {
                 if constexpr (First)
@@ -668,7 +683,8 @@ private:
 
     // One colour's squares in a result: the move emptied the squares of cleared and then put code
     // on square.
-    TSides After(const TSides& sides, bool white, TSet cleared, int32_t square, int8_t code) const
+    [[gnu::always_inline]] TSides After(const TSides& sides, bool white, TSet cleared, int32_t square,
+                                        int8_t code) const
     {
         const TSet bit = TSet{1} << square;
         const int8_t mark = white ? Game.WhiteTakenMark : Game.BlackTakenMark;
@@ -770,7 +786,7 @@ int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest r
     const bool white = position[board.SideIndex] == 0;
     if (request == TMoveRequest::Count) {
         // Nothing is written or grown: the position is read where it lies.
-        if (board.SquareCount <= 64)
+        if (board.SquareCount < 64)
             RunForRules<uint64_t, TMoveRequest::Count>(mover, position, 0, white);
         else
             RunForRules<TWideSquareSet, TMoveRequest::Count>(mover, position, 0, white);
@@ -783,7 +799,8 @@ int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest r
     // which the generation may grow.
     TBoardState scratch = position;
     scratch[board.SideIndex] = white ? 1 : 0;
-    if (board.SquareCount <= 64)
+    // Below 64 squares, so that the top bit of a set is never a square (JumpDirections).
+    if (board.SquareCount < 64)
         RunForRequest<uint64_t>(mover, scratch, request, leafBudget, white);
     else
         RunForRequest<TWideSquareSet>(mover, scratch, request, leafBudget, white);
