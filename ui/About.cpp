@@ -19,9 +19,7 @@ constexpr int LowestTopForOffset = 200;
 
 TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow), MainWindow(mainWindow)
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Об авторах"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    SetUpDialog(*this, "AboutBox", QStringLiteral("Об авторах"));
     setFixedSize(298, 210);
     SetHelpContext(this, MainHelpContext);
     InstallContextHelp(this);

@@ -31,9 +31,7 @@ void LoadVarious(QImage& bitmap, int n, const QString& location)
 
 TBoardOption::TBoardOption(TMain& main, QWidget* parent) : QDialog(parent), Main(main)
 {
-    setObjectName(QStringLiteral("BoardOption"));
-    setWindowTitle(QStringLiteral("Внешний вид доски"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    SetUpDialog(*this, "BoardOption", QStringLiteral("Внешний вид доски"));
     setFixedSize(ClientWidth, ClientHeight);
 
     ComboBox = new QComboBox(this);

@@ -55,9 +55,7 @@ constexpr int RuleBoxHeight = 17;
 
 TBoardSettings::TBoardSettings(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("BoardSettings"));
-    setWindowTitle(QStringLiteral("Установки доски"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    SetUpDialog(*this, "BoardSettings", QStringLiteral("Установки доски"));
     setFixedSize(ClientWidth, ClientHeight);
     move(ScreenPlace);
     SetHelpContext(this, SettingsHelpContext);

@@ -220,10 +220,11 @@ bool TBoardSettings::RebuildBoard()
     ShowPieces = false;
     // The two checks have just set the up-downs to the values they accepted.
     ReplaceBoard(CreateBoard(UpDown1->Position(), UpDown2->Position(), Check->isChecked() ? 1 : 0));
-    PaintBoxPaint();
     Edit3Change();
-    if (!StatusIsOK())
+    if (!StatusIsOK()) {
+        PaintBoxPaint();
         return false;
+    }
     SetStatusText(QString::fromUtf8(Strings::StatusOK));
     EditGame->FreeRows = AcceptedFreeRows;
     SetupPosition(*EditGame);

@@ -26,9 +26,7 @@ constexpr int PaletteFramePen = 3;
 TCustomizeBoard::TCustomizeBoard(TGameController& controller, QWidget* parent)
     : QDialog(parent), Controller(controller)
 {
-    setObjectName(QStringLiteral("CustomizeBoard"));
-    setWindowTitle(QStringLiteral("Установка позиции"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    SetUpDialog(*this, "CustomizeBoard", QStringLiteral("Установка позиции"));
     SetHelpContext(this, CustomizeBoardHelpContext);
     InstallContextHelp(this);
 

@@ -1,5 +1,6 @@
 #include "FormControls.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,4 +19,11 @@ QLabel* AddLabel(QWidget* form, const char* name, const QString& caption, const 
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
     return label;
+}
+
+void SetUpDialog(QDialog& dialog, const char* name, const QString& caption)
+{
+    dialog.setObjectName(QString::fromLatin1(name));
+    dialog.setWindowTitle(caption);
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 }

@@ -35,9 +35,7 @@ QString GameLine(const TPdnGame& game, int index)
 
 TGameChooser::TGameChooser(const std::vector<TPdnGame>& games, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("GameChooser"));
-    setWindowTitle(QString::fromUtf8(Strings::ChooseGameTitle));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    SetUpDialog(*this, "GameChooser", QString::fromUtf8(Strings::ChooseGameTitle));
     setFixedSize(420, 300);
 
     Label1 = AddLabel(this, "Label1", QString::fromUtf8(Strings::ChooseGameLabel), {8, 8, 404, 16});

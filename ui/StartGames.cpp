@@ -32,9 +32,7 @@ QComboBox* AddPlayerList(QWidget* form, const char* name, const QRect& place)
 
 TStartGame::TStartGame(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("StartGame"));
-    setWindowTitle(QStringLiteral("Партнеры"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    SetUpDialog(*this, "StartGame", QStringLiteral("Партнеры"));
     setFixedSize(250, 150);
     SetHelpContext(this, MainHelpContext);
     InstallContextHelp(this);

@@ -19,9 +19,7 @@ constexpr int ItemHeight = 16;
 TStandartGame::TStandartGame(TBoardSettings& settings, QWidget* parent)
     : QDialog(parent), Settings(settings)
 {
-    setObjectName(QStringLiteral("StandartGame"));
-    setWindowTitle(QStringLiteral("Стандартные игры"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    SetUpDialog(*this, "StandartGame", QStringLiteral("Стандартные игры"));
     setFixedSize(296, 182);
     move(200, 107);
 
