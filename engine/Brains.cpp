@@ -130,16 +130,13 @@ int32_t SearchNode(TBrain& brain, int32_t index)
     if (JudgedByMaterial(brain)) {
         // Most nodes are such leaves: scored here in one pass rather than one call each, from the
         // material the generator worked out.
-        // The generator's state is worked on in a local copy, which stays in registers.
         brain.Nodes += count;
         const int32_t* materials = mover.Materials.data() + first;
-        TRandom random = brain.Random;
-        best = MaterialScore(materials[0], random);
+        best = MaterialScore(materials[0], brain.Random);
         for (int32_t i = 1; i < count; ++i) {
-            const int32_t score = MaterialScore(materials[i], random);
+            const int32_t score = MaterialScore(materials[i], brain.Random);
             best = whiteToMove ? std::max(best, score) : std::min(best, score);
         }
-        brain.Random = random;
     } else {
         for (int32_t i = first; i < first + count && !Stopping(brain); ++i) {
             const int32_t score = SearchNode(brain, i);
