@@ -114,6 +114,9 @@ void TMain::OpenGameItemClick()
         record.push_back({loaded.Positions[i], loaded.Texts[i]});
     ClearSelection();
     Controller->LoadGame(std::move(loaded.Game), std::move(record), loaded.Result);
+    // The game is open; the user still learns what of the file it was read without.
+    for (const std::string& notice : loaded.Notices)
+        ShowMessageBox(this, TMessageIcon::Warning, QString::fromStdString(notice));
 }
 
 void TMain::CopyPositionItemClick()
