@@ -97,22 +97,45 @@ TEST_P(PdnReading, GivesTheGamesMovesAndResult)
 INSTANTIATE_TEST_SUITE_P(Texts, PdnReading, testing::ValuesIn(ReadCases),
                          [](const testing::TestParamInfo<TReadCase>& info) { return info.param.Name; });
 
-// Short kings: two routes round the same four men end on the starting square with the same
-// position; the written middle squares keep the route that was played.
-TEST(PdnReading, WrittenMiddleSquaresKeepTheRoute)
+// The first game of text replayed; a text that does not read or replay fails the test.
+TLoadedGame ReplayedFirstGame(const std::string& text)
 {
-    const std::string tags = "[ZorvinRules \"101101110\"] [FEN \"W:WKh4:Be3,e5,g3,g5\"]\n1. ";
-    for (const auto& [written, text] : {std::pair{"h4:f2:d4:f6:h4", "h4:f2:d4:f6:h4"},
-                                        {"h4:f6:d4:f2:h4", "h4:f6:d4:f2:h4"},
-                                        {"h4xh4", "h4:f2:d4:f6:h4"}}) {
-        std::vector<TPdnGame> games;
-        std::string error;
-        ASSERT_TRUE(ReadPdn(tags + written + " *", games, error));
-        TLoadedGame loaded;
-        TPdnError replayError;
-        ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    std::vector<TPdnGame> games;
+    std::string error;
+    TLoadedGame loaded;
+    TPdnError replayError;
+    if (!ReadPdn(text, games, error))
+        ADD_FAILURE() << error;
+    else if (!ReplayPdnGame(games.front(), loaded, replayError))
+        ADD_FAILURE() << PdnErrorMessage(replayError);
+    return loaded;
+}
+
+// The move a written text stands for. Short kings: two routes round the same four men end on the
+// starting square with the same position, and the written middle squares keep the route played.
+// White man a1 among six black men: two long routes and a short one end on a5, and the short
+// one's full text is also a shortened form of both long ones.
+TEST(PdnReading, WrittenTextGivesTheMovePlayed)
+{
+    const std::string shortKings = "[ZorvinRules \"101101110\"] [FEN \"W:WKh4:Be3,e5,g3,g5\"]\n1. ";
+    const std::string sixMen = "[GameType \"25\"] [FEN \"W:Wa1:Bb2,b4,d2,d4,f2,f4\"]\n1. ";
+    const struct {
+        const std::string& Tags;
+        const char* Written;
+        const char* Text;
+    } cases[] = {
+        {shortKings, "h4:f2:d4:f6:h4", "h4:f2:d4:f6:h4"},
+        {shortKings, "h4:f6:d4:f2:h4", "h4:f6:d4:f2:h4"},
+        {shortKings, "h4xh4", "h4:f2:d4:f6:h4"},
+        {sixMen, "a1:c3:e1:g3:e5:c3:a5", "a1:c3:e1:g3:e5:c3:a5"},
+        {sixMen, "a1:c3:e5:g3:e1:c3:a5", "a1:c3:e5:g3:e1:c3:a5"},
+        {sixMen, "a1:c3:a5", "a1:c3:a5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Written);
+        const TLoadedGame loaded = ReplayedFirstGame(c.Tags + c.Written + " *");
         ASSERT_EQ(loaded.Texts.size(), 1u);
-        EXPECT_EQ(loaded.Texts[0].Str(), text);
+        EXPECT_EQ(loaded.Texts[0].Str(), c.Text);
     }
 }
 
@@ -130,13 +153,7 @@ TEST(PdnReading, ResultsInEveryForm)
         SCOPED_TRACE(written);
         for (const std::string& text : {"[GameType \"20\"]\n1. 32-28 " + std::string(written),
                                         "[Result \"" + std::string(written) + "\"]\n[GameType \"20\"]\n1. 32-28 *"}) {
-            std::vector<TPdnGame> games;
-            std::string error;
-            ASSERT_TRUE(ReadPdn(text, games, error)) << error;
-            ASSERT_EQ(games.size(), 1u);
-            TLoadedGame loaded;
-            TPdnError replayError;
-            ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+            const TLoadedGame loaded = ReplayedFirstGame(text);
             EXPECT_EQ(loaded.Result, result);
             EXPECT_EQ(loaded.Texts.size(), 1u);
         }
@@ -159,12 +176,8 @@ TEST(PdnReading, UnknownGameTypeIsPassedOverWithANotice)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Tag);
-        std::vector<TPdnGame> games;
-        std::string error;
-        ASSERT_TRUE(ReadPdn(std::string(c.Tag) + "\n1. 33-29 *", games, error));
-        TLoadedGame loaded;
-        TPdnError replayError;
-        ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+        const TLoadedGame loaded = ReplayedFirstGame(std::string(c.Tag) + "\n1. 33-29 *");
+        ASSERT_TRUE(loaded.Game);
         EXPECT_EQ(loaded.Game->Board->Width, 10);
         EXPECT_EQ(loaded.Notices, c.Notices);
     }
@@ -179,12 +192,8 @@ TEST(PdnReading, InvertFlagGivesTheColourOfA1)
     };
     for (const auto& [gameType, a1Color] : cases) {
         SCOPED_TRACE(gameType);
-        std::vector<TPdnGame> games;
-        std::string error;
-        ASSERT_TRUE(ReadPdn("[GameType \"" + std::string(gameType) + "\"] *", games, error));
-        TLoadedGame loaded;
-        TPdnError replayError;
-        ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+        const TLoadedGame loaded = ReplayedFirstGame("[GameType \"" + std::string(gameType) + "\"] *");
+        ASSERT_TRUE(loaded.Game);
         EXPECT_EQ(loaded.Game->Board->A1Color, a1Color);
     }
 }
@@ -201,24 +210,6 @@ TEST(PdnReading, FileCutInsideATagSpoilsThatGame)
     EXPECT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
     EXPECT_FALSE(ReplayPdnGame(games[1], loaded, replayError));
     EXPECT_EQ(PdnErrorMessage(replayError), std::string(Strings::PdnCutInTag) + ".");
-}
-
-// White man a1 among six black men: two long routes and a short one end on a5, and the short
-// one's full text is also a shortened form of both long ones.
-TEST(PdnReading, FullTextOfACaptureIsThatCapture)
-{
-    const std::string tags = "[GameType \"25\"] [FEN \"W:Wa1:Bb2,b4,d2,d4,f2,f4\"]\n1. ";
-    for (const char* text : {"a1:c3:e1:g3:e5:c3:a5", "a1:c3:e5:g3:e1:c3:a5", "a1:c3:a5"}) {
-        SCOPED_TRACE(text);
-        std::vector<TPdnGame> games;
-        std::string error;
-        ASSERT_TRUE(ReadPdn(tags + text + " *", games, error));
-        TLoadedGame loaded;
-        TPdnError replayError;
-        ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
-        ASSERT_EQ(loaded.Texts.size(), 1u);
-        EXPECT_EQ(loaded.Texts[0].Str(), text);
-    }
 }
 
 // English checkers calls the first mover Black: names, position and result all swap.
