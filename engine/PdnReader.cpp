@@ -153,8 +153,9 @@ private:
         TagNames.clear();
     }
 
-    // [Name "value"]; a damaged tag (no quotes, no closing bracket) ends at the end of its line.
-    // Each character is looked at once, so a file of many tags reads in one pass.
+    // [Name "value"]; a damaged tag (no quotes, no closing bracket) ends at the end of its line,
+    // and one the end of the text cuts marks its game. Each character is looked at once, so a file
+    // of many tags reads in one pass.
     void ReadTag()
     {
         if (!Current.Moves.empty() || !Current.Terminator.empty())

@@ -68,7 +68,7 @@ TSquares TextSquares(const TBoard& board, std::string_view text)
 
 // How a written move is matched against a legal one, tried in this order.
 enum class TFit {
-    Exact,     // every square of the legal move's text, and no other
+    Exact,      // every square of the legal move's text, and no other
     WithInner,  // the same first and last square, and the written squares between them in order
     StartEnd,   // the same first and last square
 };
