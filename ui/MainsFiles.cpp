@@ -106,7 +106,11 @@ void TMain::OpenGameItemClick()
     TLoadedGame loaded;
     TPdnError replayError;
     if (!ReplayPdnGame(games[chosen], loaded, replayError)) {
-        refuse(PdnErrorMessage(replayError));
+        // What the file was read without may be why it does not replay.
+        std::string reason = PdnErrorMessage(replayError);
+        for (const std::string& notice : loaded.Notices)
+            reason += " " + notice;
+        refuse(reason);
         return;
     }
     std::vector<THistoryEntry> record{{loaded.Start, TMoveText{}}};

@@ -286,6 +286,9 @@ private slots:
             {"fen.pdn", "[GameType \"25\"][SetUp \"1\"][FEN \"W:Wz9:B\"]\n*",
              "Неверная позиция FEN «W:Wz9:B»: неверное поле «z9»."},
             {"cut.pdn", "[Event \"x\"]\n[Black \"М", "Файл обрывается внутри тега."},
+            {"gametype.pdn", "[GameType \"99\"]\n1. 32-28 *",
+             "Ход 1 «32-28»: такого хода нет в этой позиции. Игра GameType «99» не поддерживается: тег "
+             "пропущен, игра определена по записи ходов."},
         };
         auto window = OpenMainWindow();
         PlayOpening(*window);
