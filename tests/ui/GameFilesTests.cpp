@@ -268,6 +268,37 @@ private slots:
         QCOMPARE(GridRows(*window), (QList<QStringList>{{"1", "a3-b4", "b6-a5"}}));
     }
 
+    // The record of an opened game is filled before the window is laid out for its board: a
+    // board of another height must still leave the last move in view.
+    void openedGameShowsItsLastMove_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("from a taller board") << 10;
+        QTest::newRow("from the tallest board") << 14;
+        QTest::newRow("from the same board") << 8;
+        QTest::newRow("from a shorter board") << 6;
+    }
+
+    void openedGameShowsItsLastMove()
+    {
+        QFETCH(int, size);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("long.pdn");
+        WriteBytes(path, "[GameType \"25\"]\n"
+                         "1. c3-d4 d6-c5 2. b2-c3 e7-d6 3. c3-b4 b6-a5 4. d4:b6 a5:c3 5. d2:b4 a7:c5\n"
+                         "6. b4-a5 f6-e5 7. a1-b2 g7-f6 8. b2-c3 h8-g7 9. c3-b4 e5-d4 10. g3-h4 f6-e5\n"
+                         "11. e3-f4 e5:g3 12. h2:f4 g7-f6 13. c1-d2 d4-c3 14. f2-e3 f6-e5 15. g1-h2\n"
+                         "e5:g3 16. h2:f4 d8-e7 17. f4-g5 h6:f4 18. e3:g5 c5-d4 19. d2-e3 d4:f2\n"
+                         "20. e1:g3 c3-b2 21. a3:c1 c7-b6 22. a5:e5 e7-f6 23. e5:g7 f8:h2 *\n");
+        auto window = OpenTwoPersonWindow();
+        UseGame(*window, size, size);
+        OpenGame(*window, path);
+        QCOMPARE(window->MoveList->RowCount(), 24);
+        QCOMPARE(GridRow(*window, 23).mid(0, 2), (QStringList{"23", "e5:g7"}));
+        VerifyLastRowInView(*window);
+        QVERIFY(window->MoveList->TopRow() > 1);
+    }
+
     void badFilesLeaveTheGameAsItWas()
     {
         QTemporaryDir folder;
