@@ -14,7 +14,8 @@ using TModalSeam = TSeam<QDialog&, int>;
 // Alive in a test: answers the dialogs it knows; nullopt leaves a dialog to the answerer before.
 using TModalAnswerer = TModalSeam::TAnswerer;
 
-// Shows the dialog modally and returns its result, or the answer of a test's answerer.
+// Shows the dialog modally and returns its result, or the answer of a test's answerer. A dialog
+// with a parent blocks that parent's window and those above it, never the help window.
 int RunModal(QDialog& dialog);
 
 // An answer for dialogs of one class only: answer gets the dialog and returns its result.
