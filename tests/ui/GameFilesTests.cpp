@@ -8,12 +8,14 @@
 
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -99,6 +101,32 @@ struct TGameSnapshot {
         TakeBack = window.BackMoveItem->isEnabled();
     }
     friend bool operator==(const TGameSnapshot&, const TGameSnapshot&) = default;
+};
+
+// While alive, settings of the user's scope go to an empty folder of the test's own.
+struct TOwnSettingsFolder {
+    QTemporaryDir Folder;
+    const QString Previous =
+        QFileInfo(QSettings(QSettings::UserScope, "QtProject").fileName()).absolutePath();
+
+    TOwnSettingsFolder()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
+    }
+    ~TOwnSettingsFolder()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Previous);
+    }
+
+    QStringList Files() const
+    {
+        QStringList files;
+        QDirIterator it(Folder.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(Folder.path()).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
 };
 
 // A game of two people with a capture each way and a quiet move after.
@@ -392,6 +420,40 @@ private slots:
                  "В буфере обмена нет позиции для этой доски: поле «c3» занято дважды.");
         QVERIFY(TGameSnapshot(*window) == before);
     }
+    // Between runs the program keeps its view options and the folder of the last game file, where
+    // the next file dialog starts; Qt's file dialog keeps its own memory; nothing else is written.
+    void onlyTheViewOptionsAndTheGameFolderAreKept()
+    {
+        const TOwnSettingsFolder settings;
+        QTemporaryDir games;
+        const QString path = games.filePath("партия.pdn");
+        WriteBytes(path, "[GameType \"25\"]\n1. c3-d4 *\n");
+        auto window = OpenTwoPersonWindow();
+        window->CoordinatesItem->trigger();
+        OpenGame(*window, path);
+        window->CoordinatesItem->trigger();
+        window.reset();
+
+        QCOMPARE(settings.Files(), (QStringList{"QtProject.conf", "zorvin/zorvin.conf"}));
+        const QSettings program(QSettings::UserScope, "zorvin", "zorvin");
+        QCOMPARE(program.childGroups(), (QStringList{"files", "view"}));
+        QCOMPARE(program.value("files/gameFolder").toString(), games.path());
+        QCOMPARE(QSettings(QSettings::UserScope, "QtProject").childGroups(),
+                 QStringList{"FileDialog"});
+
+        // Qt's own last folder lasts only as long as the process: the next run starts in ours.
+        const QTemporaryDir elsewhere;
+        QFileDialog(nullptr, QString(), elsewhere.path()).close();
+        auto next = OpenTwoPersonWindow();
+        QString startedIn;
+        TModalAnswerer files(AnswerDialogsOf<QFileDialog>([&startedIn](QFileDialog& dialog) {
+            startedIn = dialog.directory().absolutePath();
+            return int(QDialog::Rejected);
+        }));
+        next->OpenGameItem->trigger();
+        QCOMPARE(startedIn, games.path());
+    }
+
     // Last: the translation stays installed for the rest of the process.
     void fileDialogSpeaksRussian()
     {

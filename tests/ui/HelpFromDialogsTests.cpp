@@ -58,7 +58,8 @@ void UseHelpFrom(QDialog& dialog, QWidget& focus, int context, THelpWindow& help
                             .arg(help.frameGeometry().height())));
     QVERIFY(dialog.screen()->availableGeometry().contains(help.frameGeometry()));
 
-    SystemClick(*help.TopicList->viewport(), help.TopicList->visualItemRect(help.TopicList->item(0)).center());
+    QListWidget& topics = *help.TopicList;
+    SystemClick(*topics.viewport(), topics.visualItemRect(topics.item(0)).center());
     QCOMPARE(help.CurrentContext(), MainHelpContext);
     QScrollBar& bar = *help.Browser->verticalScrollBar();
     QVERIFY(bar.maximum() > 0);
@@ -68,7 +69,7 @@ void UseHelpFrom(QDialog& dialog, QWidget& focus, int context, THelpWindow& help
     SystemClick(*help.BackButton);
     QCOMPARE(help.CurrentContext(), context);
 
-    SystemClick(*main.BoardPaint, CellCenter(main, "c3") - main.BoardPaint->pos());
+    SystemClick(*main.BoardPaint, CellCenter(main, "c3"));
     QVERIFY(main.SelectedSquares.empty());
 
     help.close();
