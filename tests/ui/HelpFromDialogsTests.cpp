@@ -42,7 +42,7 @@ void ShowModal(QDialog& dialog)
 }
 
 // Presses F1 on focus in the modal dialog and uses the help it opens: a topic from the list,
-// the page scrolled, Back, then the help closed. The main window stays blocked all along.
+// the page scrolled, Back, then Esc closes it. The main window stays blocked all along.
 void UseHelpFrom(QDialog& dialog, QWidget& focus, int context, THelpWindow& help, TMain& main)
 {
     focus.setFocus();
@@ -72,7 +72,8 @@ void UseHelpFrom(QDialog& dialog, QWidget& focus, int context, THelpWindow& help
     SystemClick(*main.BoardPaint, CellCenter(main, "c3"));
     QVERIFY(main.SelectedSquares.empty());
 
-    help.close();
+    QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
     QVERIFY(dialog.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), &dialog);
 }
