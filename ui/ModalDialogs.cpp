@@ -7,6 +7,8 @@ int RunModal(QDialog& dialog)
     if (dialog.parentWidget())
         dialog.setWindowModality(Qt::WindowModal);
     if (const std::optional<int> answer = TModalSeam::Ask(dialog)) {
+        // Closed, as exec() leaves it, even by an answerer that showed it and only returned.
+        dialog.hide();
         dialog.setResult(*answer);
         return *answer;
     }

@@ -15,7 +15,8 @@ using TModalSeam = TSeam<QDialog&, int>;
 using TModalAnswerer = TModalSeam::TAnswerer;
 
 // Shows the dialog modally and returns its result, or the answer of a test's answerer. A dialog
-// with a parent blocks that parent's window and those above it, never the help window.
+// with a parent blocks only the window it was opened from and that window's own parents, never
+// the help window.
 int RunModal(QDialog& dialog);
 
 // An answer for dialogs of one class only: answer gets the dialog and returns its result.
