@@ -166,6 +166,5 @@ private:
     void ShowRequiredCaptures(const TSquarePos& cell);
 
     bool FormShown = false;
-    QString GameFolder;  // where the last game file was chosen
     QTimer* MustCaptureTimer = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -141,6 +142,14 @@ inline QStringList GridRow(const TMain& window, int row)
 {
     return {window.MoveList->Cell(0, row), window.MoveList->Cell(1, row),
             window.MoveList->Cell(2, row)};
+}
+
+// The last row of the grid is in view, and while all rows fit they are shown from row 1.
+inline void VerifyLastRowInView(const TMain& window)
+{
+    const TStringGrid& grid = *window.MoveList;
+    QCOMPARE(grid.TopRow(), std::max(1, grid.RowCount() - grid.VisibleRowCount()));
+    QVERIFY(grid.TopRow() + grid.VisibleRowCount() >= grid.RowCount());
 }
 
 // Delivers what is queued for the main thread. A stopped computer turn has queued its hand-back,

@@ -10,14 +10,6 @@ void TakeBack(TMain& window)
     QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
 }
 
-// The last row of the grid is in view, and while all rows fit they are shown from row 1.
-void VerifyLastRowInView(const TMain& window)
-{
-    const TStringGrid& grid = *window.MoveList;
-    QCOMPARE(grid.TopRow(), std::max(1, grid.RowCount() - grid.VisibleRowCount()));
-    QVERIFY(grid.TopRow() + grid.VisibleRowCount() >= grid.RowCount());
-}
-
 }  // namespace
 
 class MoveRecordTests : public QObject {
