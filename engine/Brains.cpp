@@ -68,7 +68,7 @@ int32_t LevelBudget(int32_t level)
     }
 }
 
-bool ChooseMove(TBrain& brain, TMoveText& moveText)
+bool ChooseMove(TBrain& brain, TMovePath& path)
 {
     TGame& game = *brain.Game;
     TMover& mover = *brain.Mover;
@@ -82,7 +82,7 @@ bool ChooseMove(TBrain& brain, TMoveText& moveText)
     mover.Count = 0;
     const int32_t count = GenerateMoves(mover, game.Position, true);
     if (count == 0) {
-        moveText.Clear();
+        path = TMovePath{};
         return true;
     }
 
@@ -103,7 +103,7 @@ bool ChooseMove(TBrain& brain, TMoveText& moveText)
             return false;
     }
     game.Position = mover.Positions[static_cast<size_t>(best)];
-    moveText = mover.Texts[static_cast<size_t>(best)];
+    path = mover.Paths[static_cast<size_t>(best)];
     return true;
 }
 

@@ -4,27 +4,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
-
-void TMoveText::Assign(std::string_view s)
-{
-    Length = 0;
-    Append(s);
-}
-
-void TMoveText::Append(std::string_view s)
-{
-    const size_t room = static_cast<size_t>(MaxLength - Length);
-    const size_t n = std::min(room, s.size());
-    std::memcpy(Chars.data() + Length, s.data(), n);
-    Length = static_cast<uint8_t>(Length + n);
-}
 
 void TMover::Grow()
 {
     const int32_t capacity = std::max(2 * Capacity, 16);
     Positions.resize(static_cast<size_t>(capacity));
     Texts.resize(static_cast<size_t>(capacity));
+    Paths.resize(static_cast<size_t>(capacity));
     Materials.resize(static_cast<size_t>(capacity));
     Capacity = capacity;
 }
@@ -35,6 +23,7 @@ std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game)
     const int32_t size = std::max(capacity, 0);
     mover->Positions.resize(static_cast<size_t>(size));
     mover->Texts.resize(static_cast<size_t>(size));
+    mover->Paths.resize(static_cast<size_t>(size));
     mover->Materials.resize(static_cast<size_t>(size));
     mover->Capacity = size;
     mover->Count = 0;
@@ -70,7 +59,12 @@ private:
 
 // The same switches as one number: the rule bytes but TourkTake and TakeAllWin, which the
 // generator sees only through the taken marks or not at all. Read as one word: it is asked for on
-// every generation.
+// every generation. The mask and the fixed keys below take byte i for rule i.
+static_assert(offsetof(TGameRules, MoveOnlyOwn) == 0 && offsetof(TGameRules, CanTakeOwn) == 1 &&
+              offsetof(TGameRules, CanTakeDown) == 2 && offsetof(TGameRules, FastMam) == 3 &&
+              offsetof(TGameRules, LongMam) == 4 && offsetof(TGameRules, TourkTake) == 5 &&
+              offsetof(TGameRules, EnabledMam) == 6 && offsetof(TGameRules, TakeAllWin) == 7 &&
+              offsetof(TGameRules, TakeBiggest) == 8);
 uint64_t SwitchKey(const TGameRules& rules)
 {
     uint64_t key = 0;
@@ -111,6 +105,13 @@ private:
     static constexpr bool Byte(int i) { return ((Key >> (8 * i)) & 0xFF) != 0; }
 };
 
+// The top bit of a set of squares, which JumpDirections reads for a missing square: it must never
+// be a square. GenerateMoves takes 64-bit sets only for boards below it; the wide sets hold every
+// board.
+template <typename TSet>
+constexpr int32_t TopBit = 8 * static_cast<int32_t>(sizeof(TSet)) - 1;
+static_assert(MaxSquareCount <= TopBit<TWideSquareSet>);
+
 // What a capture sequence sees of the board: the pieces it may still take and the squares it may
 // cross or land on. Taking a piece changes both; the scratch board itself is never written.
 template <typename TSet>
@@ -120,7 +121,7 @@ struct TCaptureView {
 };
 
 // One generation: the scratch board (the position with its side byte already switched), the
-// game's rules and board, and the text of the capture being searched. Routines that differ by
+// game's rules and board, and the bookkeeping of the capture being searched. Routines that differ by
 // colour are templates on White. TSet holds a set of squares: 64 bits where the board has room,
 // else 128.
 template <typename TSet, TMoveRequest Request, typename TSwitches>
@@ -185,7 +186,6 @@ private:
     static constexpr bool Materials = Request == TMoveRequest::Materials;
     static constexpr bool CountOnly = Request == TMoveRequest::Count;
     static constexpr bool CountReplies = Request == TMoveRequest::Replies;
-    static constexpr int TextRoom = TMoveText::MaxLength;
 
     TMover& Mover;
     const TGame& Game;
@@ -203,8 +203,14 @@ private:
     int32_t Start = 0;
     int8_t PieceCode = 0;
     int32_t TakenMaterial = 0;
-    // The text of the capture being searched, up to the square where the piece stands.
-    char Text[TextRoom];
+    // The capture being searched: the squares taken so far and how many, the longest sequence
+    // of the current piece, and Count when its captures began (the greatest-capture rule).
+    std::array<uint8_t, MaxSquareCount> Taken;
+    int32_t Depth = 0;
+    int32_t BestDepth = 0;
+    int32_t PieceStart = 0;
+    // With paths: Named[i] is the square the path names for the jump that takes Taken[i].
+    std::array<uint8_t, MaxSquareCount> Named;
     // Counting replies: the squares of both colours in the position generated from, and the
     // counting mover.
     TMover* const Replies;
@@ -265,14 +271,16 @@ private:
         return White ? 0xCu : 0x3u;
     }
 
-    int32_t AppendName(int32_t length, int32_t square, char separator)
+    // The path names square for the jump about to be made.
+    void Name(int32_t square)
     {
-        const TSquareName& name = Board.SquareNames[static_cast<size_t>(square)];
-        for (int i = 0; i < name.Length && length < TextRoom; ++i)
-            Text[length++] = name.Chars[static_cast<size_t>(i)];
-        if (length < TextRoom)
-            Text[length++] = separator;
-        return length;
+        if constexpr (Texts)
+            Named[static_cast<size_t>(Depth)] = static_cast<uint8_t>(square);
+    }
+
+    void WriteText(int32_t slot)
+    {
+        Mover.Texts[static_cast<size_t>(slot)] = MoveText(Board, Mover.Paths[static_cast<size_t>(slot)]);
     }
 
     // --- Quiet moves ---
@@ -344,11 +352,12 @@ private:
         result[from] = 0;
         result[to] = code;
         if constexpr (Texts) {
-            TMoveText& text = Mover.Texts[static_cast<size_t>(slot)];
-            text.Clear();
-            text.Append(Board.SquareNames[static_cast<size_t>(from)].View());
-            text.Append("-");
-            text.Append(Board.SquareNames[static_cast<size_t>(to)].View());
+            TMovePath& path = Mover.Paths[static_cast<size_t>(slot)];
+            path.Start = static_cast<uint8_t>(from);
+            path.StopCount = 1;
+            path.TakenCount = 0;
+            path.Stops[0] = static_cast<uint8_t>(to);
+            WriteText(slot);
         }
         return result;
     }
@@ -466,11 +475,11 @@ private:
             const TSet bit = TSet{1} << s;
             const TView view{sides.Prey & ~bit, sides.Empty | bit};
             if (!HasSquare(sides.Kings, s))
-                Jumps<White, TPiece::Man, true>(s, view, 0);
+                Jumps<White, TPiece::Man, true>(s, view);
             else if (Rules.LongMam())
-                FlyingJumps<White, true>(s, 0, view, 0);
+                FlyingJumps<White, true>(s, 0, view);
             else
-                Jumps<White, TPiece::King, true>(s, view, 0);
+                Jumps<White, TPiece::King, true>(s, view);
         });
         return Mover.Count - start;
     }
@@ -478,9 +487,9 @@ private:
     // The first capture of the piece on s: the greatest-capture rule starts over for it.
     void BeginPiece(int32_t s)
     {
-        Mover.BestDepth = 0;
-        Mover.PieceStart = Mover.Count;
-        Mover.Depth = 0;
+        BestDepth = 0;
+        PieceStart = Mover.Count;
+        Depth = 0;
         Start = s;
         if constexpr (Materials) {
             PieceCode = Scratch[s];
@@ -505,7 +514,7 @@ private:
     // one, which costs less.
     [[gnu::always_inline]] unsigned JumpDirections(int32_t c, unsigned directions, const TView& view) const
     {
-        constexpr int32_t top = 8 * static_cast<int32_t>(sizeof(TSet)) - 1;
+        constexpr int32_t top = TopBit<TSet>;
         const auto& jump = Board.Jump;
         unsigned found = 0;
         if (directions == 0xFu) {
@@ -546,7 +555,7 @@ private:
             return;
         ++CaptureSteps;
         const int8_t v = Materials ? Scratch[j] : 0;
-        Mover.Taken[static_cast<size_t>(Mover.Depth++)] = static_cast<uint8_t>(j);
+        Taken[static_cast<size_t>(Depth++)] = static_cast<uint8_t>(j);
         TakenMaterial += v;
         const TSet bit = TSet{1} << j;
         view.Prey &= ~bit;
@@ -554,29 +563,28 @@ private:
             view.Empty |= bit;
         searchOn(view);
         TakenMaterial -= v;
-        --Mover.Depth;
+        --Depth;
     }
 
     // A piece that has just landed on l after a jump in direction d searches on; a man reaching
     // its crowning row may go on as a king.
     template <bool White, TPiece Kind>
-    void Continue(int32_t l, int d, const TView& view, int32_t text)
+    void Continue(int32_t l, int d, const TView& view)
     {
         if (Kind == TPiece::Man && !(Rules.FastMam() && Rules.EnabledMam() && IsCrowningSquare<White>(l)))
-            Jumps<White, TPiece::Man, false>(l, view, text);
+            Jumps<White, TPiece::Man, false>(l, view);
         else if (Kind == TPiece::FlyingKing || (Kind == TPiece::Man && Rules.LongMam()))
-            FlyingJumps<White, false>(l, d, view, text);
+            FlyingJumps<White, false>(l, d, view);
         else
-            Jumps<White, TPiece::King, false>(l, view, text);
+            Jumps<White, TPiece::King, false>(l, view);
     }
 
     // The jumps of a man or a one-square king standing on c. At the start of its captures the
     // piece writes nothing when it cannot jump; later a sequence that cannot go on ends on c.
     template <bool White, TPiece Kind, bool First>
-    void Jumps(int32_t c, const TView& view, int32_t text)
+    void Jumps(int32_t c, const TView& view)
     {
         bool went = false;
-        int32_t next = 0;
         for (unsigned found = JumpDirections(c, CaptureDirections<White, Kind>(), view); found != 0;
              found &= found - 1) {
             const int d = std::countr_zero(found);
@@ -585,22 +593,22 @@ private:
             if (!went) {
                 if constexpr (First)
                     BeginPiece(c);
-                next = Texts ? AppendName(text, c, ':') : 0;
+                Name(c);
                 went = true;
             }
-            Capture<White>(j, view, [&](const TView& after) { Continue<White, Kind>(l, d, after, next); });
+            Capture<White>(j, view, [&](const TView& after) { Continue<White, Kind>(l, d, after); });
         }
         if (First || went || !AcceptLength())
             return;
         const bool crowned = Kind == TPiece::King || (Rules.EnabledMam() && IsCrowningSquare<White>(c));
-        WriteCapture(c, crowned ? KingCode<White>() : ManCode<White>(), text);
+        WriteCapture(c, crowned ? KingCode<White>() : ManCode<White>());
     }
 
     // A flying king. At the start of its captures it stands on l and looks along every direction;
     // later it has just jumped in direction d and may stop on l or on any empty square beyond,
     // and from each of them it looks at right angles; a capture straight on is tried last.
     template <bool White, bool First>
-    void FlyingJumps(int32_t l, int d, const TView& view, int32_t text)
+    void FlyingJumps(int32_t l, int d, const TView& view)
     {
         bool went = false;
         const auto look = [&](int32_t c, int p, int32_t textSquare) {
@@ -611,8 +619,8 @@ private:
             if (First && !went)
                 BeginPiece(c);
             went = true;
-            const int32_t next = Texts ? AppendName(text, textSquare, ':') : 0;
-            Capture<White>(t, view, [&](const TView& after) { FlyingJumps<White, false>(l2, p, after, next); });
+            Name(textSquare);
+            Capture<White>(t, view, [&](const TView& after) { FlyingJumps<White, false>(l2, p, after); });
         };
         if constexpr (First) {
             for (int p = 0; p < DirectionCount; ++p)
@@ -626,12 +634,12 @@ private:
             look(c, across + 2, c);
             last = c;
         }
-        // Straight on from the last landing square; the text names the first one.
+        // Straight on from the last landing square; the path names the first one.
         look(last, d, l);
         if (went || !AcceptLength())
             return;
         for (int32_t x = l; x >= 0 && HasSquare(view.Empty, x); x = Next(d, x))
-            WriteCapture(x, KingCode<White>(), text);
+            WriteCapture(x, KingCode<White>());
     }
 
     // The greatest-capture rule, per piece: a shorter sequence is refused, a longer one
@@ -640,16 +648,16 @@ private:
     {
         if (!Rules.TakeBiggest())
             return true;
-        if (Mover.BestDepth > Mover.Depth)
+        if (BestDepth > Depth)
             return false;
-        if (Mover.BestDepth < Mover.Depth) {
-            Mover.Count = Mover.PieceStart;
-            Mover.BestDepth = Mover.Depth;
+        if (BestDepth < Depth) {
+            Mover.Count = PieceStart;
+            BestDepth = Depth;
         }
         return true;
     }
 
-    void WriteCapture(int32_t square, int8_t code, int32_t text)
+    void WriteCapture(int32_t square, int8_t code)
     {
         if constexpr (CountOnly) {
             ++Mover.Count;
@@ -658,8 +666,8 @@ private:
         const int32_t slot = Mover.NewSlot();
         if constexpr (CountReplies) {
             TSet cleared = (TSet{1} << Start) | (TSet{1} << square);
-            for (int32_t i = 0; i < Mover.Depth; ++i)
-                cleared |= TSet{1} << Mover.Taken[static_cast<size_t>(i)];
+            for (int32_t i = 0; i < Depth; ++i)
+                cleared |= TSet{1} << Taken[static_cast<size_t>(i)];
             Mover.Materials[static_cast<size_t>(slot)] = ReplyCount(cleared, square, code);
             return;
         }
@@ -668,14 +676,20 @@ private:
         TBoardState& result = Mover.Positions[static_cast<size_t>(slot)];
         result = Scratch;
         result[Start] = 0;
-        for (int32_t i = 0; i < Mover.Depth; ++i)
-            result[Mover.Taken[static_cast<size_t>(i)]] = 0;
+        for (int32_t i = 0; i < Depth; ++i)
+            result[Taken[static_cast<size_t>(i)]] = 0;
         result[square] = code;
         result[Board.CounterIndex] = 0;
         if constexpr (Texts) {
-            TMoveText& moveText = Mover.Texts[static_cast<size_t>(slot)];
-            moveText.Assign(std::string_view(Text, static_cast<size_t>(text)));
-            moveText.Append(Board.SquareNames[static_cast<size_t>(square)].View());
+            TMovePath& path = Mover.Paths[static_cast<size_t>(slot)];
+            const auto depth = static_cast<size_t>(Depth);
+            path.Start = static_cast<uint8_t>(Start);
+            path.StopCount = static_cast<uint8_t>(depth);
+            path.TakenCount = static_cast<uint8_t>(depth);
+            std::copy_n(Named.begin() + 1, depth - 1, path.Stops.begin());
+            path.Stops[depth - 1] = static_cast<uint8_t>(square);
+            std::copy_n(Taken.begin(), depth, path.Taken.begin());
+            WriteText(slot);
         }
     }
 
@@ -786,7 +800,7 @@ int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest r
     const bool white = position[board.SideIndex] == 0;
     if (request == TMoveRequest::Count) {
         // Nothing is written or grown: the position is read where it lies.
-        if (board.SquareCount < 64)
+        if (board.SquareCount <= TopBit<uint64_t>)
             RunForRules<uint64_t, TMoveRequest::Count>(mover, position, 0, white);
         else
             RunForRules<TWideSquareSet, TMoveRequest::Count>(mover, position, 0, white);
@@ -799,8 +813,7 @@ int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest r
     // which the generation may grow.
     TBoardState scratch = position;
     scratch[board.SideIndex] = white ? 1 : 0;
-    // Below 64 squares, so that the top bit of a set is never a square (JumpDirections).
-    if (board.SquareCount < 64)
+    if (board.SquareCount <= TopBit<uint64_t>)
         RunForRequest<uint64_t>(mover, scratch, request, leafBudget, white);
     else
         RunForRequest<TWideSquareSet>(mover, scratch, request, leafBudget, white);

@@ -1,7 +1,8 @@
-// The move generator: every legal move of a position, as resulting positions and texts.
+// The move generator: every legal move of a position, as resulting positions, paths and texts.
 #pragma once
 
 #include "Games.h"
+#include "Moves.h"
 
 #include <array>
 #include <cstdint>
@@ -9,24 +10,10 @@
 #include <string_view>
 #include <vector>
 
-// A move text: square names joined by "-" (quiet move) or ":" (capture), at most 99 characters.
-struct TMoveText {
-    static constexpr int MaxLength = 99;
-    uint8_t Length = 0;
-    std::array<char, MaxLength> Chars{};
-
-    std::string_view View() const { return {Chars.data(), Length}; }
-    std::string Str() const { return std::string(View()); }
-    void Clear() { Length = 0; }
-    void Assign(std::string_view s);   // cut to 99 characters
-    void Append(std::string_view s);   // cut to 99 characters
-};
-static_assert(sizeof(TMoveText) == 100);
-
 // What a generation writes for each legal move. Every request finds the same moves in the same
 // order; they differ only in what is written to the slots from Count on.
 enum class TMoveRequest : uint8_t {
-    // Positions and Texts: moves to show, match, record or play.
+    // Positions, Paths and Texts: moves to show, match, record or play.
     Texts,
     // Positions only: walking the tree of moves.
     Positions,
@@ -45,18 +32,14 @@ enum class TMoveRequest : uint8_t {
 
 struct TMover {
     std::vector<TBoardState> Positions;
+    // Written by TMoveRequest::Texts only.
     std::vector<TMoveText> Texts;
+    std::vector<TMovePath> Paths;
     // Written by TMoveRequest::Materials and Replies only.
     std::vector<int32_t> Materials;
     int32_t Count = 0;
     int32_t Capacity = 0;
     TGame* Game = nullptr;
-    // Capture bookkeeping of the sequence being searched: the squares taken so far, how many,
-    // the longest sequence of the current piece, and Count when its captures began.
-    std::array<uint8_t, MaxSquareCount> Taken{};
-    int32_t Depth = 0;
-    int32_t BestDepth = 0;
-    int32_t PieceStart = 0;
 
     // A new result slot at Count. The arrays grow (doubling) when they are full, so no move is
     // ever lost or written past them; in the steady state nothing is allocated.

@@ -75,6 +75,7 @@ bool Fits(const TSquares& legal, const TSquares& written, bool withInner)
 struct TCandidate {
     TBoardState Position;
     TMoveText Text;
+    TMovePath Path;
 };
 
 class TReplayer {
@@ -101,7 +102,7 @@ public:
                 const bool known = std::any_of(found.begin(), found.end(),
                                                [&](const TCandidate& c) { return c.Position == result; });
                 if (!known)
-                    found.push_back({result, Mover->Texts[at]});
+                    found.push_back({result, Mover->Texts[at], Mover->Paths[at]});
             }
             // Inner squares that fit no route are tried again as a start-end text.
             if (!found.empty() || written.size() == 2)
@@ -196,6 +197,7 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
     TBoardState position = loaded.Start;
     loaded.Positions.clear();
     loaded.Texts.clear();
+    loaded.Paths.clear();
     for (size_t ply = 0; ply < moves.size(); ++ply) {
         const auto fail = [&](const char* reason) {
             error.MoveNumber = PdnMoveNumber(blackStarts, ply);
@@ -226,6 +228,7 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
         position = found.front().Position;
         loaded.Positions.push_back(position);
         loaded.Texts.push_back(found.front().Text);
+        loaded.Paths.push_back(found.front().Path);
     }
     return true;
 }

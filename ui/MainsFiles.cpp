@@ -109,9 +109,9 @@ void TMain::OpenGameItemClick()
         refuse(PdnErrorMessage(replayError));
         return;
     }
-    std::vector<THistoryEntry> record{{loaded.Start, TMoveText{}}};
+    std::vector<THistoryEntry> record{{loaded.Start, TMoveText{}, TMovePath{}}};
     for (size_t i = 0; i < loaded.Positions.size(); ++i)
-        record.push_back({loaded.Positions[i], loaded.Texts[i]});
+        record.push_back({loaded.Positions[i], loaded.Texts[i], loaded.Paths[i]});
     ClearSelection();
     Controller->LoadGame(std::move(loaded.Game), std::move(record), loaded.Result);
 }

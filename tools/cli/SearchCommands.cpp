@@ -84,10 +84,11 @@ int RunSearch(TOptions& options)
     selection.Game->Position = selection.Position;
     auto brain = CreateBrain(selection.Game.get());
     brain->Level = level;
-    TMoveText text;
+    TMovePath path;
     const auto start = std::chrono::steady_clock::now();
-    ChooseMove(*brain, text);
+    ChooseMove(*brain, path);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    const TMoveText text = MoveText(*selection.Game->Board, path);
 
     std::printf("move %s\n", text.Length > 0 ? text.Str().c_str() : "(none)");
     std::printf("fen %s\n", WriteFen(*selection.Game, selection.Game->Position).c_str());
@@ -119,8 +120,9 @@ int RunSelfPlay(TOptions& options)
     while ((result = GameResult(game, game.Position)) == TGameResult::Unknown && halfMoves < maxMoves) {
         const bool whiteMoves = game.Position[board.SideIndex] == 0;
         brain->Level = levels[whiteMoves ? 0 : 1];
-        TMoveText text;
-        ChooseMove(*brain, text);
+        TMovePath path;
+        ChooseMove(*brain, path);
+        const TMoveText text = MoveText(board, path);
         std::printf("%" PRId64 "%s %s\n", halfMoves / 2 + 1, whiteMoves ? "." : "...", text.Str().c_str());
         played.push_back(text);
         ++halfMoves;
