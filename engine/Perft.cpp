@@ -33,3 +33,20 @@ std::vector<int64_t> Perft(TMover& mover, const TBoardState& root, int32_t depth
         PerftNode(mover, root, 0, counts);
     return counts;
 }
+
+std::vector<TPerftDivision> PerftDivide(TMover& mover, const TBoardState& root, int32_t depth)
+{
+    std::vector<TPerftDivision> divisions;
+    if (depth <= 0)
+        return divisions;
+    const int32_t first = mover.Count;
+    const int32_t count = GenerateMoves(mover, root, TMoveRequest::Texts);
+    for (int32_t i = first; i < first + count; ++i) {
+        // A copy: the walk below may grow the mover's arrays.
+        const TBoardState child = mover.Positions[static_cast<size_t>(i)];
+        const int64_t below = depth == 1 ? 1 : Perft(mover, child, depth - 1).back();
+        divisions.push_back({mover.Texts[static_cast<size_t>(i)], below});
+    }
+    mover.Count = first;
+    return divisions;
+}

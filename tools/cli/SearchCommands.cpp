@@ -24,9 +24,9 @@ namespace {
 
 int32_t RequiredLevel(TOptions& options, const char* command, const std::string& name)
 {
-    const auto level = options.Integer(name, 0, 5);
+    const auto level = options.Integer(name, 1, 5);
     if (!level)
-        throw TCliError(std::string(command) + " needs --" + name + " L (0..5)");
+        throw TCliError(std::string(command) + " needs --" + name + " L (1..5)");
     return static_cast<int32_t>(*level);
 }
 
@@ -38,13 +38,16 @@ void SeedFromOptions(TOptions& options)
         SeedRandomFromClock();
 }
 
+// A game cut off by the move limit is unfinished, as its PDN says.
 const char* ResultMessage(TGameResult result)
 {
-    if (result == TGameResult::WhiteWon)
-        return Strings::WhiteWon;
-    if (result == TGameResult::BlackWon)
-        return Strings::BlackWon;
-    return Strings::Draw;
+    switch (result) {
+    case TGameResult::WhiteWon: return Strings::WhiteWon;
+    case TGameResult::BlackWon: return Strings::BlackWon;
+    case TGameResult::Draw: return Strings::Draw;
+    case TGameResult::Unknown: break;
+    }
+    return "*";
 }
 
 std::string Today()
