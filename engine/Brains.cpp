@@ -1,6 +1,7 @@
 #include "Brains.h"
 
 #include "Results.h"
+#include "SearchMoves.h"
 
 #include <algorithm>
 
@@ -131,7 +132,7 @@ int32_t SearchNode(TBrain& brain, int32_t index)
         // Most nodes are such leaves: scored here in one pass rather than one call each, from the
         // material the generator worked out.
         brain.Nodes += count;
-        const int32_t* materials = mover.Materials.data() + first;
+        const int32_t* materials = mover.Values.data() + first;
         best = MaterialScore(materials[0], brain.Random);
         for (int32_t i = 1; i < count; ++i) {
             const int32_t score = MaterialScore(materials[i], brain.Random);

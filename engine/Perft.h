@@ -8,7 +8,8 @@
 
 // Counts[d - 1] is the number of results listed at depth d = 1 .. depth below the root, every
 // result the generator lists counting once. Uses the mover as a stack from its Count on (as the
-// search does) and leaves Count as it found it. Texts are not built.
+// search does) and leaves Count as it found it. Texts are not built; the last two levels only
+// count, the replies of each move worked out from the squares it changed.
 std::vector<int64_t> Perft(TMover& mover, const TBoardState& root, int32_t depth);
 
 // One move of the root and how many results at depth lie below it (1 at depth 1).

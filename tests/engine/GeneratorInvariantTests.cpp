@@ -1,4 +1,5 @@
 // Properties every generation keeps, over many random positions, rule sets and board shapes.
+#include "SearchMoves.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ void CheckSearchMoves(TGame& game, const TBoardState& input, const TMoveList& ex
         for (int32_t i = 0; i < count; ++i) {
             const auto at = static_cast<size_t>(earlier + i);
             const TBoardState& position = expected.Positions[static_cast<size_t>(i)];
-            ASSERT_EQ(mover->Materials[at], PositionMaterial(position, squareCount)) << "move " << i;
+            ASSERT_EQ(mover->Values[at], PositionMaterial(position, squareCount)) << "move " << i;
             if (count <= budget) {
                 ASSERT_EQ(mover->Positions[at], position) << "move " << i;
             }
