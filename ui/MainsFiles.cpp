@@ -113,9 +113,9 @@ void TMain::OpenGameItemClick()
         refuse(reason);
         return;
     }
-    std::vector<THistoryEntry> record{{loaded.Start, TMoveText{}}};
+    std::vector<THistoryEntry> record{{loaded.Start, TMoveText{}, TMovePath{}}};
     for (size_t i = 0; i < loaded.Positions.size(); ++i)
-        record.push_back({loaded.Positions[i], loaded.Texts[i]});
+        record.push_back({loaded.Positions[i], loaded.Texts[i], loaded.Paths[i]});
     ClearSelection();
     Controller->LoadGame(std::move(loaded.Game), std::move(record), loaded.Result);
     // The game is open; the user still learns what of the file it was read without.

@@ -44,6 +44,16 @@ inline int32_t SquareCode(const TGame& game, std::string_view name)
     return PosToSquare(*game.Board, cell);
 }
 
+// The path of a quiet move between two dark squares.
+inline TMovePath QuietPath(const TGame& game, std::string_view from, std::string_view to)
+{
+    TMovePath path;
+    path.Start = static_cast<uint8_t>(SquareCode(game, from));
+    path.StopCount = 1;
+    path.Stops[0] = static_cast<uint8_t>(SquareCode(game, to));
+    return path;
+}
+
 // A piece on a square, its code taken from the game: &TGame::WhiteMan, &TGame::BlackKing...
 struct TPiece {
     const char* Square;

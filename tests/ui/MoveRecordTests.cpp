@@ -279,10 +279,9 @@ private slots:
             return position;
         };
         constexpr int HalfMoves = 1100;
-        TMoveText text;
-        text.Assign("a1-b2");
+        const TMovePath path = QuietPath(game, "a1", "b2");
         for (int halfMove = 0; halfMove < HalfMoves; ++halfMove) {
-            window->Controller->ApplyMove(positionAt(halfMove), text);
+            window->Controller->ApplyMove(positionAt(halfMove), path);
             VerifyLastRowInView(*window);
         }
         QCOMPARE(window->Controller->HistoryCount(), HalfMoves);
