@@ -154,11 +154,10 @@ private slots:
         auto window = OpenTwoPersonWindow();
         TBoardState position = window->Controller->Game().Position;
         const int32_t sideIndex = window->Controller->Game().Board->SideIndex;
-        TMoveText text;
-        text.Assign("c3-d4");
+        const TMovePath path = QuietPath(window->Controller->Game(), "c3", "d4");
         for (int halfMove = 0; halfMove < 60; ++halfMove) {
             position[sideIndex] = static_cast<int8_t>(1 - halfMove % 2);
-            window->Controller->ApplyMove(position, text);
+            window->Controller->ApplyMove(position, path);
         }
         for (const int skin : {1, 0, 2}) {
             TModalAnswerer answer(AnswerDialogsOf<TBoardOption>([skin](TBoardOption& dialog) {
