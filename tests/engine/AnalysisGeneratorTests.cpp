@@ -94,12 +94,7 @@ TEST(AnalysisGenerator, AgreesWithTheEngineOnRandomPositions)
             SCOPED_TRACE("switches " + std::to_string(switches) + ", round " + std::to_string(round));
 
             TBoardState input;
-            const int density = 10 + below(50);
-            const int8_t codes[] = {game->WhiteMan, game->WhiteKing, game->BlackMan, game->BlackKing};
-            for (int32_t k = 0; k < board.SquareCount; ++k) {
-                const int piece = below(10) < 8 ? below(2) * 2 : below(2) * 2 + 1;
-                input[k] = below(100) < density ? codes[piece] : 0;
-            }
+            PlaceRandomPieces(*game, input, below);
             input[board.SideIndex] = static_cast<int8_t>(below(3) == 0 ? 0 : below(2) ? 1 : below(256) - 128);
             input[board.CounterIndex] = static_cast<int8_t>(below(256) - 128);
 

@@ -52,6 +52,20 @@ inline int32_t Square(const TGame& game, std::string_view name)
     return square;
 }
 
+// Random pieces of the game's four codes on the board's squares, each square taken with a random
+// density; below(n) draws from 0..n-1.
+template <typename Below>
+void PlaceRandomPieces(const TGame& game, TBoardState& position, Below below)
+{
+    const int density = 10 + below(50);
+    const int8_t codes[] = {game.WhiteMan, game.WhiteKing, game.BlackMan, game.BlackKing};
+    for (int32_t k = 0; k < game.Board->SquareCount; ++k) {
+        // Kings are rarer: flying kings among many pieces branch a lot.
+        const int piece = below(10) < 8 ? below(2) * 2 : below(2) * 2 + 1;
+        position[k] = below(100) < density ? codes[piece] : 0;
+    }
+}
+
 struct TMoveList {
     std::vector<std::string> Texts;
     std::vector<TBoardState> Positions;

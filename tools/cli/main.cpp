@@ -17,6 +17,9 @@ const TCommand Commands[] = {
      "      --analysis counts with the analysis' generator instead of the rules engine's", RunPerft},
     {"search", "[selection] --level L [--seed S]", "the computer's move at strength L (1..5), its nodes and time",
      RunSearch},
+    {"analyse", "[selection] --depth D | --nodes N | --time MS [--hash MB]",
+     "the analysis' search: one line per finished depth (score, nodes, nodes/s, best line),\n"
+     "      then its move and the position after it; --hash sizes its table (default 64 MB)", RunAnalyse},
     {"selfplay", "[selection] --white L --black L [--seed S] [--max-moves N] [--pdn FILE]",
      "a whole game between two strengths: the moves and the result (N half-moves, default 1000);\n"
      "      --pdn also saves it as a PDN file", RunSelfPlay},
