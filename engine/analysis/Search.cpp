@@ -149,9 +149,14 @@ private:
                 score = (1 << 27) - 1;
             order.emplace_back(-score, i);
         }
-        // Stable: equal scores keep the generator's order, so results never depend on the sort.
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Insertion, for the short lists and stable: equal scores keep the generator's order.
+        for (size_t i = 1; i < order.size(); ++i) {
+            const auto item = order[i];
+            size_t j = i;
+            for (; j > 0 && order[j - 1].first > item.first; --j)
+                order[j] = order[j - 1];
+            order[j] = item;
+        }
     }
 
     void RememberCutoff(const TMove<TSet>& move, int32_t ply, int32_t depth)
@@ -179,7 +184,8 @@ private:
         Keys[static_cast<size_t>(ply)] = position.Key;
         depth = std::max(depth, 0);
 
-        const TTableEntry* entry = Table.Find(position.Key);
+        // Most nodes at depth 0 are judged at once; the table, far out in memory, is for the rest.
+        const TTableEntry* entry = depth > 0 ? Table.Find(position.Key) : nullptr;
         int32_t tableMove = -1;
         if (entry != nullptr) {
             tableMove = entry->Move == NoMove ? -1 : entry->Move;
@@ -242,9 +248,10 @@ private:
                 break;
             }
         }
-        const TBound bound = best >= beta ? TBound::Lower : best > alphaAtEntry ? TBound::Exact : TBound::Upper;
-        Table.Store(position.Key, depth, ToTable(best, ply), bound,
-                    bestIndex < NoMove ? bestIndex : NoMove);
+        if (depth > 0) {
+            const TBound bound = best >= beta ? TBound::Lower : best > alphaAtEntry ? TBound::Exact : TBound::Upper;
+            Table.Store(position.Key, depth, ToTable(best, ply), bound, bestIndex < NoMove ? bestIndex : NoMove);
+        }
         return best;
     }
 
