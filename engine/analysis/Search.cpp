@@ -22,6 +22,13 @@ constexpr int32_t Infinity = WinScore + 1;
 constexpr int32_t WinBound = WinScore - MaxPly;
 constexpr uint16_t NoMove = 0xFFFF;
 
+// The table tells positions apart by their king-move counter too: the same pieces nearer the
+// king-move draw may be worth less.
+uint64_t TableKey(uint64_t key, int8_t kingMoves)
+{
+    return key ^ (static_cast<uint64_t>(static_cast<uint8_t>(kingMoves)) * 0x9E37'79B9'7F4A'7C15ull);
+}
+
 // The table holds win scores as distances from the position, not from the root.
 int32_t ToTable(int32_t score, int32_t ply)
 {
@@ -185,7 +192,8 @@ private:
         depth = std::max(depth, 0);
 
         // Most nodes at depth 0 are judged at once; the table, far out in memory, is for the rest.
-        const TTableEntry* entry = depth > 0 ? Table.Find(position.Key) : nullptr;
+        const uint64_t tableKey = TableKey(position.Key, position.KingMoves);
+        const TTableEntry* entry = depth > 0 ? Table.Find(tableKey) : nullptr;
         int32_t tableMove = -1;
         if (entry != nullptr) {
             tableMove = entry->Move == NoMove ? -1 : entry->Move;
@@ -250,7 +258,7 @@ private:
         }
         if (depth > 0) {
             const TBound bound = best >= beta ? TBound::Lower : best > alphaAtEntry ? TBound::Exact : TBound::Upper;
-            Table.Store(position.Key, depth, ToTable(best, ply), bound, bestIndex < NoMove ? bestIndex : NoMove);
+            Table.Store(tableKey, depth, ToTable(best, ply), bound, bestIndex < NoMove ? bestIndex : NoMove);
         }
         return best;
     }

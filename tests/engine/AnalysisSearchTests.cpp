@@ -78,8 +78,17 @@ TEST(AnalysisSearch, TheKingMoveCounterDraws)
     auto game = MakeGame(RulesFromBits("101111110"));
     TBoardState position = FenPosition(*game, "W:WKa1,Kc1:BKh8");
     EXPECT_GT(Analyse(*game, position, DepthLimit(4)).Score, 0);
-    position[game->Board->CounterIndex] = static_cast<int8_t>(KingMoveLimit(*game->Board) - 1);
-    EXPECT_EQ(Analyse(*game, position, DepthLimit(4)).Score, 0);
+    // c1-d2 forces h8-g7 (or any move along the long diagonal), then a1 takes it on the third ply,
+    // unless the counter has reached the draw by then.
+    const int32_t limit = KingMoveLimit(*game->Board);
+    const struct {
+        int32_t Counter;
+        int32_t Score;
+    } cases[] = {{limit - 1, 0}, {limit - 2, 0}, {limit - 3, WinScore - 3}, {0, WinScore - 3}};
+    for (const auto& c : cases) {
+        position[game->Board->CounterIndex] = static_cast<int8_t>(c.Counter);
+        EXPECT_EQ(Analyse(*game, position, DepthLimit(6)).Score, c.Score) << "counter " << c.Counter;
+    }
 }
 
 // Every move of every line is one of the rules engine's moves there, and After follows the first.
