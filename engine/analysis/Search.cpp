@@ -175,7 +175,11 @@ private:
             killers[1] = killers[0];
             killers[0] = move;
         }
-        HistoryOf(move) += depth * depth;
+        // Halved now and then, to stay below the killers' ranks however long the search runs.
+        if ((HistoryOf(move) += depth * depth) > (1 << 26)) {
+            for (int32_t& value : History)
+                value /= 2;
+        }
     }
 
     int32_t Search(const TPosition<TSet>& position, int32_t depth, int32_t alpha, int32_t beta, int32_t ply)
