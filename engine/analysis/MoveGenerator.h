@@ -52,7 +52,51 @@ public:
         return static_cast<int32_t>(list.Size() - entry);
     }
 
+    // How many moves Generate would append. Quiet moves are counted by whole sets, without
+    // writing them; scratch holds captures while they are searched and is left empty.
+    int32_t Count(const TPosition<TSet>& position, TMoveList<TSet>& scratch)
+    {
+        if (!Rules.MoveOnlyOwn)
+            return CountByGenerating(position, scratch);
+        List = &scratch;
+        WithPaths = false;
+        CaptureSteps = 0;
+        scratch.Clear();
+        return position.Side == White ? CountOwn<White>(position) : CountOwn<Black>(position);
+    }
+
 private:
+    int32_t CountByGenerating(const TPosition<TSet>& position, TMoveList<TSet>& scratch)
+    {
+        scratch.Clear();
+        const int32_t count = Generate(position, scratch, false);
+        scratch.Clear();
+        return count;
+    }
+
+    template <int C>
+    int32_t CountOwn(const TPosition<TSet>& position)
+    {
+        const TSides sides = Sides(position, C);
+        const auto captures = static_cast<int32_t>(Captures<C>(sides));
+        List->Clear();
+        if (captures > 0)
+            return captures;
+        const TBoardSteps& steps = Board.Steps;
+        int32_t count = CountSquares(StepSet<Forward<C>(0)>(steps, sides.Men) & sides.Empty) +
+                        CountSquares(StepSet<Forward<C>(1)>(steps, sides.Men) & sides.Empty);
+        ForEachSquare(sides.Kings, [&](int32_t s) {
+            for (int d = 0; d < DirectionCount; ++d) {
+                for (int32_t t = Next(d, s); t >= 0 && HasSquare(sides.Empty, t); t = Next(d, t)) {
+                    ++count;
+                    if (!Rules.LongMam)
+                        break;
+                }
+            }
+        });
+        return count;
+    }
+
     // One colour's pieces and what they see: the squares they may take and the empty squares.
     struct TSides {
         TSet Men = 0;

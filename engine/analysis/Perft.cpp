@@ -8,16 +8,18 @@ namespace Analysis {
 
 namespace {
 
-// One list per level, reused from node to node.
+// One list per level, reused from node to node; the last level only counts.
 template <typename TSet>
 void PerftNode(TMoveGenerator<TSet>& generator, const TPosition<TSet>& position, size_t level,
                std::vector<TMoveList<TSet>>& lists, std::vector<int64_t>& counts)
 {
     TMoveList<TSet>& list = lists[level];
+    if (level + 1 == counts.size()) {
+        counts[level] += generator.Count(position, list);
+        return;
+    }
     list.Clear();
     counts[level] += generator.Generate(position, list, false);
-    if (level + 1 == counts.size())
-        return;
     for (const TMove<TSet>& move : list.Moves)
         PerftNode(generator, MakeMove(position, move), level + 1, lists, counts);
 }

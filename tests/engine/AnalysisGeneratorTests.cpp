@@ -43,7 +43,7 @@ std::vector<TMoveRecord> EngineMoves(TGame& game, const TBoardState& input)
 }
 
 // Also checks on the way that make keeps the key what it is worked out from scratch, and that
-// generating without paths finds the same moves in the same order.
+// generating without paths finds the same moves in the same order, as many as counting finds.
 template <typename TSet>
 std::vector<TMoveRecord> AnalysisMoves(const TGame& game, const TBoardState& input)
 {
@@ -60,6 +60,8 @@ std::vector<TMoveRecord> AnalysisMoves(const TGame& game, const TBoardState& inp
     EXPECT_EQ(generator.Generate(position, bare, false), count);
     EXPECT_TRUE(bare.Paths.empty());
     EXPECT_TRUE(std::equal(bare.Moves.begin(), bare.Moves.end(), list.Moves.begin() + 1, list.Moves.end()));
+    EXPECT_EQ(generator.Count(position, bare), count);
+    EXPECT_EQ(bare.Size(), 0u);
 
     std::vector<TMoveRecord> records;
     for (size_t i = 1; i < list.Size(); ++i) {
