@@ -85,15 +85,7 @@ private:
         const TBoardSteps& steps = Board.Steps;
         int32_t count = CountSquares(StepSet<Forward<C>(0)>(steps, sides.Men) & sides.Empty) +
                         CountSquares(StepSet<Forward<C>(1)>(steps, sides.Men) & sides.Empty);
-        ForEachSquare(sides.Kings, [&](int32_t s) {
-            for (int d = 0; d < DirectionCount; ++d) {
-                for (int32_t t = Next(d, s); t >= 0 && HasSquare(sides.Empty, t); t = Next(d, t)) {
-                    ++count;
-                    if (!Rules.LongMam)
-                        break;
-                }
-            }
-        });
+        ForEachSquare(sides.Kings, [&](int32_t s) { KingTargets(sides, s, [&](int32_t) { ++count; }); });
         return count;
     }
 
@@ -202,15 +194,22 @@ private:
         ManQuietMoves<C, Forward<C>(0)>(sides);
         ManQuietMoves<C, Forward<C>(1)>(sides);
         ForEachSquare(sides.Kings, [&](int32_t s) {
-            for (int d = 0; d < DirectionCount; ++d) {
-                for (int32_t t = Next(d, s); t >= 0 && HasSquare(sides.Empty, t); t = Next(d, t)) {
-                    AddQuiet(s, t, PieceKind(C, true));
-                    if (!Rules.LongMam)
-                        break;
-                }
-            }
+            KingTargets(sides, s, [&](int32_t t) { AddQuiet(s, t, PieceKind(C, true)); });
         });
         return List->Size() - start;
+    }
+
+    // The squares a king on s can step to: along each direction, one square unless kings fly.
+    template <typename Visit>
+    void KingTargets(const TSides& sides, int32_t s, Visit visit) const
+    {
+        for (int d = 0; d < DirectionCount; ++d) {
+            for (int32_t t = Next(d, s); t >= 0 && HasSquare(sides.Empty, t); t = Next(d, t)) {
+                visit(t);
+                if (!Rules.LongMam)
+                    break;
+            }
+        }
     }
 
     template <int C, int D>
