@@ -115,6 +115,22 @@ TEST(AnalysisGenerator, AgreesWithTheEngineOnRandomPositions)
     EXPECT_GT(captures, 5000);
 }
 
+// Monstrous capture trees: the generation is cut after as many capture steps, at the same move.
+TEST(AnalysisGenerator, AgreesWhereTheCaptureStepsRunOut)
+{
+    for (const char* rules : {"101111100", "101110100", "101111101", "101110101"}) {
+        for (const int32_t size : {10, 14}) {
+            SCOPED_TRACE(std::string(rules) + " on " + std::to_string(size));
+            auto game = MakeGame(RulesFromBits(rules), size, size);
+            const TBoardState start = FenPosition(*game, LatticeFen(size));
+            const std::vector<TMoveRecord> found = WithSquareSet(*game->Board, [&](auto set) {
+                return AnalysisMoves<decltype(set)>(*game, start);
+            });
+            ASSERT_EQ(found, EngineMoves(*game, start));
+        }
+    }
+}
+
 TEST(AnalysisGenerator, PerftOfTheStandardGamesAgrees)
 {
     const int32_t depths[StandardGameCount] = {7, 7, 5, 7, 6, 5, 5, 7};

@@ -66,6 +66,21 @@ void PlaceRandomPieces(const TGame& game, TBoardState& position, Below below)
     }
 }
 
+// A flying White king on a1 in a lattice of Black men: every square with an odd column and row.
+inline std::string LatticeFen(int32_t size)
+{
+    std::string fen = "W:WKa1:B";
+    for (int32_t row = 1; row < size; row += 2) {
+        for (int32_t column = 1; column < size; column += 2) {
+            if (fen.back() != 'B')
+                fen += ',';
+            fen += static_cast<char>('a' + column);
+            fen += std::to_string(row + 1);
+        }
+    }
+    return fen;
+}
+
 struct TMoveList {
     std::vector<std::string> Texts;
     std::vector<TBoardState> Positions;
