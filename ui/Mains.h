@@ -148,9 +148,6 @@ private:
     void ShowComputerFailure(const QString& detail);
     void RemoveLastMoveText();
 
-    bool CompleteMove(int32_t square);
-    void ExtendOrStartPath(const TSquarePos& cell, std::string_view square);
-    bool AnyLegalMoveGoesOnFrom(const std::vector<int32_t>& clicked) const;
     void ClearSelection();
 
     // Shows the players dialog; true when it was accepted.
