@@ -171,7 +171,8 @@ private:
         if (Current.Tag(tag.Name))
             FinishGame();
         At = quote + 1;
-        while (At < lineEnd && Text[At] != '"') {
+        // No value spans a line end, a CR of CRLF or of old Mac files included.
+        while (At < lineEnd && Text[At] != '"' && Text[At] != '\r') {
             if (Text[At] == '\\' && At + 1 < lineEnd && (Text[At + 1] == '"' || Text[At + 1] == '\\'))
                 ++At;
             tag.Value += Text[At];
