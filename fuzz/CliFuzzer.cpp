@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TSelection selection;
     try {
         selection = LoadSelection(options);
+        // What the commands take besides the selection: a flag, a wide number, a file.
+        options.Flag("help");
+        options.Integer("seed", 0, std::numeric_limits<int64_t>::max());
         options.Argument();
         options.CheckAllUsed();
     } catch (const TCliError&) {
