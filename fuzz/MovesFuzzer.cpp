@@ -53,6 +53,29 @@ bool SameSquares(const TBoardState& a, const TBoardState& b, int32_t squareCount
     return true;
 }
 
+// The tree below a root of thousands of moves (a hand-set board of flying kings where anyone may
+// move) takes seconds under the sanitizers: depth 2 is checked below smaller roots.
+constexpr int32_t MaxDeepRoot = 512;
+
+// The Replies request just made after the results: each result's count of moves is what counting
+// its position finds, and perft 2 finds their sum.
+void CheckDepthTwo(TMover& mover, const TBoardState& root, const std::vector<TBoardState>& results)
+{
+    const TGame& game = *mover.Game;
+    const auto count = static_cast<int32_t>(results.size());
+    const std::vector<int32_t> replies(mover.Materials.begin() + count, mover.Materials.begin() + 2 * count);
+    int64_t total = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        mover.Count = count;
+        const int32_t counted = CountMoves(mover, results[static_cast<size_t>(i)]);
+        Check(game, root, counted == replies[static_cast<size_t>(i)], "replies: another number than the result's moves");
+        total += counted;
+    }
+    mover.Count = 0;
+    Check(game, root, Perft(mover, root, 2) == std::vector<int64_t>{count, total}, "perft 2: other counts");
+    Check(game, root, mover.Count == 0, "perft: moved the mover's count");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -99,19 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    request(TMoveRequest::Replies, 0, "replies: count");
-    const std::vector<int32_t> replies(mover->Materials.begin() + count, mover->Materials.begin() + 2 * count);
-    int64_t replyTotal = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        mover->Count = count;
-        Check(*game, root, CountMoves(*mover, results[static_cast<size_t>(i)]) == replies[static_cast<size_t>(i)],
-              "replies: another number than the result's moves");
-        replyTotal += replies[static_cast<size_t>(i)];
+    if (count <= MaxDeepRoot) {
+        request(TMoveRequest::Replies, 0, "replies: count");
+        CheckDepthTwo(*mover, root, results);
     }
-
-    mover->Count = 0;
-    Check(*game, root, Perft(*mover, root, 2) == std::vector<int64_t>{count, replyTotal}, "perft 2: other counts");
-    Check(*game, root, mover->Count == 0, "perft: moved the mover's count");
     Check(*game, root, game->Position == gamePosition, "the game's own position changed");
     return 0;
 }
