@@ -40,6 +40,19 @@ bool PlacePiece(const TGame& game, int32_t square, bool white, bool king, TBoard
     return true;
 }
 
+// "K" before a square marks a king. A lower-case "k" does too, unless a row number follows it on a
+// board wide enough to have a column k: "k1" is then the square k1, as we write it.
+bool IsKingMark(const TBoard& board, std::string_view item)
+{
+    constexpr int32_t ColumnK = 'k' - 'a';
+    if (item[0] == 'K')
+        return true;
+    if (item[0] != 'k')
+        return false;
+    const bool rowFollows = item.size() > 1 && item[1] >= '0' && item[1] <= '9';
+    return !rowFollows || board.Width <= ColumnK;
+}
+
 // One side's list: "K13,5,21-24".
 bool ReadList(const TGame& game, const TPdnNotation& notation, std::string_view list, bool white,
               TBoardState& position, std::string& reason)
@@ -48,7 +61,7 @@ bool ReadList(const TGame& game, const TPdnNotation& notation, std::string_view 
     for (std::string_view item : Split(list, ',')) {
         if (item.empty())
             continue;
-        const bool king = item[0] == 'K' || item[0] == 'k';
+        const bool king = IsKingMark(board, item);
         const std::string_view squares = king ? item.substr(1) : item;
         const size_t dash = squares.find('-');
         const int32_t first = PdnTextToSquare(board, notation, squares.substr(0, dash));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unordered_set>
 
 namespace {
 
@@ -30,6 +31,14 @@ char Lower(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+std::string LowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        c = Lower(c);
+    return lower;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -50,17 +59,6 @@ bool LooksBinary(std::string_view text)
         if (c == 0x1A && i + 1 == text.size())
             continue;
         if ((c < 0x20 && !IsSpace(static_cast<char>(c))) || c == 0x7F)
-            return true;
-    }
-    return false;
-}
-
-bool IsResult(std::string_view word)
-{
-    static constexpr std::array<std::string_view, 9> results = {"1-0", "0-1", "1/2-1/2", "2-0", "0-2",
-                                                                "1-1", "0-0", "*",   "½-½"};
-    for (std::string_view result : results) {
-        if (word == result)
             return true;
     }
     return false;
@@ -115,6 +113,8 @@ private:
     bool CurrentHasContent = false;
     // A move such as "1-" whose second square comes as the next word ("1- 6").
     bool OpenMove = false;
+    // The current game's tag names in lower case.
+    std::unordered_set<std::string> TagNames;
 
     void SkipPast(char end)
     {
@@ -150,37 +150,62 @@ private:
         Current = TPdnGame{};
         CurrentHasContent = false;
         OpenMove = false;
+        TagNames.clear();
     }
 
-    // [Name "value"]; a damaged tag (no quotes, no closing bracket) ends at the end of its line.
+    // [Name "value"]; a damaged tag (no quotes, no closing bracket) ends at the end of its line,
+    // and one the end of the text cuts marks its game. Each character is looked at once, so a file
+    // of many tags reads in one pass.
     void ReadTag()
     {
         if (!Current.Moves.empty() || !Current.Terminator.empty())
             FinishGame();
         ++At;
-        const size_t lineEnd = std::min(Text.find('\n', At), Text.size());
-        const size_t quote = Text.find('"', At);
-        const size_t close = Text.find(']', At);
-        if (quote >= lineEnd || (close < quote)) {
-            At = close < lineEnd ? close + 1 : lineEnd;
+        const size_t nameStart = At;
+        SkipUntil("\"]\n");
+        if (At == Text.size()) {
+            MarkCutInTag();
+            return;
+        }
+        if (Text[At] != '"') {
+            At += Text[At] == ']' ? 1 : 0;
             return;
         }
         TPdnTag tag;
-        tag.Name = Trim(Text.substr(At, quote - At));
+        tag.Name = Trim(Text.substr(nameStart, At - nameStart));
         // A game of tags alone, with no terminator, ends where a tag it already has comes again.
-        if (Current.Tag(tag.Name))
+        std::string key = LowerCase(tag.Name);
+        if (TagNames.count(key) != 0)
             FinishGame();
-        At = quote + 1;
+        TagNames.insert(std::move(key));
+        ++At;
         // No value spans a line end, a CR of CRLF or of old Mac files included.
-        while (At < lineEnd && Text[At] != '"' && Text[At] != '\r') {
-            if (Text[At] == '\\' && At + 1 < lineEnd && (Text[At + 1] == '"' || Text[At + 1] == '\\'))
+        while (At < Text.size() && Text[At] != '"' && Text[At] != '\n' && Text[At] != '\r') {
+            if (Text[At] == '\\' && At + 1 < Text.size() && (Text[At + 1] == '"' || Text[At + 1] == '\\'))
                 ++At;
             tag.Value += Text[At];
             ++At;
         }
-        const size_t tagEnd = Text.find(']', At);
-        At = tagEnd < lineEnd ? tagEnd + 1 : lineEnd;
+        SkipUntil("]\n");
         Current.Tags.push_back(std::move(tag));
+        CurrentHasContent = true;
+        if (At == Text.size())
+            MarkCutInTag();
+        else
+            At += Text[At] == ']' ? 1 : 0;
+    }
+
+    // Moves At to the first of stops, or to the end of the text.
+    void SkipUntil(std::string_view stops)
+    {
+        while (At < Text.size() && stops.find(Text[At]) == std::string_view::npos)
+            ++At;
+    }
+
+    // The file ends before the tag's closing bracket: it was cut short.
+    void MarkCutInTag()
+    {
+        Current.CutInTag = true;
         CurrentHasContent = true;
     }
 
@@ -197,9 +222,11 @@ private:
     {
         if (word.empty() || word[0] == '$')  // NAG
             return;
-        if (IsResult(word)) {
+        // A lone "-" ends a game of unknown result, unless it is the dash of a padded move.
+        const std::string_view result = OpenMove && word == "-" ? std::string_view() : PdnResultWord(word);
+        if (!result.empty()) {
             if (Current.Terminator.empty())
-                Current.Terminator = std::string(word);
+                Current.Terminator = std::string(result);
             CurrentHasContent = true;
             FinishGame();
             return;
@@ -231,6 +258,25 @@ private:
 };
 
 }  // namespace
+
+std::string_view PdnResultWord(std::string_view word)
+{
+    struct TResultWord {
+        std::string_view Written;
+        std::string_view Usual;
+    };
+    static constexpr std::array<TResultWord, 15> results = {{
+        {"1-0", "1-0"}, {"0-1", "0-1"}, {"1/2-1/2", "1/2-1/2"}, {"2-0", "2-0"}, {"0-2", "0-2"},
+        {"1-1", "1-1"}, {"0-0", "0-0"}, {"*", "*"}, {"½-½", "½-½"},
+        // Scores with a colon, as some exporters write them, and a dash for an unknown result.
+        {"2:0", "2-0"}, {"0:2", "0-2"}, {"1:1", "1-1"}, {"1:0", "1-0"}, {"0:1", "0-1"}, {"-", "*"},
+    }};
+    for (const TResultWord& result : results) {
+        if (word == result.Written)
+            return result.Usual;
+    }
+    return {};
+}
 
 const std::string* TPdnGame::Tag(std::string_view name) const
 {

@@ -17,12 +17,18 @@ struct TPdnGame {
     // Main-line moves as written, move numbers dropped and padding inside a move closed up
     // ("1- 6" becomes "1-6").
     std::vector<std::string> Moves;
-    // The game's terminator ("1-0", "2-0", "*", ...), empty when the game has none.
+    // The game's terminator in its usual form ("1-0", "2-0", "*", ...), empty when the game has none.
     std::string Terminator;
+    // The file ends inside one of the game's tags.
+    bool CutInTag = false;
 
     // The value of the first tag of that name (case-insensitive), or nullptr.
     const std::string* Tag(std::string_view name) const;
 };
+
+// The usual form of a result as a terminator or the Result tag writes it ("2:0" is "2-0", a lone
+// "-" is "*"), or empty when word is no result.
+std::string_view PdnResultWord(std::string_view word);
 
 // Files above this size are refused rather than read.
 inline constexpr size_t MaxPdnTextSize = 2 * 1024 * 1024;

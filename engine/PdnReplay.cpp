@@ -20,20 +20,33 @@ bool IsSeparator(char c)
     return c == '-' || c == 'x' || c == 'X' || c == ':';
 }
 
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // The squares of a written move; empty when a part names no square. The separators are not
-// trusted: files write "x" on quiet moves and "-" on captures.
+// trusted: files write "x" on quiet moves and "-" on captures. Square names may also follow each
+// other with no separator at all ("c3d4").
 TSquares WrittenSquares(const TBoard& board, const TPdnNotation& notation, std::string_view text)
 {
     TSquares squares;
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !IsSeparator(text[i]))
+        const bool separator = i < text.size() && IsSeparator(text[i]);
+        const bool nextName = i < text.size() && i > start && IsLetter(text[i]) && IsDigit(text[i - 1]);
+        if (i < text.size() && !separator && !nextName)
             continue;
         const int32_t square = PdnTextToSquare(board, notation, text.substr(start, i - start));
         if (square < 0)
             return {};
         squares.push_back(square);
-        start = i + 1;
+        start = separator ? i + 1 : i;
     }
     if (squares.size() < 2)
         return {};
@@ -53,13 +66,20 @@ TSquares TextSquares(const TBoard& board, std::string_view text)
     return squares;
 }
 
-// Whether a legal move's squares fit the written ones: the same first and last square and, when
-// withInner, the written squares between them in the same order.
-bool Fits(const TSquares& legal, const TSquares& written, bool withInner)
+// How a written move is matched against a legal one, tried in this order.
+enum class TFit {
+    Exact,      // every square of the legal move's text, and no other
+    WithInner,  // the same first and last square, and the written squares between them in order
+    StartEnd,   // the same first and last square
+};
+
+bool Fits(const TSquares& legal, const TSquares& written, TFit fit)
 {
+    if (fit == TFit::Exact)
+        return legal == written;
     if (legal.front() != written.front() || legal.back() != written.back())
         return false;
-    if (!withInner)
+    if (fit == TFit::StartEnd)
         return true;
     size_t at = 1;
     for (size_t i = 1; i + 1 < written.size(); ++i) {
@@ -92,19 +112,20 @@ public:
         Mover->Game = &Game;
         const int32_t count = GenerateMoves(*Mover, position, true);
         std::vector<TCandidate> found;
-        for (bool withInner : {true, false}) {
+        // A text that is one move's in full is that move; a shortened one is tried only after,
+        // and inner squares that fit no route are tried again as a start-end text.
+        for (TFit fit : {TFit::Exact, TFit::WithInner, TFit::StartEnd}) {
             for (int32_t i = 0; i < count; ++i) {
                 const auto at = static_cast<size_t>(i);
                 const TBoardState& result = Mover->Positions[at];
-                if (!Fits(TextSquares(*Game.Board, Mover->Texts[at].View()), written, withInner))
+                if (!Fits(TextSquares(*Game.Board, Mover->Texts[at].View()), written, fit))
                     continue;
                 const bool known = std::any_of(found.begin(), found.end(),
                                                [&](const TCandidate& c) { return c.Position == result; });
                 if (!known)
                     found.push_back({result, Mover->Texts[at]});
             }
-            // Inner squares that fit no route are tried again as a start-end text.
-            if (!found.empty() || written.size() == 2)
+            if (!found.empty())
                 break;
         }
         return found;
@@ -158,9 +179,12 @@ void ReadHeader(const TPdnGame& pdn, const TPdnNotation& notation, TLoadedGame& 
     loaded.Date = TagOrEmpty(pdn, "Date");
     // A "*" terminator often stands where the Result tag knows better.
     const std::string* tag = pdn.Tag("Result");
+    const std::string_view tagResult = tag ? PdnResultWord(*tag) : std::string_view();
     std::string_view result = "*";
     if (!pdn.Terminator.empty() && pdn.Terminator != "*")
         result = pdn.Terminator;
+    else if (!tagResult.empty())
+        result = tagResult;
     else if (tag && !tag->empty())
         result = *tag;
     loaded.ResultText = std::string(result);
@@ -177,9 +201,14 @@ int32_t PdnMoveNumber(bool blackToMove, size_t ply)
 bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
 {
     error = TPdnError{};
+    if (pdn.CutInTag) {
+        error.Reason = Strings::PdnCutInTag;
+        return false;
+    }
     TPdnSetup setup;
     if (!SetUpPdnGame(pdn, setup, error.Reason))
         return false;
+    loaded.Notices = setup.Notices;
     loaded.Game = std::move(setup.Game);
     TGame& game = *loaded.Game;
     const TBoard& board = *game.Board;

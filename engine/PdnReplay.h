@@ -31,6 +31,8 @@ struct TLoadedGame {
     std::string Date;
     std::string ResultText;  // as the file writes it ("*" when it gives none)
     TGameResult Result = TGameResult::Unknown;
+    // Russian sentences on what of the file was passed over, such as a GameType we do not know.
+    std::vector<std::string> Notices;
 };
 
 // Builds and replays one game. On failure returns false with error filled; loaded then holds the

@@ -76,10 +76,12 @@ struct TShape {
     int32_t FreeRows = 2;
 };
 
+// GameType is "Type[,Colour,Width,Height,Notation[,Invert]]"; a type we do not know counts as no
+// tag at all.
 bool ReadGameType(const TPdnGame& pdn, TShape& shape, TPdnSetup& setup, std::string& reason)
 {
     const std::string* tag = pdn.Tag("GameType");
-    int32_t gameType = 0;
+    const TPdnVariant* variant = nullptr;
     std::vector<std::string_view> fields;
     if (tag && !tag->empty()) {
         std::string_view rest = *tag;
@@ -95,15 +97,14 @@ bool ReadGameType(const TPdnGame& pdn, TShape& shape, TPdnSetup& setup, std::str
             reason = BadTag("GameType", *tag);
             return false;
         }
-        gameType = *number;
-    } else {
-        gameType = GuessGameType(pdn);
+        variant = FindPdnVariant(*number);
+        if (!variant) {
+            setup.Notices.push_back(FormatText(Strings::PdnUnknownGameType, {*tag}));
+            fields.clear();
+        }
     }
-    const TPdnVariant* variant = FindPdnVariant(gameType);
-    if (!variant) {
-        reason = FormatText(Strings::PdnUnknownGameType, {*tag});
-        return false;
-    }
+    if (!variant)
+        variant = FindPdnVariant(GuessGameType(pdn));
     shape.Rules = variant->Rules;
     shape.Width = variant->Width;
     shape.Height = variant->Height;
@@ -120,6 +121,15 @@ bool ReadGameType(const TPdnGame& pdn, TShape& shape, TPdnSetup& setup, std::str
         }
         shape.Width = *width;
         shape.Height = *height;
+    }
+    // The invert flag is 1 when the bottom-left square is not a playing one.
+    if (fields.size() >= 6) {
+        const std::optional<int32_t> invert = ParseNumber(fields[5]);
+        if (!invert || (*invert != 0 && *invert != 1)) {
+            reason = BadTag("GameType", *tag);
+            return false;
+        }
+        shape.A1Color = (*invert == 1) == variant->A1Light ? 1 : 0;
     }
     return true;
 }

@@ -8,12 +8,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct TPdnSetup {
     // Its Position is the game's starting position.
     std::unique_ptr<TGame> Game;
     TPdnNotation Notation;
     const char* PartialRules = nullptr;  // see TPdnVariant
+    std::vector<std::string> Notices;    // see TLoadedGame
 };
 
 // Returns false with a Russian reason for a bad tag value, a game or board we cannot play, or a

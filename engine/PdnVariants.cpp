@@ -18,7 +18,7 @@ TPdnVariant FromStandard(int32_t gameType, int standard, bool numeric, TPdnNumbe
 {
     const TStandardGame& preset = StandardGames[static_cast<size_t>(standard)];
     return {gameType, preset.Rules, preset.Width, preset.Height, preset.FreeRows,
-            TPdnNotation{numeric, numbering, firstMoverIsBlack}, nullptr};
+            TPdnNotation{numeric, numbering, firstMoverIsBlack, false}, nullptr, false};
 }
 
 // The four games we play exactly come first: they are also what we write.
@@ -36,10 +36,13 @@ const std::array<TPdnVariant, 6>& Variants()
             // light there, so the board is our 8x8 seen in a mirror.
             FromStandard(22, American, true, TPdnNumbering::FromTopRight, false),
         };
+        list[1].Notation.TwoPointScores = true;
+        list[4].Notation.TwoPointScores = true;
         list[4].Width = 8;
         list[4].Height = 8;
         list[4].PartialRules = Strings::PdnBrazilianRules;
         list[5].PartialRules = Strings::PdnItalianRules;
+        list[5].A1Light = true;
         return list;
     }();
     return variants;

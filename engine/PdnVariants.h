@@ -15,12 +15,14 @@ enum class TPdnNumbering {
     FromTopRight,     // rows from the top, each right to left (Italian, on our mirrored board)
 };
 
-// How a game writes squares and colours.
+// How a game writes squares, colours and results.
 struct TPdnNotation {
     bool Numeric = false;  // moves written with square numbers rather than names
     TPdnNumbering Numbering = TPdnNumbering::FromTopLeft;  // also for numbers in a FEN
     // English checkers calls the side that moves first Black: colours swap in tags, FEN and result.
     bool FirstMoverIsBlack = false;
+    // International draughts scores a win 2-0 and a draw 1-1.
+    bool TwoPointScores = false;
 };
 
 struct TPdnVariant {
@@ -32,6 +34,8 @@ struct TPdnVariant {
     TPdnNotation Notation;
     // Null when our rules are this game's; else why its moves are checked only approximately.
     const char* PartialRules;
+    // The game's own board has a light bottom-left square; we play it on our board in a mirror.
+    bool A1Light;
 };
 
 // The variant of a GameType number, or nullptr for one we cannot play.

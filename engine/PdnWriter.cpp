@@ -71,15 +71,15 @@ std::string WrittenMove(const TBoard& board, const TPdnNotation& notation, std::
 
 }  // namespace
 
-const char* PdnResultText(TGameResult result)
+const char* PdnResultText(TGameResult result, bool twoPointScores)
 {
     switch (result) {
     case TGameResult::WhiteWon:
-        return "1-0";
+        return twoPointScores ? "2-0" : "1-0";
     case TGameResult::BlackWon:
-        return "0-1";
+        return twoPointScores ? "0-2" : "0-1";
     case TGameResult::Draw:
-        return "1/2-1/2";
+        return twoPointScores ? "1-1" : "1/2-1/2";
     case TGameResult::Unknown:
         break;
     }
@@ -93,7 +93,7 @@ std::string WritePdnGame(const TGame& game, const TBoardState& start, const std:
     const TPdnVariant* variant = WrittenPdnVariant(game);
     const TPdnNotation notation = variant ? variant->Notation : TPdnNotation{};
     const bool swap = notation.FirstMoverIsBlack;
-    const std::string resultText = PdnResultText(swap ? Swapped(result) : result);
+    const std::string resultText = PdnResultText(swap ? Swapped(result) : result, notation.TwoPointScores);
 
     std::string text;
     AddTag(text, "Event", header.Event);
@@ -104,9 +104,11 @@ std::string WritePdnGame(const TGame& game, const TBoardState& start, const std:
     if (variant) {
         AddTag(text, "GameType", std::to_string(variant->GameType));
     } else {
-        // Our home game's number with the board in the long form; our own tags say the rest.
+        // Our home game's number with the board and the colour of a1 in the long form; our own
+        // tags say the rest.
         AddTag(text, "GameType",
-               "25,W," + std::to_string(board.Width) + "," + std::to_string(board.Height) + ",A0,0");
+               "25,W," + std::to_string(board.Width) + "," + std::to_string(board.Height) + ",A0," +
+                   (board.A1Color ? "0" : "1"));
     }
     if (!IsSetupPosition(game, start)) {
         AddTag(text, "SetUp", "1");

@@ -19,5 +19,6 @@ struct TPdnHeader {
 std::string WritePdnGame(const TGame& game, const TBoardState& start, const std::vector<TMoveText>& moves,
                          TGameResult result, const TPdnHeader& header);
 
-// The text of a result as PDN writes it in our colours ("1-0" when White won).
-const char* PdnResultText(TGameResult result);
+// The text of a result as PDN writes it in our colours ("1-0" when White won, "2-0" where a win
+// scores two points).
+const char* PdnResultText(TGameResult result, bool twoPointScores);

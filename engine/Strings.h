@@ -52,7 +52,9 @@ inline constexpr const char* PdnBinary = "Файл не текстовый: эт
 inline constexpr const char* PdnNoGames = "В файле нет ни одной партии.";
 inline constexpr const char* PdnNoSuchGame = "В файле нет партии номер %s.";
 inline constexpr const char* PdnBadTagValue = "Неверное значение тега %s: «%s»";
-inline constexpr const char* PdnUnknownGameType = "Игра GameType «%s» не поддерживается";
+inline constexpr const char* PdnUnknownGameType =
+    "Игра GameType «%s» не поддерживается: тег пропущен, игра определена по записи ходов.";
+inline constexpr const char* PdnCutInTag = "Файл обрывается внутри тега";
 inline constexpr const char* PdnBadFen = "Неверная позиция FEN «%s»: %s";
 inline constexpr const char* PdnFenFields = "нужны три части через двоеточие";
 inline constexpr const char* PdnFenSide = "первой должна стоять сторона хода, W или B";

@@ -106,7 +106,11 @@ void TMain::OpenGameItemClick()
     TLoadedGame loaded;
     TPdnError replayError;
     if (!ReplayPdnGame(games[chosen], loaded, replayError)) {
-        refuse(PdnErrorMessage(replayError));
+        // What the file was read without may be why it does not replay.
+        std::string reason = PdnErrorMessage(replayError);
+        for (const std::string& notice : loaded.Notices)
+            reason += " " + notice;
+        refuse(reason);
         return;
     }
     std::vector<THistoryEntry> record{{loaded.Start, TMoveText{}}};
@@ -114,6 +118,9 @@ void TMain::OpenGameItemClick()
         record.push_back({loaded.Positions[i], loaded.Texts[i]});
     ClearSelection();
     Controller->LoadGame(std::move(loaded.Game), std::move(record), loaded.Result);
+    // The game is open; the user still learns what of the file it was read without.
+    for (const std::string& notice : loaded.Notices)
+        ShowMessageBox(this, TMessageIcon::Warning, QString::fromStdString(notice));
 }
 
 void TMain::CopyPositionItemClick()

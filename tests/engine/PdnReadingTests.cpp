@@ -61,6 +61,16 @@ const std::vector<TReadCase> ReadCases = {
      "[Type de jeu \"20\"]\n[&#x00c9;v&#x00e9;nement \"x\"]\n[Broken \"no end\n[NoValue]\n1. 33-29 *", 1,
      {"f4-g5"}, "*"},
     {"byte_order_mark", "\xEF\xBB\xBF[GameType \"25\"] 1. c3-d4 *", 1, {"c3-d4"}, "*"},
+    {"lone_dash_ends_a_game_of_unknown_result",
+     "[Event \"a\"]\n1. c3-d4 f6-g5 -\n[Event \"b\"]\n[Result \"-\"]\n1. c3-b4 -\n", 2, {"c3-d4", "f6-g5"}, "*"},
+    {"padded_move_before_a_lone_dash", "[GameType \"20\"]\n1. 32- 28 -", 1, {"d4-e5"}, "*"},
+    {"unknown_game_type_inferred_from_the_notation", "[Gametype \"100\"]\n1. 33-29 17-21 *", 1,
+     {"f4-g5", "c7-b6"}, "*"},
+    {"tag_names_in_any_case", "[gametype \"21\"] [RESULT \"1-0\"]\n1. 11-15 *", 1, {"c3-d4"}, "1-0"},
+    {"result_with_a_colon", "[GameType \"20\"]\n1. 32-28 2:0", 1, {"d4-e5"}, "2-0"},
+    {"result_tag_with_a_colon", "[Result \"0:2\"]\n[GameType \"20\"]\n1. 32-28 *", 1, {"d4-e5"}, "0-2"},
+    {"moves_without_separators", "1. c3d4 f6g5 2. d4e5 *", 1, {"c3-d4", "f6-g5", "d4-e5"}, "*"},
+    {"capture_without_separators", "[FEN \"W:Wc3:Bd4,d6,f6\"]\n1. c3e5g7 *", 1, {"c3:e5:g7"}, "*"},
 };
 
 class PdnReading : public testing::TestWithParam<TReadCase> {};
@@ -87,23 +97,119 @@ TEST_P(PdnReading, GivesTheGamesMovesAndResult)
 INSTANTIATE_TEST_SUITE_P(Texts, PdnReading, testing::ValuesIn(ReadCases),
                          [](const testing::TestParamInfo<TReadCase>& info) { return info.param.Name; });
 
-// Short kings: two routes round the same four men end on the starting square with the same
-// position; the written middle squares keep the route that was played.
-TEST(PdnReading, WrittenMiddleSquaresKeepTheRoute)
+// The first game of text replayed; a text that does not read or replay fails the test.
+TLoadedGame ReplayedFirstGame(const std::string& text)
 {
-    const std::string tags = "[ZorvinRules \"101101110\"] [FEN \"W:WKh4:Be3,e5,g3,g5\"]\n1. ";
-    for (const auto& [written, text] : {std::pair{"h4:f2:d4:f6:h4", "h4:f2:d4:f6:h4"},
-                                        {"h4:f6:d4:f2:h4", "h4:f6:d4:f2:h4"},
-                                        {"h4xh4", "h4:f2:d4:f6:h4"}}) {
-        std::vector<TPdnGame> games;
-        std::string error;
-        ASSERT_TRUE(ReadPdn(tags + written + " *", games, error));
-        TLoadedGame loaded;
-        TPdnError replayError;
-        ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    std::vector<TPdnGame> games;
+    std::string error;
+    TLoadedGame loaded;
+    TPdnError replayError;
+    if (!ReadPdn(text, games, error))
+        ADD_FAILURE() << error;
+    else if (!ReplayPdnGame(games.front(), loaded, replayError))
+        ADD_FAILURE() << PdnErrorMessage(replayError);
+    return loaded;
+}
+
+// The move a written text stands for. Short kings: two routes round the same four men end on the
+// starting square with the same position, and the written middle squares keep the route played.
+// White man a1 among six black men: two long routes and a short one end on a5, and the short
+// one's full text is also a shortened form of both long ones.
+TEST(PdnReading, WrittenTextGivesTheMovePlayed)
+{
+    const std::string shortKings = "[ZorvinRules \"101101110\"] [FEN \"W:WKh4:Be3,e5,g3,g5\"]\n1. ";
+    const std::string sixMen = "[GameType \"25\"] [FEN \"W:Wa1:Bb2,b4,d2,d4,f2,f4\"]\n1. ";
+    const struct {
+        const std::string& Tags;
+        const char* Written;
+        const char* Text;
+    } cases[] = {
+        {shortKings, "h4:f2:d4:f6:h4", "h4:f2:d4:f6:h4"},
+        {shortKings, "h4:f6:d4:f2:h4", "h4:f6:d4:f2:h4"},
+        {shortKings, "h4xh4", "h4:f2:d4:f6:h4"},
+        {sixMen, "a1:c3:e1:g3:e5:c3:a5", "a1:c3:e1:g3:e5:c3:a5"},
+        {sixMen, "a1:c3:e5:g3:e1:c3:a5", "a1:c3:e5:g3:e1:c3:a5"},
+        {sixMen, "a1:c3:a5", "a1:c3:a5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Written);
+        const TLoadedGame loaded = ReplayedFirstGame(c.Tags + c.Written + " *");
         ASSERT_EQ(loaded.Texts.size(), 1u);
-        EXPECT_EQ(loaded.Texts[0].Str(), text);
+        EXPECT_EQ(loaded.Texts[0].Str(), c.Text);
     }
+}
+
+// Every way a result is written, as terminator or tag, gives the same result; an international
+// file scores 2-0, 1-1 and 0-2.
+TEST(PdnReading, ResultsInEveryForm)
+{
+    const std::pair<const char*, TGameResult> results[] = {
+        {"1-0", TGameResult::WhiteWon},  {"2-0", TGameResult::WhiteWon}, {"2:0", TGameResult::WhiteWon},
+        {"0-1", TGameResult::BlackWon},  {"0-2", TGameResult::BlackWon}, {"0:2", TGameResult::BlackWon},
+        {"1/2-1/2", TGameResult::Draw},  {"1-1", TGameResult::Draw},     {"1:1", TGameResult::Draw},
+        {"*", TGameResult::Unknown},     {"-", TGameResult::Unknown},
+    };
+    for (const auto& [written, result] : results) {
+        SCOPED_TRACE(written);
+        for (const std::string& text : {"[GameType \"20\"]\n1. 32-28 " + std::string(written),
+                                        "[Result \"" + std::string(written) + "\"]\n[GameType \"20\"]\n1. 32-28 *"}) {
+            const TLoadedGame loaded = ReplayedFirstGame(text);
+            EXPECT_EQ(loaded.Result, result);
+            EXPECT_EQ(loaded.Texts.size(), 1u);
+        }
+    }
+}
+
+// A GameType we do not know counts as none, long form and all: the game comes from the notation,
+// and a notice says the tag was passed over.
+TEST(PdnReading, UnknownGameTypeIsPassedOverWithANotice)
+{
+    struct TCase {
+        const char* Tag;
+        std::vector<std::string> Notices;
+    };
+    const TCase cases[] = {
+        {"[Gametype \"100\"]", {FormatText(Strings::PdnUnknownGameType, {"100"})}},
+        {"[GameType \"100,W,8,8,A0,0\"]", {FormatText(Strings::PdnUnknownGameType, {"100,W,8,8,A0,0"})}},
+        {"[GameType \"20\"]", {}},
+        {"", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Tag);
+        const TLoadedGame loaded = ReplayedFirstGame(std::string(c.Tag) + "\n1. 33-29 *");
+        ASSERT_TRUE(loaded.Game);
+        EXPECT_EQ(loaded.Game->Board->Width, 10);
+        EXPECT_EQ(loaded.Notices, c.Notices);
+    }
+}
+
+// The last field of the long GameType is 1 when the bottom-left square is no playing square; the
+// Italian game, light there by its nature, is played on our board in a mirror.
+TEST(PdnReading, InvertFlagGivesTheColourOfA1)
+{
+    const std::pair<const char*, int32_t> cases[] = {
+        {"25,W,7,8,A0,1", 0}, {"25,W,7,8,A0,0", 1}, {"25,W,7,8,A0", 1}, {"22,W,7,8,N2,1", 1}, {"22,W,7,8,N2,0", 0},
+    };
+    for (const auto& [gameType, a1Color] : cases) {
+        SCOPED_TRACE(gameType);
+        const TLoadedGame loaded = ReplayedFirstGame("[GameType \"" + std::string(gameType) + "\"] *");
+        ASSERT_TRUE(loaded.Game);
+        EXPECT_EQ(loaded.Game->Board->A1Color, a1Color);
+    }
+}
+
+// A file cut inside a tag spoils the game the tag belongs to and no other.
+TEST(PdnReading, FileCutInsideATagSpoilsThatGame)
+{
+    std::vector<TPdnGame> games;
+    std::string error;
+    ASSERT_TRUE(ReadPdn("[Event \"a\"]\n1. c3-d4 *\n[Event \"b\"]\n[Black \"М", games, error));
+    ASSERT_EQ(games.size(), 2u);
+    TLoadedGame loaded;
+    TPdnError replayError;
+    EXPECT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    EXPECT_FALSE(ReplayPdnGame(games[1], loaded, replayError));
+    EXPECT_EQ(PdnErrorMessage(replayError), std::string(Strings::PdnCutInTag) + ".");
 }
 
 // English checkers calls the first mover Black: names, position and result all swap.
@@ -164,7 +270,7 @@ const std::vector<TBadCase> BadCases = {
     {"binary", std::string("PK\x03\x04\0\0\x14\x00", 8), Strings::PdnBinary},
     {"several_megabytes", std::string(MaxPdnTextSize + 1, ' '), Strings::PdnTooLarge},
     {"game_type_not_a_number", "[GameType \"abc\"] *", "Неверное значение тега GameType: «abc»."},
-    {"game_type_unknown", "[GameType \"99\"] *", "Игра GameType «99» не поддерживается."},
+    {"game_type_invert_flag", "[GameType \"25,W,7,8,A0,2\"] *", "Неверное значение тега GameType: «25,W,7,8,A0,2»."},
     {"board_too_big", "[GameType \"20,W,16,16,N1,0\"] *",
      FormatMessage(Strings::InvalidBoardSize, 16, 16) + "."},
     {"own_rules_tag", "[ZorvinRules \"10\"] *", "Неверное значение тега ZorvinRules: «10»."},
@@ -188,6 +294,9 @@ const std::vector<TBadCase> BadCases = {
     {"not_a_move", "1. c3-d4 hello *", "Ход 1 «hello»: запись хода не распознана."},
     {"square_off_the_board", "1. c3-d4 z9-y8 *", "Ход 1 «z9-y8»: запись хода не распознана."},
     {"one_square_only", "1. c3 *", "Ход 1 «c3»: запись хода не распознана."},
+    {"cut_inside_a_tag_value", "[Event \"x\"]\n[Black \"М", "Файл обрывается внутри тега."},
+    {"cut_before_a_closing_bracket", "[Black \"М\"", "Файл обрывается внутри тега."},
+    {"cut_inside_a_tag_name", "[Event \"x\"]\n[Bla", "Файл обрывается внутри тега."},
 };
 
 class PdnBadInput : public testing::TestWithParam<TBadCase> {};
@@ -221,6 +330,31 @@ TEST(PdnBadInput, DeeplyNestedVariationsCostNoStack)
     ASSERT_TRUE(ReadPdn(text, games, error)) << error;
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].Moves, std::vector<std::string>{"c3-d4"});
+}
+
+// Tags near the size limit, one a line, all on one line, or without values: each is looked at once,
+// so the text reads in a single pass.
+TEST(PdnBadInput, ManyTagsReadInOnePass)
+{
+    const size_t count = 140000;
+    std::string perLine;
+    std::string oneLine;
+    std::string valueless;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string tag = "[T" + std::to_string(i);
+        perLine.append(tag).append(" \"x\"]\n");
+        oneLine.append(tag).append(" \"x\"]");
+        valueless.append(tag).append("]\n");
+    }
+    for (const std::string* text : {&perLine, &oneLine, &valueless}) {
+        std::vector<TPdnGame> games;
+        std::string error;
+        ASSERT_LE(text->size(), MaxPdnTextSize);
+        ASSERT_TRUE(ReadPdn(*text + "\n1. c3-d4 *", games, error)) << error;
+        ASSERT_EQ(games.size(), 1u);
+        EXPECT_EQ(games[0].Tags.size(), text == &valueless ? 0u : count);
+        EXPECT_EQ(games[0].Moves, std::vector<std::string>{"c3-d4"});
+    }
 }
 
 TEST(PdnBadInput, UnreadableFile)

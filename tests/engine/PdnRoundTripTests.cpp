@@ -114,6 +114,35 @@ TEST(PdnRoundTrip, SetUpPositionWithBlackToMove)
     }
 }
 
+// Squares of column k on a board wide enough to have one are no kings.
+TEST(PdnRoundTrip, PiecesOnColumnKOfATwelveByTwelveBoard)
+{
+    auto game = MakeGame(DefaultRules(), 12, 12, 1, 2);
+    const TBoardState start = FenPosition(*game, "W:Wa1,k1,Kk3:Bb12,Kl12");
+    ExpectRoundTrip(PlayGame(std::move(game), start, 40, 5), TGameResult::Unknown);
+}
+
+// Each capture of a position reads back as itself, whether its text is also a shortened form of
+// another's or not.
+TEST(PdnRoundTrip, EveryCaptureOfAPosition)
+{
+    auto game = CreateStandardGame(0);
+    const TBoardState start = FenPosition(*game, "W:Wa1:Bb2,b4,d2,d4,f2,f4");
+    auto mover = CreateMover(16, game.get());
+    const int32_t count = GenerateMoves(*mover, start, true);
+    ASSERT_EQ(count, 3);
+    for (int32_t i = 0; i < count; ++i) {
+        const auto at = static_cast<size_t>(i);
+        SCOPED_TRACE(mover->Texts[at].Str());
+        TPlayed played;
+        played.Game = CreateStandardGame(0);
+        played.Start = start;
+        played.Positions = {mover->Positions[at]};
+        played.Texts = {mover->Texts[at]};
+        ExpectRoundTrip(played, TGameResult::WhiteWon);
+    }
+}
+
 TEST(PdnRoundTrip, GameOfMoreThanElevenHundredHalfMoves)
 {
     // Two short kings far apart walk back and forth: nothing is ever captured.
@@ -164,6 +193,33 @@ TEST(PdnRoundTrip, WritesTheTagsOtherProgramsRead)
     EXPECT_NE(WritePdnGame(*international, problem, {}, TGameResult::Unknown, header)
                   .find("[GameType \"20\"]\n[SetUp \"1\"]\n[FEN \"W:WK5,46:B1\"]\n"),
               std::string::npos);
+
+    // The long GameType's last field says a1 is light.
+    auto light = MakeGame(DefaultRules(), 5, 7, 0, 1);
+    EXPECT_NE(WritePdnGame(*light, light->Position, {}, TGameResult::Unknown, header)
+                  .find("[GameType \"25,W,5,7,A0,1\"]\n"),
+              std::string::npos);
+}
+
+// International results as PDN has them there; every other game writes the usual ones.
+TEST(PdnRoundTrip, ResultsAsEachGameScoresThem)
+{
+    const TPdnHeader header{"E", "2026.12.15", "Аня", "Боря"};
+    struct TCase {
+        TGameResult Result;
+        const char* International;
+        const char* Russian;
+    };
+    for (const TCase& c : {TCase{TGameResult::WhiteWon, "2-0", "1-0"}, TCase{TGameResult::BlackWon, "0-2", "0-1"},
+                           TCase{TGameResult::Draw, "1-1", "1/2-1/2"}, TCase{TGameResult::Unknown, "*", "*"}}) {
+        for (const auto& [index, expected] : {std::pair{2, c.International}, std::pair{0, c.Russian}}) {
+            auto game = CreateStandardGame(index);
+            const std::string text = WritePdnGame(*game, game->Position, {}, c.Result, header);
+            const std::string result(expected);
+            EXPECT_NE(text.find("[Result \"" + result + "\"]\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("\n" + result + "\n"), std::string::npos) << text;
+        }
+    }
 }
 
 }  // namespace

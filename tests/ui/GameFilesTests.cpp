@@ -285,8 +285,10 @@ private slots:
              "Ход 2 «a1-b2»: такого хода нет в этой позиции."},
             {"fen.pdn", "[GameType \"25\"][SetUp \"1\"][FEN \"W:Wz9:B\"]\n*",
              "Неверная позиция FEN «W:Wz9:B»: неверное поле «z9»."},
-            {"gametype.pdn", "[GameType \"99\"]\n1. c3-d4 *",
-             "Игра GameType «99» не поддерживается."},
+            {"cut.pdn", "[Event \"x\"]\n[Black \"М", "Файл обрывается внутри тега."},
+            {"gametype.pdn", "[GameType \"99\"]\n1. 32-28 *",
+             "Ход 1 «32-28»: такого хода нет в этой позиции. Игра GameType «99» не поддерживается: тег "
+             "пропущен, игра определена по записи ходов."},
         };
         auto window = OpenMainWindow();
         PlayOpening(*window);
@@ -309,6 +311,21 @@ private slots:
         OpenGame(*window, QString());
         QCOMPARE(boxes.Shown.size(), size_t(1));
         QVERIFY(TGameSnapshot(*window) == before);
+    }
+
+    void unknownGameTypeOpensTheGameWithAWarning()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("app.pdn");
+        WriteBytes(path, "[Gametype \"100\"]\n1. 33-29 17-21 *\n");
+        auto window = OpenMainWindow();
+        TMessageBoxRecorder boxes;
+        OpenGame(*window, path);
+        QCOMPARE(boxes.Shown,
+                 (std::vector<TShownMessage>{Warning("Игра GameType «100» не поддерживается: тег пропущен, "
+                                                     "игра определена по записи ходов.")}));
+        QCOMPARE(window->Controller->Game().Board->Width, 10);
+        QCOMPARE(GridRows(*window), (QList<QStringList>{{"1", "f4-g5", "c7-b6"}}));
     }
 
     void saveReportsAFileItCannotWrite()
@@ -361,6 +378,21 @@ private slots:
                  "В буфере обмена нет позиции для этой доски: поле «c3» занято дважды.");
         QVERIFY(TGameSnapshot(*window) == before);
     }
+    void positionWithColumnKPastesBack()
+    {
+        auto window = OpenMainWindow();
+        UseGame(*window, 12, 12);
+        TModalAnswerer players(AnswerDialogsOf<TStartGame>([](TStartGame&) { return int(QDialog::Accepted); }));
+        QGuiApplication::clipboard()->setText("W:Wa1,k1,Kk3:Bb12");
+        window->PastePositionItem->trigger();
+        const TGame& game = window->Controller->Game();
+        QCOMPARE(PieceOn(*window, "k1"), game.WhiteMan);
+        QCOMPARE(PieceOn(*window, "k3"), game.WhiteKing);
+        QCOMPARE(PieceOn(*window, "b12"), game.BlackMan);
+        window->CopyPositionItem->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), "W:Wa1,k1,Kk3:Bb12");
+    }
+
     // Last: the translation stays installed for the rest of the process.
     void fileDialogSpeaksRussian()
     {

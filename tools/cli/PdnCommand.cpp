@@ -22,12 +22,20 @@ void PrintError(size_t index, const TPdnError& error)
                     error.Reason.c_str());
 }
 
+// "game K: note: text" for each part of the file the game was read without.
+void PrintNotices(size_t index, const TLoadedGame& loaded)
+{
+    for (const std::string& notice : loaded.Notices)
+        std::printf("game %zu: note: %s\n", index, notice.c_str());
+}
+
 // Every move of one game with the position after it.
 int PrintGame(const TPdnGame& pdn, size_t index)
 {
     TLoadedGame loaded;
     TPdnError error;
     const bool replayed = ReplayPdnGame(pdn, loaded, error);
+    PrintNotices(index, loaded);
     if (loaded.Game) {
         const bool blackStarts = loaded.Start[loaded.Game->Board->SideIndex] != 0;
         std::printf("start %s\n", WriteFen(*loaded.Game, loaded.Start).c_str());
@@ -70,7 +78,9 @@ int RunPdn(TOptions& options)
     for (size_t i = 0; i < games.size(); ++i) {
         TLoadedGame loaded;
         TPdnError replayError;
-        if (ReplayPdnGame(games[i], loaded, replayError)) {
+        const bool replayed = ReplayPdnGame(games[i], loaded, replayError);
+        PrintNotices(i + 1, loaded);
+        if (replayed) {
             std::printf("game %zu: %zu moves, result %s\n", i + 1, loaded.Texts.size(), loaded.ResultText.c_str());
         } else {
             PrintError(i + 1, replayError);
