@@ -186,7 +186,7 @@ private:
             tag.Value += Text[At];
             ++At;
         }
-        SkipUntil("]\n");
+        SkipUntil("]\r\n");
         Current.Tags.push_back(std::move(tag));
         CurrentHasContent = true;
         if (At == Text.size())
