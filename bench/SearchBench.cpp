@@ -23,8 +23,8 @@ void BM_ChooseMove(benchmark::State& state)
     int64_t nodes = 0;
     for (auto _ : state) {
         game->Position = start;
-        TMoveText text;
-        benchmark::DoNotOptimize(ChooseMove(*brain, text));
+        TMovePath path;
+        benchmark::DoNotOptimize(ChooseMove(*brain, path));
         nodes += brain->Nodes;
     }
     state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
@@ -43,7 +43,7 @@ void BM_StopDuringSearch(benchmark::State& state)
     brain->Level = 5;
     for (auto _ : state) {
         MoveThread turn(*brain, MakeTurnGame(*game), [](std::function<void()>) {},
-                        [](bool, const TBoardState&, const TMoveText&) {});
+                        [](bool, const TBoardState&, const TMovePath&) {});
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         const auto begin = std::chrono::steady_clock::now();
         turn.Stop();

@@ -1,6 +1,7 @@
 #include "Brains.h"
 
 #include "Results.h"
+#include "SearchMoves.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ int32_t LevelBudget(int32_t level)
     }
 }
 
-bool ChooseMove(TBrain& brain, TMoveText& moveText)
+bool ChooseMove(TBrain& brain, TMovePath& path)
 {
     TGame& game = *brain.Game;
     TMover& mover = *brain.Mover;
@@ -82,7 +83,7 @@ bool ChooseMove(TBrain& brain, TMoveText& moveText)
     mover.Count = 0;
     const int32_t count = GenerateMoves(mover, game.Position, true);
     if (count == 0) {
-        moveText.Clear();
+        path = TMovePath{};
         return true;
     }
 
@@ -103,7 +104,7 @@ bool ChooseMove(TBrain& brain, TMoveText& moveText)
             return false;
     }
     game.Position = mover.Positions[static_cast<size_t>(best)];
-    moveText = mover.Texts[static_cast<size_t>(best)];
+    path = mover.Paths[static_cast<size_t>(best)];
     return true;
 }
 
@@ -131,7 +132,7 @@ int32_t SearchNode(TBrain& brain, int32_t index)
         // Most nodes are such leaves: scored here in one pass rather than one call each, from the
         // material the generator worked out.
         brain.Nodes += count;
-        const int32_t* materials = mover.Materials.data() + first;
+        const int32_t* materials = mover.Values.data() + first;
         best = MaterialScore(materials[0], brain.Random);
         for (int32_t i = 1; i < count; ++i) {
             const int32_t score = MaterialScore(materials[i], brain.Random);

@@ -27,9 +27,9 @@ std::unique_ptr<TBrain> CreateBrain(TGame* game);
 // The node budget of a strength: 1..5 -> 2000, 5000, 10000, 200000, 500000; anything else 500000.
 int32_t LevelBudget(int32_t level);
 
-// Plays the chosen move into Game->Position and writes its text. With no legal move the position
-// is unchanged and the text empty. Returns false (and changes nothing) when the search was stopped.
-bool ChooseMove(TBrain& brain, TMoveText& moveText);
+// Plays the chosen move into Game->Position and writes its path. With no legal move the position
+// is unchanged and the path empty. Returns false (and changes nothing) when the search was stopped.
+bool ChooseMove(TBrain& brain, TMovePath& path);
 
 int32_t SearchNode(TBrain& brain, int32_t index);
 int32_t EvaluatePosition(const TBoardState& position, int32_t squareCount, TRandom& random);

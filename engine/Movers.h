@@ -1,62 +1,27 @@
-// The move generator: every legal move of a position, as resulting positions and texts.
+// The move generator: every legal move of a position, as resulting positions, paths and texts.
 #pragma once
 
 #include "Games.h"
+#include "Moves.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <vector>
 
-// A move text: square names joined by "-" (quiet move) or ":" (capture), at most 99 characters.
-struct TMoveText {
-    static constexpr int MaxLength = 99;
-    uint8_t Length = 0;
-    std::array<char, MaxLength> Chars{};
-
-    std::string_view View() const { return {Chars.data(), Length}; }
-    std::string Str() const { return std::string(View()); }
-    void Clear() { Length = 0; }
-    void Assign(std::string_view s);   // cut to 99 characters
-    void Append(std::string_view s);   // cut to 99 characters
-};
-static_assert(sizeof(TMoveText) == 100);
-
-// What a generation writes for each legal move. Every request finds the same moves in the same
-// order; they differ only in what is written to the slots from Count on.
-enum class TMoveRequest : uint8_t {
-    // Positions and Texts: moves to show, match, record or play.
-    Texts,
-    // Positions only: walking the tree of moves.
-    Positions,
-    // Materials, the PositionMaterial of each result, worked out from what the move changed, for
-    // a search node with a leaf budget: its children are searched further when there are at most
-    // budget moves, and then Positions are written too; with more moves each child is scored by
-    // its material alone and Positions may be left unwritten.
-    Materials,
-    // Nothing: only how many. Count and the arrays are left as they were.
-    Count,
-    // Materials receives the number of legal moves of each result (what Count would find in its
-    // position), worked out from the squares the move changed; nothing else is written. The last
-    // two plies of perft.
-    Replies,
-};
-
+// The result list of generations. A generation appends from Count on and never clears it; the
+// search uses it as a stack of the lists along its line, setting Count back as it leaves a node.
 struct TMover {
     std::vector<TBoardState> Positions;
+    // Written by TMoveRequest::Texts only.
     std::vector<TMoveText> Texts;
-    // Written by TMoveRequest::Materials and Replies only.
-    std::vector<int32_t> Materials;
+    std::vector<TMovePath> Paths;
+    // One number per result, written by the generations that need one: the search's material of
+    // each result (GenerateSearchMoves) and perft's count of its replies.
+    std::vector<int32_t> Values;
     int32_t Count = 0;
     int32_t Capacity = 0;
+    // Whose rules, board and piece codes the generations use; never written.
     TGame* Game = nullptr;
-    // Capture bookkeeping of the sequence being searched: the squares taken so far, how many,
-    // the longest sequence of the current piece, and Count when its captures began.
-    std::array<uint8_t, MaxSquareCount> Taken{};
-    int32_t Depth = 0;
-    int32_t BestDepth = 0;
-    int32_t PieceStart = 0;
 
     // A new result slot at Count. The arrays grow (doubling) when they are full, so no move is
     // ever lost or written past them; in the steady state nothing is allocated.
@@ -84,15 +49,21 @@ inline constexpr int32_t MaxCaptureSteps = 1 << 15;
 
 std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game);
 
-// The sum of the bytes of the squares 0 .. squareCount - 1, each read as signed.
-int32_t PositionMaterial(const TBoardState& position, int32_t squareCount);
+// What a generation of the move list writes for each legal move, from Count on. Every request
+// finds the same moves in the same order.
+enum class TMoveRequest : uint8_t {
+    // Positions, Paths and Texts: moves to show, match, record or play.
+    Texts,
+    // Positions only: walking the tree of moves.
+    Positions,
+    // Nothing: only how many. Count and the arrays are left as they were.
+    Count,
+};
 
 // Appends the legal moves of position from Count on, or only counts them; returns how many.
-// leafBudget matters to TMoveRequest::Materials only. Game->Position is left as it was.
-int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest request,
-                      int32_t leafBudget = 0);
+int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest request);
 
-// The requests by name: with or without texts; only how many; a search node with this budget.
+// The requests by name: with or without texts (and paths); only how many.
 inline int32_t GenerateMoves(TMover& mover, const TBoardState& position, bool withTexts)
 {
     return GenerateMoves(mover, position, withTexts ? TMoveRequest::Texts : TMoveRequest::Positions);
@@ -100,8 +71,4 @@ inline int32_t GenerateMoves(TMover& mover, const TBoardState& position, bool wi
 inline int32_t CountMoves(TMover& mover, const TBoardState& position)
 {
     return GenerateMoves(mover, position, TMoveRequest::Count);
-}
-inline int32_t GenerateSearchMoves(TMover& mover, const TBoardState& position, int32_t budget)
-{
-    return GenerateMoves(mover, position, TMoveRequest::Materials, budget);
 }

@@ -21,11 +21,6 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool IsSeparator(char c)
-{
-    return c == '-' || c == 'x' || c == 'X' || c == ':';
-}
-
 char Lower(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -252,7 +247,7 @@ private:
         } else {
             Current.Moves.emplace_back(word);
         }
-        OpenMove = IsSeparator(Current.Moves.back().back());
+        OpenMove = IsPdnMoveSeparator(Current.Moves.back().back());
         CurrentHasContent = true;
     }
 };
@@ -276,6 +271,11 @@ std::string_view PdnResultWord(std::string_view word)
             return result.Usual;
     }
     return {};
+}
+
+bool IsPdnMoveSeparator(char c)
+{
+    return c == '-' || c == 'x' || c == 'X' || c == ':';
 }
 
 const std::string* TPdnGame::Tag(std::string_view name) const

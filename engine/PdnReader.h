@@ -30,6 +30,9 @@ struct TPdnGame {
 // "-" is "*"), or empty when word is no result.
 std::string_view PdnResultWord(std::string_view word);
 
+// Whether c joins the squares of a written move: "-", "x" or ":", whichever a file uses.
+bool IsPdnMoveSeparator(char c);
+
 // Files above this size are refused rather than read.
 inline constexpr size_t MaxPdnTextSize = 2 * 1024 * 1024;
 

@@ -15,11 +15,6 @@ constexpr size_t LookaheadPlies = 60;
 
 using TSquares = std::vector<int32_t>;
 
-bool IsSeparator(char c)
-{
-    return c == '-' || c == 'x' || c == 'X' || c == ':';
-}
-
 bool IsLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -38,7 +33,7 @@ TSquares WrittenSquares(const TBoard& board, const TPdnNotation& notation, std::
     TSquares squares;
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
-        const bool separator = i < text.size() && IsSeparator(text[i]);
+        const bool separator = i < text.size() && IsPdnMoveSeparator(text[i]);
         const bool nextName = i < text.size() && i > start && IsLetter(text[i]) && IsDigit(text[i - 1]);
         if (i < text.size() && !separator && !nextName)
             continue;
@@ -53,22 +48,19 @@ TSquares WrittenSquares(const TBoard& board, const TPdnNotation& notation, std::
     return squares;
 }
 
-TSquares TextSquares(const TBoard& board, std::string_view text)
+// The squares a legal move's path names, start first: those of its text, also where the text is
+// cut.
+TSquares PathSquares(const TMovePath& path)
 {
     TSquares squares;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '-' && text[i] != ':')
-            continue;
-        squares.push_back(NotationToSquare(board, text.substr(start, i - start)));
-        start = i + 1;
-    }
+    for (int32_t i = 0; i < path.SquareCount(); ++i)
+        squares.push_back(path.Square(i));
     return squares;
 }
 
 // How a written move is matched against a legal one, tried in this order.
 enum class TFit {
-    Exact,      // every square of the legal move's text, and no other
+    Exact,      // every square the legal move's path names, and no other
     WithInner,  // the same first and last square, and the written squares between them in order
     StartEnd,   // the same first and last square
 };
@@ -95,6 +87,7 @@ bool Fits(const TSquares& legal, const TSquares& written, TFit fit)
 struct TCandidate {
     TBoardState Position;
     TMoveText Text;
+    TMovePath Path;
 };
 
 class TReplayer {
@@ -118,12 +111,12 @@ public:
             for (int32_t i = 0; i < count; ++i) {
                 const auto at = static_cast<size_t>(i);
                 const TBoardState& result = Mover->Positions[at];
-                if (!Fits(TextSquares(*Game.Board, Mover->Texts[at].View()), written, fit))
+                if (!Fits(PathSquares(Mover->Paths[at]), written, fit))
                     continue;
                 const bool known = std::any_of(found.begin(), found.end(),
                                                [&](const TCandidate& c) { return c.Position == result; });
                 if (!known)
-                    found.push_back({result, Mover->Texts[at]});
+                    found.push_back({result, Mover->Texts[at], Mover->Paths[at]});
             }
             if (!found.empty())
                 break;
@@ -225,6 +218,7 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
     TBoardState position = loaded.Start;
     loaded.Positions.clear();
     loaded.Texts.clear();
+    loaded.Paths.clear();
     for (size_t ply = 0; ply < moves.size(); ++ply) {
         const auto fail = [&](const char* reason) {
             error.MoveNumber = PdnMoveNumber(blackStarts, ply);
@@ -255,6 +249,7 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
         position = found.front().Position;
         loaded.Positions.push_back(position);
         loaded.Texts.push_back(found.front().Text);
+        loaded.Paths.push_back(found.front().Path);
     }
     return true;
 }

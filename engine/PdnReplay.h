@@ -21,9 +21,10 @@ struct TLoadedGame {
     // Rules and board; its Position is the starting position.
     std::unique_ptr<TGame> Game;
     TBoardState Start;
-    // After each half-move: the position and our text of the move.
+    // After each half-move: the position, our text of the move and its path.
     std::vector<TBoardState> Positions;
     std::vector<TMoveText> Texts;
+    std::vector<TMovePath> Paths;
     // In our colours: White is the side that moves first from the usual set-up.
     std::string White;
     std::string Black;

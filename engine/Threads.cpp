@@ -12,7 +12,7 @@ struct MoveThread::TTurn {
     std::unique_ptr<TGame> Game;
     TPostToMain PostToMain;
     THandBack HandBack;
-    TMoveText MoveText;
+    TMovePath Path;
     bool Ok = false;
     // Main thread only: a stopped turn's hand-back does nothing.
     bool Stopped = false;
@@ -88,10 +88,13 @@ void MoveThread::TTurn::Run(const std::shared_ptr<TTurn>& turn)
 {
     LowerThisThreadPriority();
     try {
-        turn->Ok = ChooseMove(turn->Brain, turn->MoveText);
+        turn->Ok = ChooseMove(turn->Brain, turn->Path);
     } catch (...) {
         turn->Ok = false;
     }
+    // The turn's game goes with the turn: the brain must not keep pointing at it.
+    turn->Brain.Game = nullptr;
+    turn->Brain.Mover->Game = nullptr;
     turn->SearchDone = true;
     try {
         turn->PostToMain([turn] {
@@ -99,8 +102,8 @@ void MoveThread::TTurn::Run(const std::shared_ptr<TTurn>& turn)
                 return;
             // Copies: the callback may destroy the MoveThread, which releases the turn's game.
             const TBoardState position = turn->Game->Position;
-            const TMoveText text = turn->MoveText;
-            turn->HandBack(turn->Ok, position, text);
+            const TMovePath path = turn->Path;
+            turn->HandBack(turn->Ok, position, path);
             turn->Game.reset();
         });
     } catch (...) {

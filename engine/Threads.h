@@ -13,7 +13,7 @@ using TPostToMain = std::function<void(std::function<void()>)>;
 
 // Called on the main thread when a turn that was not stopped has finished its search.
 // ok is false when the search failed: no move is to be applied then.
-using THandBack = std::function<void(bool ok, const TBoardState& position, const TMoveText& text)>;
+using THandBack = std::function<void(bool ok, const TBoardState& position, const TMovePath& path)>;
 
 // The turn's own game: the rules, piece codes, board (shared) and a copy of the position; no OnChange.
 std::unique_ptr<TGame> MakeTurnGame(const TGame& game);
@@ -21,7 +21,8 @@ std::unique_ptr<TGame> MakeTurnGame(const TGame& game);
 class MoveThread {
 public:
     // Points the brain (and its mover) at the turn's game and starts the search at once,
-    // below normal priority. The caller sets brain.Level first.
+    // below normal priority; when the search ends they point at no game. The caller sets
+    // brain.Level first.
     MoveThread(TBrain& brain, std::unique_ptr<TGame> turnGame, TPostToMain postToMain,
                THandBack handBack);
     ~MoveThread();  // stops the turn if it is still in progress

@@ -79,11 +79,12 @@ bool TGameController::KingMoveLimitReached() const
     return GameRecord->Position[GameRecord->Board->CounterIndex] >= KingMoveLimit(*GameRecord->Board);
 }
 
-void TGameController::ApplyMove(TBoardState position, TMoveText moveText)
+void TGameController::ApplyMove(TBoardState position, const TMovePath& path)
 {
     std::lock_guard lock(GameLock);
+    const TMoveText moveText = MoveText(*GameRecord->Board, path);
     GameRecord->Position = position;
-    Record.push_back({position, moveText});
+    Record.push_back({position, moveText, path});
     LoadedResult = TGameResult::Unknown;
     // The move is recorded and drawn before any result is announced, so the user sees what
     // ended the game, and a take-back finds the move in the record.
@@ -114,16 +115,15 @@ void TGameController::StartComputerTurn(int32_t side)
     auto postToMain = [this](std::function<void()> routine) {
         QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
     };
-    auto handBack = [this](bool ok, const TBoardState& position, const TMoveText& moveText) {
-        ComputerMoveChosen(ok, position, moveText);
+    auto handBack = [this](bool ok, const TBoardState& position, const TMovePath& path) {
+        ComputerMoveChosen(ok, position, path);
     };
     ComputerThread =
         std::make_unique<MoveThread>(*Searcher, MakeTurnGame(*GameRecord), postToMain, handBack);
     emit TurnChanged();
 }
 
-void TGameController::ComputerMoveChosen(bool ok, const TBoardState& position,
-                                         const TMoveText& moveText)
+void TGameController::ComputerMoveChosen(bool ok, const TBoardState& position, const TMovePath& path)
 {
     // The hand-back passes copies, so the finished thread may go before the move is applied.
     ComputerThread.reset();
@@ -132,7 +132,7 @@ void TGameController::ComputerMoveChosen(bool ok, const TBoardState& position,
         return;
     }
     try {
-        ApplyMove(position, moveText);
+        ApplyMove(position, path);
     } catch (const std::exception& error) {
         HaltAfterFailure(QString::fromUtf8(error.what()));
     }
@@ -213,7 +213,7 @@ bool TGameController::DoComputerMove()
         return false;
     Searcher->Game = GameRecord.get();
     Searcher->Mover->Game = GameRecord.get();
-    TMoveText dropped;
+    TMovePath dropped;
     ChooseMove(*Searcher, dropped);
     PositionChanged();
     return true;
@@ -233,7 +233,7 @@ void TGameController::NewGame(int32_t white, int32_t black)
     SetupPosition(*GameRecord);
     Record.clear();
     RestartRecord(1);
-    ApplyMove(GameRecord->Position, TMoveText{});
+    ApplyMove(GameRecord->Position, TMovePath{});
     emit TakeBackPossible(false);
 }
 

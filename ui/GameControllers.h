@@ -30,6 +30,7 @@ inline constexpr int32_t PersonPlayer = 0;
 struct THistoryEntry {
     TBoardState Position;  // the position after a move
     TMoveText MoveText;    // that move's text
+    TMovePath Path;        // and its squares
 };
 
 class TGameController : public QObject {
@@ -63,7 +64,8 @@ public:
 
     // The turn loop.
     void PositionChanged();
-    void ApplyMove(TBoardState position, TMoveText moveText);
+    // The move that leads to position through path; an empty path records no move text.
+    void ApplyMove(TBoardState position, const TMovePath& path);
     void StartComputerTurn(int32_t side);
     void StopComputer();
     // Takes back one half-move, whoever played it.
@@ -90,7 +92,7 @@ public:
     void ContinueGame(int32_t white, int32_t black);
     // The hand-back of a computer turn, on the main thread: applies the chosen move, or halts
     // the game and reports when the search failed (ok false) or the move could not be applied.
-    void ComputerMoveChosen(bool ok, const TBoardState& position, const TMoveText& moveText);
+    void ComputerMoveChosen(bool ok, const TBoardState& position, const TMovePath& path);
 
     // The game the move record shows: the position it starts from and the half-moves since, up
     // to the one on the board.
@@ -99,7 +101,7 @@ public:
     // How the game on the board ended: no move for the side to move, the king-move limit, or the
     // result a loaded record came with while it is unchanged; Unknown while it goes on.
     TGameResult Result() const;
-    // A game read from a file replaces the game: record holds its start (with an empty text) and
+    // A game read from a file replaces the game: record holds its start (with no move) and
     // every half-move after it. The record and the take-back history are filled from it; the
     // side to move is a person's turn if a person plays it, otherwise play waits (Continue).
     void LoadGame(std::unique_ptr<TGame> game, std::vector<THistoryEntry> record,

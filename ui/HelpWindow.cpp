@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "HelpDiagrams.h"
+#include "HelpPlacement.h"
 #include "HelpViewer.h"
 #include "Strings.h"
 
@@ -9,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int TopicListWidth = 250;
 const QSize WindowSize(940, 660);
+// Smaller than this, beside a window, the topics become hard to read: better over the window.
+const QSize LeastSize(520, 400);
 
 const char* const TopicStyle =
     "body { font-size: 10pt; }"
@@ -40,6 +45,15 @@ QString PageTitle(const QString& fileName)
     static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
                                           QRegularExpression::DotMatchesEverythingOption);
     return title.match(QString::fromUtf8(file.readAll())).captured(1).trimmed();
+}
+
+// What the window system draws around the window: the frame less the window's own rectangle.
+QMargins FrameOf(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
 }  // namespace
@@ -99,6 +113,9 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(Browser, &QTextBrowser::sourceChanged, this, &THelpWindow::TopicShown);
     connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
     connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
+    // Closes like a dialog, also where no window manager gives it a close button.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     connect(BackButton, &QToolButton::clicked, Browser, &QTextBrowser::backward);
     connect(ForwardButton, &QToolButton::clicked, Browser, &QTextBrowser::forward);
 }
@@ -125,8 +142,10 @@ QUrl THelpWindow::TopicUrl(int context)
                 QStringLiteral(".html"));
 }
 
-void THelpWindow::ShowContext(int context)
+void THelpWindow::ShowContext(int context, const QWidget* owner)
 {
+    if (owner && (!isVisible() || frameGeometry().intersects(owner->frameGeometry())))
+        PlaceBesideOwner(*owner);
     const bool known = std::any_of(Topics.begin(), Topics.end(),
                                    [context](const THelpTopic& t) { return t.Context == context; });
     if (known)
@@ -136,6 +155,16 @@ void THelpWindow::ShowContext(int context)
     show();
     raise();
     activateWindow();
+}
+
+void THelpWindow::PlaceBesideOwner(const QWidget& owner)
+{
+    // Until this window has been shown its frame is unknown; the same system frames the owner.
+    const QMargins frame = FrameOf(isVisible() ? *this : owner);
+    const QRect placed = PlaceBeside(owner.frameGeometry(), WindowSize.grownBy(frame),
+                                     LeastSize.grownBy(frame), owner.screen()->availableGeometry());
+    resize(placed.size().shrunkBy(frame));
+    move(placed.topLeft());
 }
 
 int THelpWindow::ContextOf(const QUrl& topic)
@@ -163,5 +192,7 @@ void THelpWindow::TopicShown(const QUrl& topic)
 
 void InstallHelpWindow(THelpWindow& window)
 {
-    SetHelpViewer([&window](QWidget*, int context) { window.ShowContext(context); });
+    SetHelpViewer([&window](QWidget* parent, int context) {
+        window.ShowContext(context, parent ? parent->window() : nullptr);
+    });
 }

@@ -34,8 +34,9 @@ public:
     explicit THelpWindow(QWidget* parent = nullptr);
 
     // Shows the window at the topic of the context number, or at the first topic when there is
-    // no such topic, and brings it to the front.
-    void ShowContext(int context);
+    // no such topic, and brings it to the front. Asked from the window owner, it opens beside
+    // that window, and moves there when it would cover it.
+    void ShowContext(int context, const QWidget* owner = nullptr);
     // The context number of the topic shown, or 0 when none is.
     int CurrentContext() const;
 
@@ -50,7 +51,8 @@ private:
     void LoadTopics();
     static int ContextOf(const QUrl& topic);
     void TopicShown(const QUrl& topic);
+    void PlaceBesideOwner(const QWidget& owner);
 };
 
-// Makes the help window the viewer behind ShowHelpContext.
+// Makes the help window the viewer behind ShowHelpContext, opening beside the asking window.
 void InstallHelpWindow(THelpWindow& window);

@@ -125,10 +125,15 @@ void TMain::LayOut()
     const int boardWidth = BoardPaint->width();
     const int boardHeight = BoardPaint->height();
     BoardPaint->move(Margin, Margin);
+    const bool recordResized = MoveList->height() != boardHeight;
     MoveList->setGeometry(boardWidth + 2 * Margin, Margin, MoveList->width(), boardHeight);
     centralWidget()->setFixedSize(boardWidth + MoveList->width() + 3 * Margin,
                                   boardHeight + 2 * Margin);
     layout()->activate();
+    // The record was scrolled for its old height (an opened game fills it before the new board
+    // is laid out): its last row must stay in view.
+    if (recordResized)
+        ScrollMoveList();
 }
 
 void TMain::ShowGameOver(TGameResult result)

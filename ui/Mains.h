@@ -150,7 +150,7 @@ private:
 
     bool CompleteMove(int32_t square);
     void ExtendOrStartPath(const TSquarePos& cell, std::string_view square);
-    bool AnyLegalMoveBeginsWith(std::string_view prefix) const;
+    bool AnyLegalMoveGoesOnFrom(const std::vector<int32_t>& clicked) const;
     void ClearSelection();
 
     // Shows the players dialog; true when it was accepted.
@@ -166,6 +166,5 @@ private:
     void ShowRequiredCaptures(const TSquarePos& cell);
 
     bool FormShown = false;
-    QString GameFolder;  // where the last game file was chosen
     QTimer* MustCaptureTimer = nullptr;
 };

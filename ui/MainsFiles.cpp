@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Fen.h"
 #include "GameChoosers.h"
+#include "GameFolders.h"
 #include "Mains.h"
 #include "MessageBoxes.h"
 #include "ModalDialogs.h"
@@ -23,13 +24,12 @@
 namespace {
 
 // The file the user picks in the platform's file dialog, or none when cancelled.
-std::optional<QString> ChooseGameFile(QWidget* parent, QFileDialog::AcceptMode mode,
-                                      QString& folder)
+std::optional<QString> ChooseGameFile(QWidget* parent, QFileDialog::AcceptMode mode)
 {
     const bool saving = mode == QFileDialog::AcceptSave;
     QFileDialog dialog(parent,
                        QString::fromUtf8(saving ? Strings::SaveGameTitle : Strings::OpenGameTitle),
-                       folder, QString::fromUtf8(Strings::GameFileFilter));
+                       LoadGameFolder(), QString::fromUtf8(Strings::GameFileFilter));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (saving)
@@ -37,7 +37,7 @@ std::optional<QString> ChooseGameFile(QWidget* parent, QFileDialog::AcceptMode m
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
-    folder = QFileInfo(path).absolutePath();
+    SaveGameFolder(QFileInfo(path).absolutePath());
     return path;
 }
 
@@ -56,7 +56,7 @@ QString FileName(const QString& path)
 
 void TMain::SaveGameItemClick()
 {
-    const std::optional<QString> path = ChooseGameFile(this, QFileDialog::AcceptSave, GameFolder);
+    const std::optional<QString> path = ChooseGameFile(this, QFileDialog::AcceptSave);
     if (!path)
         return;
     TPdnHeader header;
@@ -80,7 +80,7 @@ void TMain::SaveGameItemClick()
 
 void TMain::OpenGameItemClick()
 {
-    const std::optional<QString> path = ChooseGameFile(this, QFileDialog::AcceptOpen, GameFolder);
+    const std::optional<QString> path = ChooseGameFile(this, QFileDialog::AcceptOpen);
     if (!path)
         return;
     const auto refuse = [&](const std::string& reason) {
@@ -113,9 +113,9 @@ void TMain::OpenGameItemClick()
         refuse(reason);
         return;
     }
-    std::vector<THistoryEntry> record{{loaded.Start, TMoveText{}}};
+    std::vector<THistoryEntry> record{{loaded.Start, TMoveText{}, TMovePath{}}};
     for (size_t i = 0; i < loaded.Positions.size(); ++i)
-        record.push_back({loaded.Positions[i], loaded.Texts[i]});
+        record.push_back({loaded.Positions[i], loaded.Texts[i], loaded.Paths[i]});
     ClearSelection();
     Controller->LoadGame(std::move(loaded.Game), std::move(record), loaded.Result);
     // The game is open; the user still learns what of the file it was read without.

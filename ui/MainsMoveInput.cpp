@@ -1,4 +1,4 @@
-// Moves entered by clicks: the clicked squares are matched against the legal move texts.
+// Moves entered by clicks: the clicked squares are matched against the legal move paths.
 #include "BoardViews.h"
 #include "Mains.h"
 #include "MoveMatching.h"
@@ -23,14 +23,11 @@ bool TMain::CompleteMove(int32_t square)
 {
     Controller->RegenerateLegalMoves(true);
     const TMover& legalMoves = Controller->LegalMoves();
-    const TGame& game = Controller->Game();
+    const std::vector<int32_t> clicked = SquareCodes(*Controller->Game().Board, SelectedSquares);
     int32_t found = -1;
     int32_t matches = 0;
     for (int32_t i = 0; i < legalMoves.Count; ++i) {
-        const std::string_view text = legalMoves.Texts[static_cast<size_t>(i)].View();
-        if (text.starts_with(SelectedPath) &&
-            MoveStopsOn(*game.Board, game.Position, text,
-                        legalMoves.Positions[static_cast<size_t>(i)], square)) {
+        if (PathStopsOn(legalMoves.Paths[static_cast<size_t>(i)], clicked, square)) {
             found = i;
             ++matches;
         }
@@ -40,8 +37,8 @@ bool TMain::CompleteMove(int32_t square)
     ClearSelection();
     // Copies: ApplyMove regenerates into LegalMoves.
     const TBoardState position = legalMoves.Positions[static_cast<size_t>(found)];
-    const TMoveText moveText = legalMoves.Texts[static_cast<size_t>(found)];
-    Controller->ApplyMove(position, moveText);
+    const TMovePath path = legalMoves.Paths[static_cast<size_t>(found)];
+    Controller->ApplyMove(position, path);
     return true;
 }
 
@@ -52,12 +49,16 @@ void TMain::ExtendOrStartPath(const TSquarePos& cell, std::string_view square)
     Controller->RegenerateLegalMoves(true);
     if (Controller->LegalMoves().Count == 0)
         return;
+    // The path's text goes on as the move texts do: a list holds captures only or quiet moves only.
     std::string step(square);
-    step += MoveSeparator(Controller->LegalMoves().Texts[0].View());
-    if (AnyLegalMoveBeginsWith(SelectedPath + step)) {
+    step += Controller->LegalMoves().Paths[0].IsCapture() ? ':' : '-';
+    const int32_t code = PosToSquare(*Controller->Game().Board, cell);
+    std::vector<int32_t> extended = SquareCodes(*Controller->Game().Board, SelectedSquares);
+    extended.push_back(code);
+    if (AnyLegalMoveGoesOnFrom(extended)) {
         SelectedPath += step;
         SelectedSquares.push_back(cell);
-    } else if (AnyLegalMoveBeginsWith(step)) {
+    } else if (AnyLegalMoveGoesOnFrom({code})) {
         SelectedPath = step;
         SelectedSquares.assign(1, cell);
     } else {
@@ -68,11 +69,11 @@ void TMain::ExtendOrStartPath(const TSquarePos& cell, std::string_view square)
     Controller->PositionChanged();
 }
 
-bool TMain::AnyLegalMoveBeginsWith(std::string_view prefix) const
+bool TMain::AnyLegalMoveGoesOnFrom(const std::vector<int32_t>& clicked) const
 {
     const TMover& legalMoves = Controller->LegalMoves();
     for (int32_t i = 0; i < legalMoves.Count; ++i) {
-        if (legalMoves.Texts[static_cast<size_t>(i)].View().starts_with(prefix))
+        if (PathGoesOnFrom(legalMoves.Paths[static_cast<size_t>(i)], clicked))
             return true;
     }
     return false;

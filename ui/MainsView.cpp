@@ -108,14 +108,14 @@ void TMain::UpdateMarks()
     const bool lastMoveShown = LastMoveItem->isChecked() && !history.empty() &&
                                history.back().Position == game.Position;
     BoardPaint->SetMarks(TBoardMark::LastMove,
-                         lastMoveShown ? MoveTextCells(board, history.back().MoveText.View())
+                         lastMoveShown ? MovePathCells(board, history.back().Path)
                                        : std::vector<TSquarePos>());
 
     TMoveTargets targets;
     if (DestinationsItem->isChecked() && !SelectedPath.empty() &&
         Controller->TurnState() == tsPerson) {
         Controller->RegenerateLegalMoves(true);
-        targets = MoveTargets(Controller->LegalMoves(), board, SelectedPath);
+        targets = MoveTargets(Controller->LegalMoves(), board, SquareCodes(board, SelectedSquares));
     }
     BoardPaint->SetMarks(TBoardMark::Destination, std::move(targets.Ends));
     BoardPaint->SetMarks(TBoardMark::RouteStep, std::move(targets.Steps));
@@ -126,8 +126,7 @@ void TMain::UpdateMarks()
 void TMain::ShowRequiredCaptures(const TSquarePos& cell)
 {
     const TMover& moves = Controller->LegalMoves();
-    if (!DestinationsItem->isChecked() || moves.Count == 0 ||
-        MoveSeparator(moves.Texts[0].View()) != ':')
+    if (!DestinationsItem->isChecked() || moves.Count == 0 || !moves.Paths[0].IsCapture())
         return;
     const TGame& game = Controller->Game();
     const int8_t piece = game.Position[PosToSquare(*game.Board, cell)];

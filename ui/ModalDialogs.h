@@ -14,7 +14,9 @@ using TModalSeam = TSeam<QDialog&, int>;
 // Alive in a test: answers the dialogs it knows; nullopt leaves a dialog to the answerer before.
 using TModalAnswerer = TModalSeam::TAnswerer;
 
-// Shows the dialog modally and returns its result, or the answer of a test's answerer.
+// Shows the dialog modally and returns its result, or the answer of a test's answerer. A dialog
+// with a parent blocks only the window it was opened from and that window's own parents, never
+// the help window.
 int RunModal(QDialog& dialog);
 
 // An answer for dialogs of one class only: answer gets the dialog and returns its result.

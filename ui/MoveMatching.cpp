@@ -1,45 +1,27 @@
 #include "MoveMatching.h"
 
-#include "Fen.h"
-#include "Movers.h"
-
-namespace {
-
-bool IsSeparator(char c)
+bool PathGoesOnFrom(const TMovePath& path, const std::vector<int32_t>& clicked)
 {
-    return c == '-' || c == ':';
-}
-
-// The square the moving piece stops on: the one the move filled or turned into another piece,
-// or, when it came back to its start square unchanged, that square.
-int32_t StopSquare(const TBoard& board, const TBoardState& before, std::string_view text,
-                   const TBoardState& after)
-{
-    for (int32_t square = 0; square < board.SquareCount; ++square) {
-        if (after[square] != 0 && after[square] != before[square])
-            return square;
-    }
-    return NotationToSquare(board, text.substr(0, text.find_first_of("-:")));
-}
-
-}  // namespace
-
-char MoveSeparator(std::string_view firstText)
-{
-    return firstText.find(':') != std::string_view::npos ? ':' : '-';
-}
-
-bool EndsWithSquare(std::string_view text, std::string_view square)
-{
-    if (square.empty() || !text.ends_with(square))
+    const auto count = static_cast<int32_t>(clicked.size());
+    if (path.SquareCount() <= count)
         return false;
-    return text.size() == square.size() || IsSeparator(text[text.size() - square.size() - 1]);
+    for (int32_t i = 0; i < count; ++i) {
+        if (path.Square(i) != clicked[static_cast<size_t>(i)])
+            return false;
+    }
+    return true;
 }
 
-bool MoveStopsOn(const TBoard& board, const TBoardState& before, std::string_view text,
-                 const TBoardState& after, int32_t square)
+bool PathStopsOn(const TMovePath& path, const std::vector<int32_t>& clicked, int32_t square)
 {
-    if (text.size() < static_cast<size_t>(TMoveText::MaxLength))
-        return EndsWithSquare(text, board.SquareNames[static_cast<size_t>(square)].View());
-    return StopSquare(board, before, text, after) == square;
+    return PathGoesOnFrom(path, clicked) && path.End() == square;
+}
+
+std::vector<int32_t> SquareCodes(const TBoard& board, const std::vector<TSquarePos>& cells)
+{
+    std::vector<int32_t> codes;
+    codes.reserve(cells.size());
+    for (const TSquarePos& cell : cells)
+        codes.push_back(PosToSquare(board, cell));
+    return codes;
 }

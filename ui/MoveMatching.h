@@ -1,17 +1,17 @@
-// Matching clicked squares against move texts such as "c3-d4" or "a10:c8:e10".
+// Matching clicked squares against the paths of the legal moves.
 #pragma once
 
-#include "Games.h"
+#include "Boards.h"
+#include "Moves.h"
 
-#include <string_view>
+#include <cstdint>
+#include <vector>
 
-// The separator of the texts of a move list: ":" for captures, "-" for quiet moves.
-char MoveSeparator(std::string_view firstText);
+// Whether the path names the clicked squares first, in their order, and at least one more.
+bool PathGoesOnFrom(const TMovePath& path, const std::vector<int32_t>& clicked);
 
-// Whether the text's last square is square: a whole name, so "b2:a10" never ends on a1 or 10.
-bool EndsWithSquare(std::string_view text, std::string_view square);
+// Whether the path goes on from the clicked squares and stops on square.
+bool PathStopsOn(const TMovePath& path, const std::vector<int32_t>& clicked, int32_t square);
 
-// Whether the move from position before, with this text and resulting position after, stops on
-// square. A text cut at its full length no longer names the last square; the position does.
-bool MoveStopsOn(const TBoard& board, const TBoardState& before, std::string_view text,
-                 const TBoardState& after, int32_t square);
+// The square codes of the cells, in order.
+std::vector<int32_t> SquareCodes(const TBoard& board, const std::vector<TSquarePos>& cells);

@@ -1,43 +1,12 @@
 #include "MovePaths.h"
 
+#include "MoveMatching.h"
+
 #include <algorithm>
 #include <map>
-#include <optional>
-#include <string>
+#include <string_view>
 
 namespace {
-
-bool IsSeparator(char c)
-{
-    return c == '-' || c == ':';
-}
-
-// The square names of a text, in order.
-std::vector<std::string_view> SquareNames(std::string_view text)
-{
-    std::vector<std::string_view> names;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || IsSeparator(text[i])) {
-            if (i > start)
-                names.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return names;
-}
-
-std::optional<TSquarePos> CellNamed(const TBoard& board, std::string_view name)
-{
-    for (int32_t square = 0; square < board.SquareCount; ++square) {
-        if (board.SquareNames[static_cast<size_t>(square)].View() == name) {
-            TSquarePos cell;
-            SquareToPos(board, square, cell);
-            return cell;
-        }
-    }
-    return std::nullopt;
-}
 
 void AddOnce(std::vector<TSquarePos>& cells, const TSquarePos& cell)
 {
@@ -45,40 +14,42 @@ void AddOnce(std::vector<TSquarePos>& cells, const TSquarePos& cell)
         cells.push_back(cell);
 }
 
-std::vector<TSquarePos> CellsOnce(const TBoard& board, const std::vector<std::string_view>& names)
+std::vector<TSquarePos> CellsOnce(const TBoard& board, const std::vector<int32_t>& squares)
 {
     std::vector<TSquarePos> cells;
-    for (const std::string_view name : names) {
-        if (const std::optional<TSquarePos> cell = CellNamed(board, name))
-            AddOnce(cells, *cell);
+    for (const int32_t square : squares) {
+        TSquarePos cell;
+        SquareToPos(board, square, cell);
+        AddOnce(cells, cell);
     }
     return cells;
 }
 
 }  // namespace
 
-std::vector<TSquarePos> MoveTextCells(const TBoard& board, std::string_view text)
+std::vector<TSquarePos> MovePathCells(const TBoard& board, const TMovePath& path)
 {
-    return CellsOnce(board, SquareNames(text));
+    std::vector<int32_t> squares;
+    for (int32_t i = 0; i < path.SquareCount(); ++i)
+        squares.push_back(path.Square(i));
+    return CellsOnce(board, squares);
 }
 
-TMoveTargets MoveTargets(const TMover& moves, const TBoard& board, std::string_view path)
+TMoveTargets MoveTargets(const TMover& moves, const TBoard& board, const std::vector<int32_t>& clicked)
 {
-    // Each end square with the next squares of the routes that end there.
-    std::map<std::string_view, std::vector<std::string_view>> routes;
-    std::vector<std::string_view> ends;
+    // Each end square, by name, with the next squares of the routes that end there.
+    std::map<std::string_view, std::vector<int32_t>> routes;
+    std::vector<int32_t> ends;
     for (int32_t i = 0; i < moves.Count; ++i) {
-        const std::string_view text = moves.Texts[static_cast<size_t>(i)].View();
-        if (path.empty() || !text.starts_with(path))
+        const TMovePath& path = moves.Paths[static_cast<size_t>(i)];
+        if (clicked.empty() || !PathGoesOnFrom(path, clicked))
             continue;
-        const std::vector<std::string_view> rest = SquareNames(text.substr(path.size()));
-        if (rest.empty())
-            continue;
-        if (!routes.contains(rest.back()))
-            ends.push_back(rest.back());
-        routes[rest.back()].push_back(rest.front());
+        const std::string_view end = board.SquareNames[static_cast<size_t>(path.End())].View();
+        if (!routes.contains(end))
+            ends.push_back(path.End());
+        routes[end].push_back(path.Square(static_cast<int32_t>(clicked.size())));
     }
-    std::vector<std::string_view> steps;
+    std::vector<int32_t> steps;
     for (const auto& [end, nextSquares] : routes) {
         if (nextSquares.size() > 1)
             steps.insert(steps.end(), nextSquares.begin(), nextSquares.end());
@@ -88,12 +59,8 @@ TMoveTargets MoveTargets(const TMover& moves, const TBoard& board, std::string_v
 
 std::vector<TSquarePos> MoveStarts(const TMover& moves, const TBoard& board)
 {
-    std::vector<std::string_view> starts;
-    for (int32_t i = 0; i < moves.Count; ++i) {
-        const std::vector<std::string_view> names =
-            SquareNames(moves.Texts[static_cast<size_t>(i)].View());
-        if (!names.empty())
-            starts.push_back(names.front());
-    }
+    std::vector<int32_t> starts;
+    for (int32_t i = 0; i < moves.Count; ++i)
+        starts.push_back(moves.Paths[static_cast<size_t>(i)].Start);
     return CellsOnce(board, starts);
 }

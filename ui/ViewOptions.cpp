@@ -1,15 +1,8 @@
 #include "ViewOptions.h"
 
-#include <QSettings>
+#include "UserSettings.h"
 
 namespace {
-
-// Named here rather than by the application, so that every way of starting the program finds
-// the same file.
-QSettings OpenSettings()
-{
-    return QSettings(QSettings::UserScope, QStringLiteral("zorvin"), QStringLiteral("zorvin"));
-}
 
 struct TOptionKey {
     const char* Key;
@@ -27,7 +20,7 @@ constexpr TOptionKey OptionKeys[] = {
 
 TViewOptions LoadViewOptions()
 {
-    QSettings settings = OpenSettings();
+    QSettings settings = OpenUserSettings();
     TViewOptions options;
     for (const TOptionKey& option : OptionKeys) {
         options.*option.Value =
@@ -38,7 +31,7 @@ TViewOptions LoadViewOptions()
 
 void SaveViewOptions(const TViewOptions& options)
 {
-    QSettings settings = OpenSettings();
+    QSettings settings = OpenUserSettings();
     for (const TOptionKey& option : OptionKeys)
         settings.setValue(QLatin1String(option.Key), options.*option.Value);
 }

@@ -1,4 +1,4 @@
-// The options of the "Вид" menu. They are the only thing the program remembers between runs;
+// The options of the "Вид" menu, remembered between runs like the folder of the last game file;
 // rules, board, skin and players always start from their defaults.
 #pragma once
 

@@ -1,9 +1,7 @@
-#include "ApplicationIcon.h"
+#include "ApplicationSetup.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
 #include "Mains.h"
-#include "QtTranslations.h"
-#include "Strings.h"
 
 #include <QApplication>
 
@@ -13,13 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    application.setApplicationName(QString::fromUtf8(Strings::AppTitle));
-    application.setApplicationDisplayName(QString::fromUtf8(Strings::AppTitle));
-    application.setWindowIcon(ApplicationIcon());
-    InstallQtTranslations(application);
-    // Lets the desktop match the windows to the menu entry and its icon.
-    application.setDesktopFileName(QStringLiteral("zorvin"));
-    SetHelpFile(QString::fromLatin1(HelpFileName));
+    SetUpApplication(application);
     THelpWindow help;
     InstallHelpWindow(help);
 

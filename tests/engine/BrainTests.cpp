@@ -38,9 +38,9 @@ struct TBrainFixture {
     std::string Choose(int32_t level)
     {
         Brain->Level = level;
-        TMoveText text;
-        EXPECT_TRUE(ChooseMove(*Brain, text));
-        return text.Str();
+        TMovePath path;
+        EXPECT_TRUE(ChooseMove(*Brain, path));
+        return MoveText(*Game->Board, path).Str();
     }
 };
 
@@ -109,15 +109,16 @@ TEST(ChooseMove, SingleMoveIsPlayedWithoutSearchOrRandomDraw)
     EXPECT_EQ(f.Brain->Random.Below(1000000), fresh.Below(1000000)) << "the random generator was used";
 }
 
-TEST(ChooseMove, NoLegalMoveGivesEmptyTextAndUnchangedPosition)
+TEST(ChooseMove, NoLegalMoveGivesEmptyPathAndUnchangedPosition)
 {
     TBrainFixture f(MakeGame(), "W:W:Bd4");
     const TBoardState before = f.Game->Position;
     f.Brain->Level = 1;
-    TMoveText text;
-    text.Assign("a1-b2");
-    EXPECT_TRUE(ChooseMove(*f.Brain, text));
-    EXPECT_EQ(text.Length, 0);
+    TMovePath path;
+    path.StopCount = 1;
+    EXPECT_TRUE(ChooseMove(*f.Brain, path));
+    EXPECT_TRUE(path.Empty());
+    EXPECT_EQ(MoveText(*f.Game->Board, path).Length, 0);
     EXPECT_EQ(f.Game->Position, before);
     EXPECT_EQ(f.Brain->Mover->Count, 0);
 }
@@ -199,11 +200,11 @@ TEST(ChooseMove, StopRequestedBeforehandChangesNothing)
     const TBoardState before = f.Game->Position;
     f.Brain->Level = 1;
     f.Brain->StopRequested = true;
-    TMoveText text;
-    text.Assign("x");
-    EXPECT_FALSE(ChooseMove(*f.Brain, text));
+    TMovePath path;
+    path.Start = 5;
+    EXPECT_FALSE(ChooseMove(*f.Brain, path));
     EXPECT_EQ(f.Game->Position, before);
-    EXPECT_EQ(text.Str(), "x");
+    EXPECT_EQ(path.Start, 5);
 }
 
 TEST(SearchNode, StuckSideScoresByTakeAllWinAndPly)

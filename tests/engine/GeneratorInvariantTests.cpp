@@ -1,4 +1,5 @@
 // Properties every generation keeps, over many random positions, rule sets and board shapes.
+#include "SearchMoves.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +38,37 @@ void CheckSearchMoves(TGame& game, const TBoardState& input, const TMoveList& ex
         for (int32_t i = 0; i < count; ++i) {
             const auto at = static_cast<size_t>(earlier + i);
             const TBoardState& position = expected.Positions[static_cast<size_t>(i)];
-            ASSERT_EQ(mover->Materials[at], PositionMaterial(position, squareCount)) << "move " << i;
+            ASSERT_EQ(mover->Values[at], PositionMaterial(position, squareCount)) << "move " << i;
             if (count <= budget) {
                 ASSERT_EQ(mover->Positions[at], position) << "move " << i;
             }
         }
     }
+}
+
+// The path tells the whole move, also where its text is cut: the text is made from it, and the
+// result is the input with the start and the taken squares emptied and the piece on the end.
+void CheckPath(const TGame& game, const TBoardState& input, const TBoardState& result, const TMovePath& path,
+               const std::string& text)
+{
+    ASSERT_EQ(MoveText(*game.Board, path).Str(), text);
+    ASSERT_EQ(path.TakenCount, path.IsCapture() ? path.StopCount : 0);
+    if (text.size() < 99) {
+        ASSERT_EQ(path.TakenCount, CaptureCount(text));
+    }
+    TBoardState expected = input;
+    expected[path.Start] = 0;
+    for (int32_t i = 0; i < path.TakenCount; ++i) {
+        const int8_t taken = input[path.Taken[static_cast<size_t>(i)]];
+        ASSERT_NE(taken, 0) << "taken square " << i;
+        ASSERT_TRUE(game.CanTakeOwn || (taken > 0) != (input[path.Start] > 0)) << "taken square " << i;
+        expected[path.Taken[static_cast<size_t>(i)]] = 0;
+    }
+    expected[path.End()] = result[path.End()];
+    const TBoard& board = *game.Board;
+    for (int32_t k = 0; k < board.SquareCount; ++k)
+        ASSERT_EQ(result[k], expected[k]) << "square " << k;
+    ASSERT_EQ((result[path.End()] > 0), (input[path.Start] > 0));
 }
 
 // Counting finds as many moves and leaves the mover as it was, arrays and all.
@@ -144,6 +170,8 @@ TEST(GeneratorInvariants, RandomPositions)
                 ASSERT_EQ(result[board.CounterIndex], king ? static_cast<int8_t>(counter + 1) : 0);
                 ASSERT_EQ(result[Square(*game, from)], 0);
             }
+            CheckPath(*game, input, result, with.Paths[i], text);
+
             // The piece stands on the final square, crowned or not, of its own colour.
             if (!cut99) {
                 ASSERT_EQ(result[Square(*game, to)] > 0, piece > 0);

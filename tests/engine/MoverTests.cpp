@@ -371,3 +371,86 @@ TEST(MoveText, AssignAndAppendCutAt99)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> Names(const TGame& game, const uint8_t* squares, int32_t count)
+{
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < count; ++i)
+        names.push_back(game.Board->SquareNames[squares[i]].Str());
+    return names;
+}
+
+}  // namespace
+
+// A path names the squares of its text after the start and, in order, the pieces taken: a flying
+// king's turn is named where it turns, a capture straight on by its first landing square.
+TEST(MovePath, NamesTheStopsAndTheTakenPieces)
+{
+    struct TCase {
+        const char* Rules;
+        const char* Fen;
+        size_t Move;
+        const char* Text;
+        Texts Stops;
+        Texts Taken;
+    };
+    const TCase cases[] = {
+        {"101111110", "W:Wc3:Bd6", 1, "c3-d4", {"d4"}, {}},
+        {"101111110", "W:WKd4:B", 2, "d4-a1", {"a1"}, {}},
+        {"101111110", "W:Wc3:Bd4,d6", 0, "c3:e5:c7", {"e5", "c7"}, {"d4", "d6"}},
+        {"101111110", "W:WKa1:Bc3,f6", 1, "a1:d4:h8", {"d4", "h8"}, {"c3", "f6"}},
+        {"101111110", "W:WKa1:Bc3,f4", 0, "a1:e5:g3", {"e5", "g3"}, {"c3", "f4"}},
+        {"101111110", "W:WKb2:Bb4,c3,f2,f4", 1, "b2:e5:g3:e1", {"e5", "g3", "e1"}, {"c3", "f4", "f2"}},
+        {"101101110", "W:WKh4:Be3,e5,g3,g5", 1, "h4:f6:d4:f2:h4", {"f6", "d4", "f2", "h4"}, {"g5", "e5", "e3", "g3"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        auto game = MakeGame(RulesFromBits(c.Rules));
+        const TMoveList list = Generate(*game, FenPosition(*game, c.Fen));
+        ASSERT_GT(list.Paths.size(), c.Move);
+        const TMovePath& path = list.Paths[c.Move];
+        EXPECT_EQ(list.Texts[c.Move], c.Text);
+        EXPECT_EQ(game->Board->SquareNames[path.Start].Str(), std::string(c.Text).substr(0, 2));
+        EXPECT_EQ(Names(*game, path.Stops.data(), path.StopCount), c.Stops);
+        EXPECT_EQ(Names(*game, path.Taken.data(), path.TakenCount), c.Taken);
+        EXPECT_EQ(MoveText(*game->Board, path).Str(), c.Text);
+    }
+}
+
+TEST(MovePath, EqualByTheSquaresInUse)
+{
+    TMovePath a;
+    a.Start = 9;
+    a.StopCount = 1;
+    a.Stops[0] = 13;
+    TMovePath b = a;
+    b.Stops[1] = 40;
+    b.Taken[0] = 41;
+    EXPECT_EQ(a, b);
+    b.Stops[0] = 14;
+    EXPECT_NE(a, b);
+    b = a;
+    b.TakenCount = 1;
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(TMovePath{}.Empty());
+    EXPECT_EQ(MoveText(*MakeGame()->Board, TMovePath{}).Length, 0);
+}
+
+// A text longer than 99 characters is cut at 99, inside a name if it falls there.
+TEST(MovePath, TextIsCutAt99)
+{
+    auto game = MakeGame(DefaultRules(), 14, 14);
+    TMovePath path;
+    path.Start = static_cast<uint8_t>(Square(*game, "b2"));
+    std::string full = "b2";
+    for (int i = 0; i < 40; ++i) {
+        const char* name = i % 2 ? "d4" : "f10";
+        path.Stops[static_cast<size_t>(i)] = static_cast<uint8_t>(Square(*game, name));
+        path.Taken[static_cast<size_t>(i)] = static_cast<uint8_t>(Square(*game, "c3"));
+        full += std::string(":") + name;
+    }
+    path.StopCount = path.TakenCount = 40;
+    EXPECT_EQ(MoveText(*game->Board, path).Str(), full.substr(0, 99));
+}

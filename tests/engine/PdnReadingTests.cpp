@@ -4,6 +4,7 @@
 #include "Fen.h"
 #include "PdnReader.h"
 #include "PdnReplay.h"
+#include "PdnWriter.h"
 #include "StandardGames.h"
 #include "Strings.h"
 
@@ -137,6 +138,43 @@ TEST(PdnReading, WrittenTextGivesTheMovePlayed)
         ASSERT_EQ(loaded.Texts.size(), 1u);
         EXPECT_EQ(loaded.Texts[0].Str(), c.Text);
     }
+}
+
+// A capture of more pieces than a text of 99 characters can name, written in full by another
+// program, is the move with those squares: the match goes by the move's path.
+TEST(PdnReading, CaptureLongerThanOurTextReplaysByItsSquares)
+{
+    TGameRules rules;
+    rules.TakeBiggest = 1;
+    auto game = CreateGame(CreateBoard(14, 14, 1), rules, 2, 0);
+    TBoardState start;
+    start[NotationToSquare(*game->Board, "a1")] = game->WhiteMan;
+    for (int32_t row = 1; row < 14; row += 2) {
+        for (int32_t column = 1; column < 14; column += 2)
+            start[PosToSquare(*game->Board, {column, row})] = game->BlackMan;
+    }
+    auto mover = CreateMover(1024, game.get());
+    const int32_t count = GenerateMoves(*mover, start, true);
+    int32_t cut = 0;
+    while (cut < count && mover->Texts[size_t(cut)].Length < TMoveText::MaxLength)
+        ++cut;
+    ASSERT_LT(cut, count);
+    const TMovePath& path = mover->Paths[size_t(cut)];
+    std::string written;
+    for (int32_t i = 0; i < path.SquareCount(); ++i) {
+        if (i > 0)
+            written += ':';
+        written += game->Board->SquareNames[size_t(path.Square(i))].View();
+    }
+    ASSERT_GT(written.size(), 99u);
+
+    std::string text = WritePdnGame(*game, start, {}, TGameResult::Unknown, TPdnHeader{});
+    text.insert(text.rfind('*'), "1. " + written + " ");
+    const TLoadedGame loaded = ReplayedFirstGame(text);
+    ASSERT_EQ(loaded.Paths.size(), 1u);
+    EXPECT_EQ(loaded.Paths[0], path);
+    EXPECT_EQ(loaded.Positions[0], mover->Positions[size_t(cut)]);
+    EXPECT_EQ(loaded.Texts[0].View(), mover->Texts[size_t(cut)].View());
 }
 
 // Every way a result is written, as terminator or tag, gives the same result; an international

@@ -126,9 +126,9 @@ TEST(Signature, StrongestSearchFromTheStart)
         auto brain = CreateBrain(game.get());
         brain->Level = 5;
         SeedRandom(7);
-        TMoveText text;
-        ASSERT_TRUE(ChooseMove(*brain, text));
-        EXPECT_EQ(text.Str(), c.Move) << StandardGames[static_cast<size_t>(c.Game)].Name;
+        TMovePath path;
+        ASSERT_TRUE(ChooseMove(*brain, path));
+        EXPECT_EQ(MoveText(*game->Board, path).Str(), c.Move) << StandardGames[static_cast<size_t>(c.Game)].Name;
         EXPECT_EQ(brain->Nodes, c.Nodes) << StandardGames[static_cast<size_t>(c.Game)].Name;
     }
 }
@@ -150,9 +150,9 @@ TSelfPlay SelfPlay(int gameIndex, int32_t whiteLevel, int32_t blackLevel, uint64
     while (played.HalfMoves < maxHalfMoves &&
            (played.Result = GameResult(*game, game->Position)) == TGameResult::Unknown) {
         brain->Level = game->Position[game->Board->SideIndex] == 0 ? whiteLevel : blackLevel;
-        TMoveText text;
-        EXPECT_TRUE(ChooseMove(*brain, text));
-        played.Transcript += text.Str() + " " + std::to_string(brain->Nodes) + "\n";
+        TMovePath path;
+        EXPECT_TRUE(ChooseMove(*brain, path));
+        played.Transcript += MoveText(*game->Board, path).Str() + " " + std::to_string(brain->Nodes) + "\n";
         played.Nodes += brain->Nodes;
         ++played.HalfMoves;
     }

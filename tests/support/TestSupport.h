@@ -55,6 +55,7 @@ inline int32_t Square(const TGame& game, std::string_view name)
 struct TMoveList {
     std::vector<std::string> Texts;
     std::vector<TBoardState> Positions;
+    std::vector<TMovePath> Paths;
 };
 
 // Generates into a fresh mover and copies the results out.
@@ -66,8 +67,10 @@ inline TMoveList Generate(TGame& game, const TBoardState& position, bool withTex
     TMoveList list;
     for (int32_t i = 0; i < count; ++i) {
         list.Positions.push_back(mover->Positions[static_cast<size_t>(i)]);
-        if (withTexts)
+        if (withTexts) {
             list.Texts.push_back(mover->Texts[static_cast<size_t>(i)].Str());
+            list.Paths.push_back(mover->Paths[static_cast<size_t>(i)]);
+        }
     }
     return list;
 }

@@ -38,8 +38,8 @@ public:
         Brain->Level = Levels[Game->Position[Game->Board->SideIndex] == 0 ? 0 : 1];
         ComputerThread = std::make_unique<MoveThread>(
             *Brain, MakeTurnGame(*Game), Loop.Poster(),
-            [this, turn](bool ok, const TBoardState& position, const TMoveText& text) {
-                HandBack(turn, ok, position, text);
+            [this, turn](bool ok, const TBoardState& position, const TMovePath& path) {
+                HandBack(turn, ok, position, MoveText(*Game->Board, path));
             });
     }
 

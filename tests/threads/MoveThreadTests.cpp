@@ -43,6 +43,9 @@ TEST(MoveThread, StopAtAnyMomentLeavesTheGameAndAppliesNothing)
         EXPECT_EQ(t.HandBacks, 0);
         EXPECT_EQ(t.Game->Position, before);
         EXPECT_FALSE(t.Brain->StopRequested);
+        // The turn's game is gone: nothing of the brain may point at it.
+        EXPECT_EQ(t.Brain->Game, nullptr);
+        EXPECT_EQ(t.Brain->Mover->Game, nullptr);
 
         // The brain serves the next turn as usual.
         t.Levels = {1, 1};
@@ -65,7 +68,7 @@ TEST(MoveThread, SearchesOneStepBelowTheStartingThreadsPriority)
         MoveThread turn(
             *brain, MakeTurnGame(*game),
             [&](std::function<void()>) { worker = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); },
-            [](bool, const TBoardState&, const TMoveText&) {});
+            [](bool, const TBoardState&, const TMovePath&) {});
     }
     EXPECT_EQ(worker, std::min(mine + 1, 19));
 }
@@ -80,6 +83,8 @@ TEST(MoveThread, ComputerAgainstComputerPlaysToTheEnd)
         EXPECT_EQ(t.ComputerThread, nullptr);
         EXPECT_EQ(t.HandBacks, t.HalfMoves);
         EXPECT_GT(t.HalfMoves, 10);
+        EXPECT_EQ(t.Brain->Game, nullptr);
+        EXPECT_EQ(t.Brain->Mover->Game, nullptr);
     }
 }
 

@@ -148,6 +148,28 @@ private slots:
         QCOMPARE(window->size() - before, QSize(8 * (tile - 32), 8 * (tile - 32)));
     }
 
+    // The record beside the board changes height with the skin; its last row stays in view.
+    void aLongRecordKeepsItsLastRowInView()
+    {
+        auto window = OpenTwoPersonWindow();
+        TBoardState position = window->Controller->Game().Position;
+        const int32_t sideIndex = window->Controller->Game().Board->SideIndex;
+        const TMovePath path = QuietPath(window->Controller->Game(), "c3", "d4");
+        for (int halfMove = 0; halfMove < 60; ++halfMove) {
+            position[sideIndex] = static_cast<int8_t>(1 - halfMove % 2);
+            window->Controller->ApplyMove(position, path);
+        }
+        for (const int skin : {1, 0, 2}) {
+            TModalAnswerer answer(AnswerDialogsOf<TBoardOption>([skin](TBoardOption& dialog) {
+                dialog.ComboBox->setCurrentIndex(skin);
+                dialog.OK->click();
+                return dialog.result();
+            }));
+            window->OptionsItem->trigger();
+            VerifyLastRowInView(*window);
+        }
+    }
+
     // Cancel leaves the board as it was; the next opening shows the item left selected.
     void cancelKeepsTheBoardButNotTheList()
     {

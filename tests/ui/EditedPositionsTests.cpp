@@ -92,7 +92,7 @@ private slots:
     }
 
     // A man in a lattice of men: thousands of long captures, many with texts cut at 99
-    // characters. A person still makes one by clicking its squares and the square it stops on.
+    // characters. A person still makes one by clicking its squares, those past the cut too.
     void captureLongerThanItsText()
     {
         auto window = OpenMainWindow();
@@ -111,17 +111,12 @@ private slots:
         QVERIFY(cut < moves.Count);
         const std::string text = moves.Texts[size_t(cut)].Str();
         const TBoardState expected = moves.Positions[size_t(cut)];
-        std::string stop;
-        for (int32_t square = 0; square < window->Controller->Game().Board->SquareCount; ++square) {
-            if (expected[square] > 0)
-                stop = window->Controller->Game().Board->SquareNames[size_t(square)].View();
-        }
+        const TMovePath path = moves.Paths[size_t(cut)];
+        const TBoard& board = *window->Controller->Game().Board;
 
-        // Every whole name of the text, then the square where the man stops.
-        for (size_t begin = 0, end; (end = text.find(':', begin)) != std::string::npos;
-             begin = end + 1)
-            ClickSquare(*window, text.substr(begin, end - begin));
-        ClickSquare(*window, stop);
+        // Every square of the path, also those past the end of the text.
+        for (int32_t i = 0; i < path.SquareCount(); ++i)
+            ClickSquare(*window, board.SquareNames[size_t(path.Square(i))].Str());
 
         QCOMPARE(window->Controller->Game().Position, expected);
         QCOMPARE(GridRow(*window, 1), QStringList({"1", QString::fromStdString(text), ""}));

@@ -8,12 +8,14 @@
 
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -99,6 +101,32 @@ struct TGameSnapshot {
         TakeBack = window.BackMoveItem->isEnabled();
     }
     friend bool operator==(const TGameSnapshot&, const TGameSnapshot&) = default;
+};
+
+// While alive, settings of the user's scope go to an empty folder of the test's own.
+struct TOwnSettingsFolder {
+    QTemporaryDir Folder;
+    const QString Previous =
+        QFileInfo(QSettings(QSettings::UserScope, "QtProject").fileName()).absolutePath();
+
+    TOwnSettingsFolder()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
+    }
+    ~TOwnSettingsFolder()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Previous);
+    }
+
+    QStringList Files() const
+    {
+        QStringList files;
+        QDirIterator it(Folder.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(Folder.path()).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
 };
 
 // A game of two people with a capture each way and a quiet move after.
@@ -268,6 +296,37 @@ private slots:
         QCOMPARE(GridRows(*window), (QList<QStringList>{{"1", "a3-b4", "b6-a5"}}));
     }
 
+    // The record of an opened game is filled before the window is laid out for its board: a
+    // board of another height must still leave the last move in view.
+    void openedGameShowsItsLastMove_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("from a taller board") << 10;
+        QTest::newRow("from the tallest board") << 14;
+        QTest::newRow("from the same board") << 8;
+        QTest::newRow("from a shorter board") << 6;
+    }
+
+    void openedGameShowsItsLastMove()
+    {
+        QFETCH(int, size);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("long.pdn");
+        WriteBytes(path, "[GameType \"25\"]\n"
+                         "1. c3-d4 d6-c5 2. b2-c3 e7-d6 3. c3-b4 b6-a5 4. d4:b6 a5:c3 5. d2:b4 a7:c5\n"
+                         "6. b4-a5 f6-e5 7. a1-b2 g7-f6 8. b2-c3 h8-g7 9. c3-b4 e5-d4 10. g3-h4 f6-e5\n"
+                         "11. e3-f4 e5:g3 12. h2:f4 g7-f6 13. c1-d2 d4-c3 14. f2-e3 f6-e5 15. g1-h2\n"
+                         "e5:g3 16. h2:f4 d8-e7 17. f4-g5 h6:f4 18. e3:g5 c5-d4 19. d2-e3 d4:f2\n"
+                         "20. e1:g3 c3-b2 21. a3:c1 c7-b6 22. a5:e5 e7-f6 23. e5:g7 f8:h2 *\n");
+        auto window = OpenTwoPersonWindow();
+        UseGame(*window, size, size);
+        OpenGame(*window, path);
+        QCOMPARE(window->MoveList->RowCount(), 24);
+        QCOMPARE(GridRow(*window, 23).mid(0, 2), (QStringList{"23", "e5:g7"}));
+        VerifyLastRowInView(*window);
+        QVERIFY(window->MoveList->TopRow() > 1);
+    }
+
     void badFilesLeaveTheGameAsItWas()
     {
         QTemporaryDir folder;
@@ -391,6 +450,40 @@ private slots:
         QCOMPARE(PieceOn(*window, "b12"), game.BlackMan);
         window->CopyPositionItem->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), "W:Wa1,k1,Kk3:Bb12");
+    }
+
+    // Between runs the program keeps its view options and the folder of the last game file, where
+    // the next file dialog starts; Qt's file dialog keeps its own memory; nothing else is written.
+    void onlyTheViewOptionsAndTheGameFolderAreKept()
+    {
+        const TOwnSettingsFolder settings;
+        QTemporaryDir games;
+        const QString path = games.filePath("партия.pdn");
+        WriteBytes(path, "[GameType \"25\"]\n1. c3-d4 *\n");
+        auto window = OpenTwoPersonWindow();
+        window->CoordinatesItem->trigger();
+        OpenGame(*window, path);
+        window->CoordinatesItem->trigger();
+        window.reset();
+
+        QCOMPARE(settings.Files(), (QStringList{"QtProject.conf", "zorvin/zorvin.conf"}));
+        const QSettings program(QSettings::UserScope, "zorvin", "zorvin");
+        QCOMPARE(program.childGroups(), (QStringList{"files", "view"}));
+        QCOMPARE(program.value("files/gameFolder").toString(), games.path());
+        QCOMPARE(QSettings(QSettings::UserScope, "QtProject").childGroups(),
+                 QStringList{"FileDialog"});
+
+        // Qt's own last folder lasts only as long as the process: the next run starts in ours.
+        const QTemporaryDir elsewhere;
+        QFileDialog(nullptr, QString(), elsewhere.path()).close();
+        auto next = OpenTwoPersonWindow();
+        QString startedIn;
+        TModalAnswerer files(AnswerDialogsOf<QFileDialog>([&startedIn](QFileDialog& dialog) {
+            startedIn = dialog.directory().absolutePath();
+            return int(QDialog::Rejected);
+        }));
+        next->OpenGameItem->trigger();
+        QCOMPARE(startedIn, games.path());
     }
 
     // Last: the translation stays installed for the rest of the process.

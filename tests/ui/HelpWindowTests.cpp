@@ -116,6 +116,28 @@ private slots:
         SetHelpViewer({});
     }
 
+    // Asked from a window, the help opens beside it. Once open it stays where it is, unless it
+    // covers the window asking again: then it moves beside that one.
+    void theHelpOpensBesideTheAskingWindow()
+    {
+        QWidget owner;
+        owner.setGeometry(20, 20, 200, 150);
+        owner.show();
+        THelpWindow help;
+        help.ShowContext(10, &owner);
+        QVERIFY(!help.frameGeometry().intersects(owner.frameGeometry()));
+
+        const QPoint moved = help.pos() + QPoint(0, 40);
+        help.move(moved);
+        help.ShowContext(20, &owner);
+        QCOMPARE(help.pos(), moved);
+
+        help.move(owner.pos());
+        help.ShowContext(30, &owner);
+        QVERIFY(!help.frameGeometry().intersects(owner.frameGeometry()));
+        QCOMPARE(help.CurrentContext(), 30);
+    }
+
     void anUnknownContextOpensTheFirstTopic()
     {
         THelpWindow help;

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -41,6 +42,16 @@ inline int32_t SquareCode(const TGame& game, std::string_view name)
     if (!IsPlayable(*game.Board, cell))
         throw std::invalid_argument("light square " + std::string(name));
     return PosToSquare(*game.Board, cell);
+}
+
+// The path of a quiet move between two dark squares.
+inline TMovePath QuietPath(const TGame& game, std::string_view from, std::string_view to)
+{
+    TMovePath path;
+    path.Start = static_cast<uint8_t>(SquareCode(game, from));
+    path.StopCount = 1;
+    path.Stops[0] = static_cast<uint8_t>(SquareCode(game, to));
+    return path;
 }
 
 // A piece on a square, its code taken from the game: &TGame::WhiteMan, &TGame::BlackKing...
@@ -141,6 +152,14 @@ inline QStringList GridRow(const TMain& window, int row)
 {
     return {window.MoveList->Cell(0, row), window.MoveList->Cell(1, row),
             window.MoveList->Cell(2, row)};
+}
+
+// The last row of the grid is in view, and while all rows fit they are shown from row 1.
+inline void VerifyLastRowInView(const TMain& window)
+{
+    const TStringGrid& grid = *window.MoveList;
+    QCOMPARE(grid.TopRow(), std::max(1, grid.RowCount() - grid.VisibleRowCount()));
+    QVERIFY(grid.TopRow() + grid.VisibleRowCount() >= grid.RowCount());
 }
 
 // Delivers what is queued for the main thread. A stopped computer turn has queued its hand-back,

@@ -1,5 +1,5 @@
-// Moves entered by clicking squares: the clicks pick out one legal move text by its first
-// squares and its last square.
+// Moves entered by clicking squares: the clicks pick out one legal move by the first squares of
+// its path and its last square.
 #include "MainWindowFixture.h"
 #include "MoveMatching.h"
 
@@ -203,69 +203,42 @@ private slots:
         QCOMPARE(PieceOn(*window, "b10"), window->Controller->Game().WhiteKing);
     }
 
-    void lastSquareIsMatchedWhole_data()
+    // Clicked squares match a path square by square: its first squares, then where it stops.
+    void clickedSquaresMatchThePath_data()
     {
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QStringList>("clicked");
         QTest::addColumn<QString>("square");
-        QTest::addColumn<bool>("ends");
-        QTest::newRow("quiet move") << "b2-a1" << "a1" << true;
-        QTest::newRow("capture") << "c3:e5:c7" << "c7" << true;
-        QTest::newRow("a10 is not a1") << "b9-a10" << "a1" << false;
-        QTest::newRow("a1 is not a10") << "b2-a1" << "a10" << false;
-        QTest::newRow("a tail of a name") << "c3:a10" << "10" << false;
-        QTest::newRow("a whole text") << "a1" << "a1" << true;
-        QTest::newRow("an empty text") << "" << "a1" << false;
-        QTest::newRow("a first square only") << "c3-d4" << "c3" << false;
-    }
-
-    void lastSquareIsMatchedWhole()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, square);
-        QFETCH(bool, ends);
-        QCOMPARE(EndsWithSquare(text.toStdString(), square.toStdString()), ends);
-    }
-
-    // A text cut at 99 characters no longer names its last square; the resulting position tells
-    // where the piece stopped, also when a king came back to its start square.
-    void stopSquareOfACutText_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("stop");
-        QTest::addColumn<QString>("square");
+        QTest::addColumn<bool>("goesOn");
         QTest::addColumn<bool>("stops");
-        const QString cut = QString("h4:f2:d4:f6:").leftJustified(TMoveText::MaxLength, 'x');
-        QTest::newRow("whole text, back on h4") << "h4:f2:d4:f6:h4" << "h4" << "h4" << true;
-        QTest::newRow("whole text, not f2") << "h4:f2:d4:f6:h4" << "h4" << "f2" << false;
-        QTest::newRow("cut, back on h4") << cut << "h4" << "h4" << true;
-        QTest::newRow("cut, not f2") << cut << "h4" << "f2" << false;
-        QTest::newRow("cut, ends on b8") << cut << "b8" << "b8" << true;
-        QTest::newRow("cut, not back on h4") << cut << "b8" << "h4" << false;
+        const QStringList circle{"h4", "f2", "d4", "f6", "h4"};
+        QTest::newRow("quiet move") << QStringList{"c3", "d4"} << QStringList{"c3"} << "d4" << true << true;
+        QTest::newRow("not its start") << QStringList{"c3", "d4"} << QStringList{"c3"} << "c3" << true << false;
+        QTest::newRow("another piece") << QStringList{"c3", "d4"} << QStringList{"e3"} << "d4" << false << false;
+        QTest::newRow("back on its start") << circle << QStringList{"h4"} << "h4" << true << true;
+        QTest::newRow("a turn is no stop") << circle << QStringList{"h4"} << "f2" << true << false;
+        QTest::newRow("through f2") << circle << QStringList{"h4", "f2"} << "h4" << true << true;
+        QTest::newRow("not through f6") << circle << QStringList{"h4", "f6"} << "h4" << false << false;
+        QTest::newRow("every square clicked") << circle << circle << "h4" << false << false;
     }
 
-    void stopSquareOfACutText()
+    void clickedSquaresMatchThePath()
     {
-        QFETCH(QString, text);
-        QFETCH(QString, stop);
+        QFETCH(QStringList, path);
+        QFETCH(QStringList, clicked);
         QFETCH(QString, square);
+        QFETCH(bool, goesOn);
         QFETCH(bool, stops);
-        auto game = CreateGame(CreateBoard(8, 8, 1), TGameRules{.LongMam = 0}, 2, 0);
-        TBoardState before;
-        before[SquareCode(*game, "h4")] = game->WhiteKing;
-        for (const char* man : {"e3", "e5", "g3", "g5"})
-            before[SquareCode(*game, man)] = game->BlackMan;
-        TBoardState after;
-        after[SquareCode(*game, stop.toStdString())] = game->WhiteKing;
-        after[game->Board->SideIndex] = 1;
-        QCOMPARE(MoveStopsOn(*game->Board, before, text.toStdString(), after,
-                             SquareCode(*game, square.toStdString())),
-                 stops);
-    }
-
-    void separatorComesFromTheFirstMove()
-    {
-        QCOMPARE(MoveSeparator("c3-d4"), '-');
-        QCOMPARE(MoveSeparator("c3:e5"), ':');
+        auto game = CreateGame(CreateBoard(8, 8, 1), TGameRules{}, 2, 0);
+        TMovePath movePath = QuietPath(*game, path[0].toStdString(), path[1].toStdString());
+        for (qsizetype i = 2; i < path.size(); ++i)
+            movePath.Stops[size_t(i - 1)] = uint8_t(SquareCode(*game, path[i].toStdString()));
+        movePath.StopCount = uint8_t(path.size() - 1);
+        std::vector<int32_t> codes;
+        for (const QString& name : clicked)
+            codes.push_back(SquareCode(*game, name.toStdString()));
+        QCOMPARE(PathGoesOnFrom(movePath, codes), goesOn);
+        QCOMPARE(PathStopsOn(movePath, codes, SquareCode(*game, square.toStdString())), stops);
     }
 };
 

@@ -10,14 +10,6 @@ void TakeBack(TMain& window)
     QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
 }
 
-// The last row of the grid is in view, and while all rows fit they are shown from row 1.
-void VerifyLastRowInView(const TMain& window)
-{
-    const TStringGrid& grid = *window.MoveList;
-    QCOMPARE(grid.TopRow(), std::max(1, grid.RowCount() - grid.VisibleRowCount()));
-    QVERIFY(grid.TopRow() + grid.VisibleRowCount() >= grid.RowCount());
-}
-
 }  // namespace
 
 class MoveRecordTests : public QObject {
@@ -287,10 +279,9 @@ private slots:
             return position;
         };
         constexpr int HalfMoves = 1100;
-        TMoveText text;
-        text.Assign("a1-b2");
+        const TMovePath path = QuietPath(game, "a1", "b2");
         for (int halfMove = 0; halfMove < HalfMoves; ++halfMove) {
-            window->Controller->ApplyMove(positionAt(halfMove), text);
+            window->Controller->ApplyMove(positionAt(halfMove), path);
             VerifyLastRowInView(*window);
         }
         QCOMPARE(window->Controller->HistoryCount(), HalfMoves);

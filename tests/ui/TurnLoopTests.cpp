@@ -64,10 +64,7 @@ private slots:
         std::swap(after[SquareCode(window->Controller->Game(), "a1")], after[SquareCode(window->Controller->Game(), "b2")]);
         after[window->Controller->Game().Board->SideIndex] = 1;
         after[window->Controller->Game().Board->CounterIndex] = static_cast<int8_t>(kingMoves);
-        TMoveText text;
-        text.Assign("a1-b2");
-
-        window->Controller->ApplyMove(after, text);
+        window->Controller->ApplyMove(after, QuietPath(window->Controller->Game(), "a1", "b2"));
 
         QCOMPARE(window->Controller->Game().Position, after);
         QCOMPARE(window->Controller->HistoryCount(), 1);
@@ -135,7 +132,7 @@ private slots:
         after[SquareCode(window->Controller->Game(), "h8")] = window->Controller->Game().BlackKing;
         after[window->Controller->Game().Board->CounterIndex] = 32;
 
-        window->Controller->ApplyMove(after, TMoveText{});
+        window->Controller->ApplyMove(after, TMovePath{});
 
         QCOMPARE(boxes.Shown,
                  (std::vector<TShownMessage>{Warning("Ничья"), Warning("Черные выиграли")}));
@@ -267,7 +264,7 @@ private slots:
         const TBoardState afterPersonsMove = window->Controller->Game().Position;
         QVERIFY(window->Controller->ComputerThinking());
 
-        window->Controller->ComputerMoveChosen(false, TBoardState{}, TMoveText{});
+        window->Controller->ComputerMoveChosen(false, TBoardState{}, TMovePath{});
 
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                   {TMessageIcon::Error, QString::fromUtf8(Strings::ComputerMoveFailed)}}));

@@ -24,7 +24,7 @@ void PlayFirstLegalMove(TMain& window)
     window.Controller->RegenerateLegalMoves(true);
     const TMover& moves = window.Controller->LegalMoves();
     QVERIFY(moves.Count > 0);
-    window.Controller->ApplyMove(moves.Positions[0], moves.Texts[0]);
+    window.Controller->ApplyMove(moves.Positions[0], moves.Paths[0]);
 }
 
 QString Status(const TMain& window)

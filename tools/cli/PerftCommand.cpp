@@ -12,11 +12,16 @@ int RunPerft(TOptions& options)
 {
     TSelection selection = LoadSelection(options);
     const auto depth = options.Integer("depth", 1, 64);
+    const bool divide = options.Flag("divide");
     options.CheckAllUsed();
     if (!depth)
         throw TCliError("perft needs --depth D");
 
     auto mover = CreateMover(1024, selection.Game.get());
+    if (divide) {
+        for (const TPerftDivision& division : PerftDivide(*mover, selection.Position, static_cast<int32_t>(*depth)))
+            std::printf("%s: %" PRId64 "\n", division.Text.Str().c_str(), division.Count);
+    }
     const auto start = std::chrono::steady_clock::now();
     const std::vector<int64_t> counts = Perft(*mover, selection.Position, static_cast<int32_t>(*depth));
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

@@ -24,9 +24,9 @@ namespace {
 
 int32_t RequiredLevel(TOptions& options, const char* command, const std::string& name)
 {
-    const auto level = options.Integer(name, 0, 5);
+    const auto level = options.Integer(name, 1, 5);
     if (!level)
-        throw TCliError(std::string(command) + " needs --" + name + " L (0..5)");
+        throw TCliError(std::string(command) + " needs --" + name + " L (1..5)");
     return static_cast<int32_t>(*level);
 }
 
@@ -38,13 +38,16 @@ void SeedFromOptions(TOptions& options)
         SeedRandomFromClock();
 }
 
+// A game cut off by the move limit is unfinished, as its PDN says.
 const char* ResultMessage(TGameResult result)
 {
-    if (result == TGameResult::WhiteWon)
-        return Strings::WhiteWon;
-    if (result == TGameResult::BlackWon)
-        return Strings::BlackWon;
-    return Strings::Draw;
+    switch (result) {
+    case TGameResult::WhiteWon: return Strings::WhiteWon;
+    case TGameResult::BlackWon: return Strings::BlackWon;
+    case TGameResult::Draw: return Strings::Draw;
+    case TGameResult::Unknown: break;
+    }
+    return "*";
 }
 
 std::string Today()
@@ -84,10 +87,11 @@ int RunSearch(TOptions& options)
     selection.Game->Position = selection.Position;
     auto brain = CreateBrain(selection.Game.get());
     brain->Level = level;
-    TMoveText text;
+    TMovePath path;
     const auto start = std::chrono::steady_clock::now();
-    ChooseMove(*brain, text);
+    ChooseMove(*brain, path);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    const TMoveText text = MoveText(*selection.Game->Board, path);
 
     std::printf("move %s\n", text.Length > 0 ? text.Str().c_str() : "(none)");
     std::printf("fen %s\n", WriteFen(*selection.Game, selection.Game->Position).c_str());
@@ -119,8 +123,9 @@ int RunSelfPlay(TOptions& options)
     while ((result = GameResult(game, game.Position)) == TGameResult::Unknown && halfMoves < maxMoves) {
         const bool whiteMoves = game.Position[board.SideIndex] == 0;
         brain->Level = levels[whiteMoves ? 0 : 1];
-        TMoveText text;
-        ChooseMove(*brain, text);
+        TMovePath path;
+        ChooseMove(*brain, path);
+        const TMoveText text = MoveText(board, path);
         std::printf("%" PRId64 "%s %s\n", halfMoves / 2 + 1, whiteMoves ? "." : "...", text.Str().c_str());
         played.push_back(text);
         ++halfMoves;

@@ -11,8 +11,10 @@ namespace {
 
 const TCommand Commands[] = {
     {"moves", "[selection]", "list the legal moves: text and resulting FEN, one per line", RunMoves},
-    {"perft", "[selection] --depth D", "count move paths of length 1..D and time the generator", RunPerft},
-    {"search", "[selection] --level L [--seed S]", "the computer's move at strength L (0..5), its nodes and time",
+    {"perft", "[selection] --depth D [--divide]",
+     "count move paths of length 1..D and time the generator;\n"
+     "      --divide first lists each move with the number of paths of length D it begins", RunPerft},
+    {"search", "[selection] --level L [--seed S]", "the computer's move at strength L (1..5), its nodes and time",
      RunSearch},
     {"selfplay", "[selection] --white L --black L [--seed S] [--max-moves N] [--pdn FILE]",
      "a whole game between two strengths: the moves and the result (N half-moves, default 1000);\n"

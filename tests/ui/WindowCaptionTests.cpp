@@ -1,0 +1,106 @@
+// Window captions: each window hands the system exactly its own caption, and the application
+// sets no display name that the system would add to each of them.
+#include "About.h"
+#include "ApplicationSetup.h"
+#include "BoardOpt.h"
+#include "BoardSet.h"
+#include "CustBoard.h"
+#include "DebugUnit.h"
+#include "GameChoosers.h"
+#include "HelpWindow.h"
+#include "MainWindowFixture.h"
+#include "ModalDialogs.h"
+#include "StartGames.h"
+#include "StdGame.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QWindow>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The caption as the window's native side gets it.
+QString PlatformCaption(QWidget& window)
+{
+    window.winId();
+    return window.windowHandle()->title();
+}
+
+// The platform captions of the dialogs of one class while they are run; each is cancelled.
+template <typename TDialog>
+class TCaptionRecorder {
+public:
+    TCaptionRecorder()
+        : Answerer(AnswerDialogsOf<TDialog>([this](TDialog& dialog) {
+              Captions << PlatformCaption(dialog);
+              return int(QDialog::Rejected);
+          }))
+    {
+    }
+
+    QStringList Captions;
+
+private:
+    TModalAnswerer Answerer;
+};
+
+}  // namespace
+
+class WindowCaptionTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        SetUpApplication(*qApp);
+    }
+
+    // Qt on X11 adds the application's display name to every caption once one is set; without
+    // one, the display name is just the application's name, whatever that is.
+    void theApplicationHasNoDisplayNameOfItsOwn()
+    {
+        const QString name = QCoreApplication::applicationName();
+        QCOMPARE(QGuiApplication::applicationDisplayName(), name);
+        QCoreApplication::setApplicationName(QStringLiteral("probe"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+        QCoreApplication::setApplicationName(name);
+    }
+
+    void everyWindowIsCaptionedWithItsOwnText()
+    {
+        auto window = OpenMainWindow();
+        THelpWindow help;
+        TGameChooser chooser({});
+        const std::vector<std::pair<QWidget*, QString>> windows{
+            {window.get(), "Зорвин"},
+            {&help, "Зорвин — справка"},
+            {window->StartGame, "Партнеры"},
+            {window->BoardSettings, "Установки доски"},
+            {window->BoardSettings->StandartGame, "Стандартные игры"},
+            {window->CustomizeBoard, "Установка позиции"},
+            {window->BoardOption, "Внешний вид доски"},
+            {window->AboutBox, "Об авторах"},
+            {window->DebugForm, "DebugForm"},
+            {&chooser, "Выбор партии"},
+        };
+        for (const auto& [shown, caption] : windows)
+            QCOMPARE(PlatformCaption(*shown), caption);
+
+        TCaptionRecorder<QFileDialog> files;
+        window->OpenGameItem->trigger();
+        window->SaveGameItem->trigger();
+        TCaptionRecorder<QMessageBox> boxes;
+        QGuiApplication::clipboard()->setText(QStringLiteral("не позиция"));
+        window->PastePositionItem->trigger();
+        QCOMPARE(files.Captions, (QStringList{"Открыть партию", "Сохранить партию"}));
+        QCOMPARE(boxes.Captions, QStringList{"Зорвин"});
+    }
+};
+
+QTEST_MAIN(WindowCaptionTests)
+#include "WindowCaptionTests.moc"

@@ -1,0 +1,18 @@
+#include "ApplicationSetup.h"
+
+#include "ApplicationIcon.h"
+#include "HelpViewer.h"
+#include "QtTranslations.h"
+#include "Strings.h"
+
+#include <QApplication>
+
+void SetUpApplication(QApplication& application)
+{
+    application.setApplicationName(QString::fromUtf8(Strings::AppTitle));
+    application.setWindowIcon(ApplicationIcon());
+    InstallQtTranslations(application);
+    // Lets the desktop match the windows to the menu entry and its icon.
+    application.setDesktopFileName(QStringLiteral("zorvin"));
+    SetHelpFile(QString::fromLatin1(HelpFileName));
+}

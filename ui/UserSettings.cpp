@@ -1,0 +1,6 @@
+#include "UserSettings.h"
+
+QSettings OpenUserSettings()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("zorvin"), QStringLiteral("zorvin"));
+}
