@@ -6,6 +6,7 @@
 #include "Fen.h"
 #include "Movers.h"
 #include "Perft.h"
+#include "SearchMoves.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,19 +58,16 @@ bool SameSquares(const TBoardState& a, const TBoardState& b, int32_t squareCount
 // move) takes seconds under the sanitizers: depth 2 is checked below smaller roots.
 constexpr int32_t MaxDeepRoot = 512;
 
-// The Replies request just made after the results: each result's count of moves is what counting
-// its position finds, and perft 2 finds their sum.
+// Each result's moves counted one by one add up to what perft 2 finds below the root, where
+// they are worked out from the squares each move changed.
 void CheckDepthTwo(TMover& mover, const TBoardState& root, const std::vector<TBoardState>& results)
 {
     const TGame& game = *mover.Game;
     const auto count = static_cast<int32_t>(results.size());
-    const std::vector<int32_t> replies(mover.Materials.begin() + count, mover.Materials.begin() + 2 * count);
     int64_t total = 0;
-    for (int32_t i = 0; i < count; ++i) {
+    for (const TBoardState& result : results) {
         mover.Count = count;
-        const int32_t counted = CountMoves(mover, results[static_cast<size_t>(i)]);
-        Check(game, root, counted == replies[static_cast<size_t>(i)], "replies: another number than the result's moves");
-        total += counted;
+        total += CountMoves(mover, result);
     }
     mover.Count = 0;
     Check(game, root, Perft(mover, root, 2) == std::vector<int64_t>{count, total}, "perft 2: other counts");
@@ -97,35 +95,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const TBoardState& result : results)
         Check(*game, root, !SameSquares(result, root, squareCount), "a result has the root's squares");
 
-    const auto request = [&](TMoveRequest kind, int32_t budget, const char* name) {
+    const auto request = [&](TMoveRequest kind, const char* name) {
         mover->Count = count;
-        if (GenerateMoves(*mover, root, kind, budget) != count)
+        if (GenerateMoves(*mover, root, kind) != count)
             Fail(*game, root, name);
     };
-    request(TMoveRequest::Positions, 0, "positions: count");
+    request(TMoveRequest::Positions, "positions: count");
     for (int32_t i = 0; i < count; ++i)
         Check(*game, root, mover->Positions[static_cast<size_t>(count + i)] == results[static_cast<size_t>(i)],
               "positions: another move or order than texts");
 
-    request(TMoveRequest::Count, 0, "count: count");
+    request(TMoveRequest::Count, "count: count");
     Check(*game, root, mover->Count == count, "count: wrote a result");
 
     for (const int32_t budget : {0, count - 1, count}) {
-        request(TMoveRequest::Materials, budget, "materials: count");
+        mover->Count = count;
+        Check(*game, root, GenerateSearchMoves(*mover, root, budget) == count, "search: count");
         for (int32_t i = 0; i < count; ++i) {
             const auto at = static_cast<size_t>(count + i);
             const TBoardState& result = results[static_cast<size_t>(i)];
-            Check(*game, root, mover->Materials[at] == PositionMaterial(result, squareCount),
-                  "materials: another material than the result's");
+            Check(*game, root, mover->Values[at] == PositionMaterial(result, squareCount),
+                  "search: another material than the result's");
             if (count <= budget)
-                Check(*game, root, mover->Positions[at] == result, "materials: another move or order than texts");
+                Check(*game, root, mover->Positions[at] == result, "search: another move or order than texts");
         }
     }
 
-    if (count <= MaxDeepRoot) {
-        request(TMoveRequest::Replies, 0, "replies: count");
+    if (count <= MaxDeepRoot)
         CheckDepthTwo(*mover, root, results);
-    }
     Check(*game, root, game->Position == gamePosition, "the game's own position changed");
     return 0;
 }
