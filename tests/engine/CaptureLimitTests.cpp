@@ -8,21 +8,6 @@
 
 namespace {
 
-// A flying White king on a1 in a lattice of Black men: every square with an odd column and row.
-std::string LatticeFen(int32_t size)
-{
-    std::string fen = "W:WKa1:B";
-    for (int32_t row = 1; row < size; row += 2) {
-        for (int32_t column = 1; column < size; column += 2) {
-            if (fen.back() != 'B')
-                fen += ',';
-            fen += static_cast<char>('a' + column);
-            fen += std::to_string(row + 1);
-        }
-    }
-    return fen;
-}
-
 int32_t PieceCount(const TBoardState& position, int32_t squareCount, bool white)
 {
     return static_cast<int32_t>(std::count_if(

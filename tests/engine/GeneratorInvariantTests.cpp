@@ -104,13 +104,7 @@ TEST(GeneratorInvariants, RandomPositions)
         TBoardState input;
         for (int i = 0; i < 100; ++i)
             input[i] = static_cast<int8_t>(below(256) - 128);
-        const int density = 10 + below(50);
-        const int8_t codes[] = {game->WhiteMan, game->WhiteKing, game->BlackMan, game->BlackKing};
-        for (int32_t k = 0; k < board.SquareCount; ++k) {
-            // Kings are rarer: flying kings among many pieces branch a lot.
-            const int piece = below(10) < 8 ? below(2) * 2 : below(2) * 2 + 1;
-            input[k] = below(100) < density ? codes[piece] : 0;
-        }
+        PlaceRandomPieces(*game, input, below);
         input[board.SideIndex] = static_cast<int8_t>(below(3) == 0 ? 0 : below(2) ? 1 : below(256) - 128);
         // The game's own position is different again and must survive untouched.
         for (int i = 0; i < 100; ++i)

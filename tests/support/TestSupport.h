@@ -52,6 +52,35 @@ inline int32_t Square(const TGame& game, std::string_view name)
     return square;
 }
 
+// Random pieces of the game's four codes on the board's squares, each square taken with a random
+// density; below(n) draws from 0..n-1.
+template <typename Below>
+void PlaceRandomPieces(const TGame& game, TBoardState& position, Below below)
+{
+    const int density = 10 + below(50);
+    const int8_t codes[] = {game.WhiteMan, game.WhiteKing, game.BlackMan, game.BlackKing};
+    for (int32_t k = 0; k < game.Board->SquareCount; ++k) {
+        // Kings are rarer: flying kings among many pieces branch a lot.
+        const int piece = below(10) < 8 ? below(2) * 2 : below(2) * 2 + 1;
+        position[k] = below(100) < density ? codes[piece] : 0;
+    }
+}
+
+// A flying White king on a1 in a lattice of Black men: every square with an odd column and row.
+inline std::string LatticeFen(int32_t size)
+{
+    std::string fen = "W:WKa1:B";
+    for (int32_t row = 1; row < size; row += 2) {
+        for (int32_t column = 1; column < size; column += 2) {
+            if (fen.back() != 'B')
+                fen += ',';
+            fen += static_cast<char>('a' + column);
+            fen += std::to_string(row + 1);
+        }
+    }
+    return fen;
+}
+
 struct TMoveList {
     std::vector<std::string> Texts;
     std::vector<TBoardState> Positions;

@@ -13,5 +13,6 @@ struct TCommand {
 int RunMoves(TOptions& options);
 int RunPerft(TOptions& options);
 int RunSearch(TOptions& options);
+int RunAnalyse(TOptions& options);
 int RunSelfPlay(TOptions& options);
 int RunPdn(TOptions& options);

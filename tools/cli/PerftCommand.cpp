@@ -3,6 +3,7 @@
 #include "Movers.h"
 #include "Perft.h"
 #include "Selection.h"
+#include "analysis/Perft.h"
 
 #include <chrono>
 #include <cinttypes>
@@ -13,6 +14,7 @@ int RunPerft(TOptions& options)
     TSelection selection = LoadSelection(options);
     const auto depth = options.Integer("depth", 1, 64);
     const bool divide = options.Flag("divide");
+    const bool analysis = options.Flag("analysis");
     options.CheckAllUsed();
     if (!depth)
         throw TCliError("perft needs --depth D");
@@ -23,7 +25,9 @@ int RunPerft(TOptions& options)
             std::printf("%s: %" PRId64 "\n", division.Text.Str().c_str(), division.Count);
     }
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<int64_t> counts = Perft(*mover, selection.Position, static_cast<int32_t>(*depth));
+    const auto d = static_cast<int32_t>(*depth);
+    const std::vector<int64_t> counts = analysis ? Analysis::Perft(*selection.Game, selection.Position, d)
+                                                 : Perft(*mover, selection.Position, d);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     int64_t total = 0;

@@ -11,11 +11,15 @@ namespace {
 
 const TCommand Commands[] = {
     {"moves", "[selection]", "list the legal moves: text and resulting FEN, one per line", RunMoves},
-    {"perft", "[selection] --depth D [--divide]",
+    {"perft", "[selection] --depth D [--divide] [--analysis]",
      "count move paths of length 1..D and time the generator;\n"
-     "      --divide first lists each move with the number of paths of length D it begins", RunPerft},
+     "      --divide first lists each move with the number of paths of length D it begins;\n"
+     "      --analysis counts with the analysis' generator instead of the rules engine's", RunPerft},
     {"search", "[selection] --level L [--seed S]", "the computer's move at strength L (1..5), its nodes and time",
      RunSearch},
+    {"analyse", "[selection] --depth D | --nodes N | --time MS [--hash MB]",
+     "the analysis' search: one line per finished depth (score, nodes, nodes/s, best line),\n"
+     "      then its move and the position after it; --hash sizes its table (default 64 MB)", RunAnalyse},
     {"selfplay", "[selection] --white L --black L [--seed S] [--max-moves N] [--pdn FILE]",
      "a whole game between two strengths: the moves and the result (N half-moves, default 1000);\n"
      "      --pdn also saves it as a PDN file", RunSelfPlay},

@@ -1,0 +1,311 @@
+#include "Search.h"
+
+#include "Evaluation.h"
+#include "MoveGenerator.h"
+#include "Results.h"
+#include "TranspositionTable.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace Analysis {
+
+namespace {
+
+constexpr int32_t MaxPly = 128;
+constexpr int32_t Infinity = WinScore + 1;
+// Scores beyond this are wins or losses by distance.
+constexpr int32_t WinBound = WinScore - MaxPly;
+constexpr uint16_t NoMove = 0xFFFF;
+
+// The table tells positions apart by their king-move counter too: the same pieces nearer the
+// king-move draw may be worth less.
+uint64_t TableKey(uint64_t key, int8_t kingMoves)
+{
+    return key ^ (static_cast<uint64_t>(static_cast<uint8_t>(kingMoves)) * 0x9E37'79B9'7F4A'7C15ull);
+}
+
+// The table holds win scores as distances from the position, not from the root.
+int32_t ToTable(int32_t score, int32_t ply)
+{
+    return score > WinBound ? score + ply : score < -WinBound ? score - ply : score;
+}
+
+int32_t FromTable(int32_t score, int32_t ply)
+{
+    return score > WinBound ? score - ply : score < -WinBound ? score + ply : score;
+}
+
+template <typename TSet>
+class TSearcher {
+public:
+    TSearcher(const TGame& game, const TSearchLimits& limits)
+        : Game(game), Rules(ReadRules(game)), Generator(*game.Board, Rules), Evaluator(*game.Board, Rules),
+          Table(limits.TableBytes), Limits(limits), KingMoveDrawAt(KingMoveLimit(*game.Board)),
+          Lists(MaxPly + 1), Orders(MaxPly + 1),
+          History(static_cast<size_t>(MaxSquareCount * MaxSquareCount), 0)
+    {
+    }
+
+    TSearchReport Run(const TPosition<TSet>& root, const std::function<void(const TSearchReport&)>& onDepth)
+    {
+        Start = std::chrono::steady_clock::now();
+        TSearchReport best;
+        const int32_t maxDepth = Limits.Depth > 0 ? std::min(Limits.Depth, MaxSearchDepth) : MaxSearchDepth;
+        for (int32_t depth = 1; depth <= maxDepth; ++depth) {
+            const int32_t score = Search(root, depth, -Infinity, Infinity, 0);
+            if (Stopped)
+                break;
+            best = Report(root, depth, score);
+            if (onDepth)
+                onDepth(best);
+            // Limits apply from the second depth on, so that there is always a move.
+            Limited = true;
+            if (best.Line.empty() || std::abs(score) > WinBound || LimitReached())
+                break;
+        }
+        return best;
+    }
+
+private:
+    const TGame& Game;
+    const TRules Rules;
+    TMoveGenerator<TSet> Generator;
+    TEvaluator<TSet> Evaluator;
+    TTranspositionTable Table;
+    const TSearchLimits Limits;
+    const int32_t KingMoveDrawAt;
+    std::chrono::steady_clock::time_point Start;
+    int64_t Nodes = 0;
+    bool Limited = false;
+    bool Stopped = false;
+    std::vector<TMoveList<TSet>> Lists;
+    std::vector<std::vector<std::pair<int32_t, int32_t>>> Orders;
+    // Keys along the current line, for repetitions.
+    std::array<uint64_t, MaxPly + 1> Keys{};
+    std::array<std::array<TMove<TSet>, MaxPly + 1>, MaxPly + 1> Lines{};
+    std::array<int32_t, MaxPly + 1> LineLength{};
+    std::array<std::array<TMove<TSet>, 2>, MaxPly + 1> Killers{};
+    std::vector<int32_t> History;
+
+    double Seconds() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    }
+
+    bool LimitReached() const
+    {
+        if (Limits.Nodes > 0 && Nodes >= Limits.Nodes)
+            return true;
+        return Limits.TimeMs > 0 && Seconds() * 1000.0 >= static_cast<double>(Limits.TimeMs);
+    }
+
+    // The clock is read every 1024 nodes; the node limit is exact.
+    bool ShouldStop()
+    {
+        if (!Limited)
+            return false;
+        if (Limits.Nodes > 0 && Nodes >= Limits.Nodes)
+            return Stopped = true;
+        if (Limits.TimeMs > 0 && (Nodes & 1023) == 0 && LimitReached())
+            return Stopped = true;
+        return false;
+    }
+
+    int32_t& HistoryOf(const TMove<TSet>& move)
+    {
+        return History[static_cast<size_t>(move.From * MaxSquareCount + move.To)];
+    }
+
+    // The side to move without a move loses, or wins under giveaway.
+    int32_t StuckScore(int32_t ply) const
+    {
+        return Rules.TakeAllWin ? -(WinScore - ply) : WinScore - ply;
+    }
+
+    bool IsRepetition(const TPosition<TSet>& position, int32_t ply) const
+    {
+        // Only positions since the last man move or capture can come again.
+        const int32_t since = std::max<int32_t>(0, ply - std::max<int32_t>(position.KingMoves, 0));
+        for (int32_t i = ply - 2; i >= since; i -= 2) {
+            if (Keys[static_cast<size_t>(i)] == position.Key)
+                return true;
+        }
+        return false;
+    }
+
+    // Table move first, then captures of more pieces, killers, history.
+    void Order(const TMoveList<TSet>& list, int32_t ply, int32_t tableMove)
+    {
+        auto& order = Orders[static_cast<size_t>(ply)];
+        order.clear();
+        for (int32_t i = 0; i < static_cast<int32_t>(list.Size()); ++i) {
+            const TMove<TSet>& move = list.Moves[static_cast<size_t>(i)];
+            int32_t score = HistoryOf(move);
+            if (i == tableMove)
+                score = 1 << 30;
+            else if (move.Taken != 0)
+                score = (1 << 28) + CountSquares(move.Taken);
+            else if (move == Killers[static_cast<size_t>(ply)][0])
+                score = 1 << 27;
+            else if (move == Killers[static_cast<size_t>(ply)][1])
+                score = (1 << 27) - 1;
+            order.emplace_back(-score, i);
+        }
+        // Insertion, for the short lists and stable: equal scores keep the generator's order.
+        for (size_t i = 1; i < order.size(); ++i) {
+            const auto item = order[i];
+            size_t j = i;
+            for (; j > 0 && order[j - 1].first > item.first; --j)
+                order[j] = order[j - 1];
+            order[j] = item;
+        }
+    }
+
+    void RememberCutoff(const TMove<TSet>& move, int32_t ply, int32_t depth)
+    {
+        if (move.Taken != 0)
+            return;
+        auto& killers = Killers[static_cast<size_t>(ply)];
+        if (!(move == killers[0])) {
+            killers[1] = killers[0];
+            killers[0] = move;
+        }
+        // Halved now and then, to stay below the killers' ranks however long the search runs.
+        if ((HistoryOf(move) += depth * depth) > (1 << 26)) {
+            for (int32_t& value : History)
+                value /= 2;
+        }
+    }
+
+    int32_t Search(const TPosition<TSet>& position, int32_t depth, int32_t alpha, int32_t beta, int32_t ply)
+    {
+        ++Nodes;
+        LineLength[static_cast<size_t>(ply)] = 0;
+        if (ShouldStop())
+            return 0;
+        if (ply > 0 && (position.KingMoves >= KingMoveDrawAt || IsRepetition(position, ply)))
+            return 0;
+        if (ply >= MaxPly)
+            return Evaluator(position);
+        Keys[static_cast<size_t>(ply)] = position.Key;
+        depth = std::max(depth, 0);
+
+        // Most nodes at depth 0 are judged at once; the table, far out in memory, is for the rest.
+        const uint64_t tableKey = TableKey(position.Key, position.KingMoves);
+        const TTableEntry* entry = depth > 0 ? Table.Find(tableKey) : nullptr;
+        int32_t tableMove = -1;
+        if (entry != nullptr) {
+            tableMove = entry->Move == NoMove ? -1 : entry->Move;
+            const int32_t score = FromTable(entry->Score, ply);
+            const bool usable = ply > 0 && entry->Depth >= depth &&
+                                (entry->Bound == TBound::Exact || (entry->Bound == TBound::Lower && score >= beta) ||
+                                 (entry->Bound == TBound::Upper && score <= alpha));
+            if (usable)
+                return score;
+        }
+
+        TMoveList<TSet>& list = Lists[static_cast<size_t>(ply)];
+        list.Clear();
+        const int32_t count = Generator.Generate(position, list, false);
+        if (count == 0)
+            return StuckScore(ply);
+        const bool captures = list.Moves[0].Taken != 0;
+        // No position is judged while a capture is pending.
+        if (depth == 0 && !captures)
+            return Evaluator(position);
+        // A forced move costs no depth.
+        const int32_t childDepth = count == 1 && depth > 0 ? depth : depth - 1;
+        if (tableMove >= count)
+            tableMove = -1;
+
+        Order(list, ply, tableMove);
+        const int32_t alphaAtEntry = alpha;
+        int32_t best = -Infinity;
+        int32_t bestIndex = -1;
+        const auto& order = Orders[static_cast<size_t>(ply)];
+        for (size_t k = 0; k < order.size(); ++k) {
+            const int32_t index = order[k].second;
+            const TMove<TSet> move = list.Moves[static_cast<size_t>(index)];
+            const TPosition<TSet> child = MakeMove(position, move);
+            int32_t score;
+            if (k == 0) {
+                score = -Search(child, childDepth, -beta, -alpha, ply + 1);
+            } else {
+                score = -Search(child, childDepth, -alpha - 1, -alpha, ply + 1);
+                if (score > alpha && score < beta && !Stopped)
+                    score = -Search(child, childDepth, -beta, -alpha, ply + 1);
+            }
+            if (Stopped)
+                return 0;
+            if (score <= best)
+                continue;
+            best = score;
+            bestIndex = index;
+            if (score <= alpha)
+                continue;
+            alpha = score;
+            auto& line = Lines[static_cast<size_t>(ply)];
+            const auto& childLine = Lines[static_cast<size_t>(ply + 1)];
+            line[0] = move;
+            const int32_t childLength = LineLength[static_cast<size_t>(ply + 1)];
+            std::copy_n(childLine.begin(), childLength, line.begin() + 1);
+            LineLength[static_cast<size_t>(ply)] = childLength + 1;
+            if (alpha >= beta) {
+                RememberCutoff(move, ply, depth);
+                break;
+            }
+        }
+        if (depth > 0) {
+            const TBound bound = best >= beta ? TBound::Lower : best > alphaAtEntry ? TBound::Exact : TBound::Upper;
+            Table.Store(tableKey, depth, ToTable(best, ply), bound, bestIndex < NoMove ? bestIndex : NoMove);
+        }
+        return best;
+    }
+
+    // The line as paths, replayed from the root; the path of a move is that of the first of the
+    // generator's moves equal to it.
+    TSearchReport Report(const TPosition<TSet>& root, int32_t depth, int32_t score)
+    {
+        TSearchReport report;
+        report.Depth = depth;
+        report.Score = score;
+        report.Nodes = Nodes;
+        report.Seconds = Seconds();
+        TPosition<TSet> position = root;
+        TMoveList<TSet> list;
+        for (int32_t i = 0; i < LineLength[0]; ++i) {
+            const TMove<TSet>& move = Lines[0][static_cast<size_t>(i)];
+            list.Clear();
+            Generator.Generate(position, list, true);
+            const auto found = std::find(list.Moves.begin(), list.Moves.end(), move);
+            report.Line.push_back(list.Paths[static_cast<size_t>(found - list.Moves.begin())]);
+            position = MakeMove(position, move);
+            if (i == 0)
+                report.After = WritePosition(Game, position);
+        }
+        return report;
+    }
+};
+
+}  // namespace
+
+TSearchReport Analyse(const TGame& game, const TBoardState& position, const TSearchLimits& limits,
+                      const std::function<void(const TSearchReport&)>& onDepth)
+{
+    return WithSquareSet(*game.Board, [&](auto set) {
+        using TSet = decltype(set);
+        TPosition<TSet> root;
+        if (!ReadPosition(game, position, root))
+            throw std::invalid_argument("a square holds a byte that is no piece code");
+        // Large: the lines and lists of every ply.
+        auto searcher = std::make_unique<TSearcher<TSet>>(game, limits);
+        return searcher->Run(root, onDepth);
+    });
+}
+
+}  // namespace Analysis

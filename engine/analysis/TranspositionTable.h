@@ -1,0 +1,53 @@
+// The transposition table of the analysis' search: per position key, the depth searched, the
+// score with its bound and the index of the best move in the generator's list (the same list every
+// time the position is generated).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Analysis {
+
+enum class TBound : uint8_t { None, Upper, Lower, Exact };
+
+struct TTableEntry {
+    uint64_t Key = 0;
+    int16_t Score = 0;
+    int16_t Depth = 0;
+    uint16_t Move = 0;
+    TBound Bound = TBound::None;
+};
+
+class TTranspositionTable {
+public:
+    // As many entries as fit in bytes, rounded down to a power of two (at least one).
+    explicit TTranspositionTable(size_t bytes)
+    {
+        size_t count = 1;
+        while (count * 2 * sizeof(TTableEntry) <= bytes)
+            count *= 2;
+        Entries.resize(count);
+        Mask = count - 1;
+    }
+
+    // The entry of key, or nullptr.
+    const TTableEntry* Find(uint64_t key) const
+    {
+        const TTableEntry& entry = Entries[key & Mask];
+        return entry.Bound != TBound::None && entry.Key == key ? &entry : nullptr;
+    }
+
+    // Always replaces: the newest result is the most likely to be asked for again.
+    void Store(uint64_t key, int32_t depth, int32_t score, TBound bound, int32_t move)
+    {
+        Entries[key & Mask] = {key, static_cast<int16_t>(score), static_cast<int16_t>(depth),
+                               static_cast<uint16_t>(move), bound};
+    }
+
+private:
+    std::vector<TTableEntry> Entries;
+    size_t Mask = 0;
+};
+
+}  // namespace Analysis

@@ -1,0 +1,142 @@
+// The analysis' search, by depth and node limits only: wins and losses by distance under both
+// settings of TakeAllWin, the king-move draw, lines of legal moves, and results that repeat
+// exactly for a node limit.
+#include "Results.h"
+#include "StandardGames.h"
+#include "TestSupport.h"
+#include "analysis/Search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Analysis::Analyse;
+using Analysis::TSearchLimits;
+using Analysis::TSearchReport;
+using Analysis::WinScore;
+
+TSearchLimits DepthLimit(int32_t depth)
+{
+    TSearchLimits limits;
+    limits.Depth = depth;
+    limits.TableBytes = size_t{1} << 20;
+    return limits;
+}
+
+std::vector<std::string> LineTexts(const TBoard& board, const TSearchReport& report)
+{
+    std::vector<std::string> texts;
+    for (const TMovePath& path : report.Line)
+        texts.push_back(MoveText(board, path).Str());
+    return texts;
+}
+
+TEST(AnalysisSearch, ScoresWinsAndLossesByDistanceUnderBothGoals)
+{
+    const struct {
+        const char* Rules;
+        const char* Fen;
+        int32_t Score;
+        const char* Move;
+    } cases[] = {
+        // Taking the last piece wins; under giveaway it hands the win to the side left without moves.
+        {"101111110", "W:WKa1:Bc3", WinScore - 1, "a1:d4"},
+        {"101111100", "W:WKa1:Bc3", -(WinScore - 1), "a1:d4"},
+        {"101111100", "W:Wc3:Bd4", -(WinScore - 1), "c3:e5"},
+        // No move at all: lost, or won under giveaway.
+        {"101111110", "W:W:Bd4", -WinScore, ""},
+        {"101111100", "W:W:Bd4", WinScore, ""},
+        // White's only man is blocked, its capture too.
+        {"101111110", "W:Wh2:Bg3,f4", -WinScore, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Rules) + " " + c.Fen);
+        auto game = MakeGame(RulesFromBits(c.Rules));
+        const TSearchReport report = Analyse(*game, FenPosition(*game, c.Fen), DepthLimit(6));
+        EXPECT_EQ(report.Score, c.Score);
+        const std::vector<std::string> line = LineTexts(*game->Board, report);
+        EXPECT_EQ(line.empty() ? "" : line[0], c.Move);
+    }
+}
+
+TEST(AnalysisSearch, FindsAForcedWinSeveralPliesDeep)
+{
+    // Russian: Black's lone man cannot outrun the flying king to its crowning row.
+    auto game = MakeGame(RulesFromBits("101111110"));
+    const TSearchReport report = Analyse(*game, FenPosition(*game, "B:WKh2:Bb6"), DepthLimit(10));
+    EXPECT_LT(report.Score, -(WinScore - 20));
+    EXPECT_GT(report.Depth, 0);
+}
+
+TEST(AnalysisSearch, TheKingMoveCounterDraws)
+{
+    // Two kings against one win on material, but one more king move reaches the draw.
+    auto game = MakeGame(RulesFromBits("101111110"));
+    TBoardState position = FenPosition(*game, "W:WKa1,Kc1:BKh8");
+    EXPECT_GT(Analyse(*game, position, DepthLimit(4)).Score, 0);
+    // c1-d2 forces h8-g7 (or any move along the long diagonal), then a1 takes it on the third ply,
+    // unless the counter has reached the draw by then.
+    const int32_t limit = KingMoveLimit(*game->Board);
+    const struct {
+        int32_t Counter;
+        int32_t Score;
+    } cases[] = {{limit - 1, 0}, {limit - 2, 0}, {limit - 3, WinScore - 3}, {0, WinScore - 3}};
+    for (const auto& c : cases) {
+        position[game->Board->CounterIndex] = static_cast<int8_t>(c.Counter);
+        EXPECT_EQ(Analyse(*game, position, DepthLimit(6)).Score, c.Score) << "counter " << c.Counter;
+    }
+}
+
+// Every move of every line is one of the rules engine's moves there, and After follows the first.
+TEST(AnalysisSearch, LinesAreLegalAndReportsFollowTheDepths)
+{
+    for (const int index : {0, 2, 3, 5}) {
+        SCOPED_TRACE(StandardGames[static_cast<size_t>(index)].Name);
+        auto game = CreateStandardGame(index);
+        std::vector<TSearchReport> reports;
+        const TSearchReport last = Analyse(*game, game->Position, DepthLimit(6),
+                                           [&](const TSearchReport& report) { reports.push_back(report); });
+        ASSERT_EQ(reports.size(), 6u);
+        for (size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].Depth, static_cast<int32_t>(i + 1));
+            if (i > 0) {
+                EXPECT_GT(reports[i].Nodes, reports[i - 1].Nodes);
+            }
+        }
+        EXPECT_EQ(last.Line, reports.back().Line);
+        TBoardState position = game->Position;
+        for (size_t i = 0; i < last.Line.size(); ++i) {
+            const TMoveList moves = Generate(*game, position);
+            const auto found = std::find(moves.Paths.begin(), moves.Paths.end(), last.Line[i]);
+            ASSERT_NE(found, moves.Paths.end()) << "move " << i;
+            position = moves.Positions[static_cast<size_t>(found - moves.Paths.begin())];
+            if (i == 0) {
+                EXPECT_EQ(last.After, position);
+            }
+        }
+    }
+}
+
+TEST(AnalysisSearch, ANodeLimitGivesTheSameResultEveryTime)
+{
+    for (const int index : {0, 2}) {
+        auto game = CreateStandardGame(index);
+        TSearchLimits limits;
+        limits.Nodes = 20000;
+        limits.TableBytes = size_t{1} << 20;
+        const TSearchReport first = Analyse(*game, game->Position, limits);
+        const TSearchReport second = Analyse(*game, game->Position, limits);
+        EXPECT_EQ(first.Depth, second.Depth);
+        EXPECT_EQ(first.Score, second.Score);
+        EXPECT_EQ(first.Nodes, second.Nodes);
+        EXPECT_EQ(first.Line, second.Line);
+        EXPECT_LE(first.Nodes, limits.Nodes);
+        EXPECT_GT(first.Depth, 2);
+    }
+}
+
+}  // namespace
