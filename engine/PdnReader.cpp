@@ -174,13 +174,14 @@ private:
             FinishGame();
         TagNames.insert(std::move(key));
         ++At;
-        while (At < Text.size() && Text[At] != '"' && Text[At] != '\n') {
+        // No value spans a line end, a CR of CRLF or of old Mac files included.
+        while (At < Text.size() && Text[At] != '"' && Text[At] != '\n' && Text[At] != '\r') {
             if (Text[At] == '\\' && At + 1 < Text.size() && (Text[At + 1] == '"' || Text[At + 1] == '\\'))
                 ++At;
             tag.Value += Text[At];
             ++At;
         }
-        SkipUntil("]\n");
+        SkipUntil("]\r\n");
         Current.Tags.push_back(std::move(tag));
         CurrentHasContent = true;
         if (At == Text.size())

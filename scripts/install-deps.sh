@@ -8,6 +8,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream lintian
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -250,6 +250,24 @@ TEST(PdnReading, FileCutInsideATagSpoilsThatGame)
     EXPECT_EQ(PdnErrorMessage(replayError), std::string(Strings::PdnCutInTag) + ".");
 }
 
+// A tag whose closing quote is missing ends at its line end, whichever: the value keeps no CR, so
+// that it is written back and read again the same, and the next tag is read.
+TEST(PdnReading, UnclosedTagValueEndsAtItsLineEnd)
+{
+    for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
+        const std::string text = std::string("[Event \"Cup") + lineEnd + "[White \"Ann\"]" + lineEnd + "1. c3-d4 *";
+        std::vector<TPdnGame> games;
+        std::string error;
+        ASSERT_TRUE(ReadPdn(text, games, error)) << error;
+        ASSERT_EQ(games.size(), 1u);
+        ASSERT_NE(games[0].Tag("Event"), nullptr);
+        EXPECT_EQ(*games[0].Tag("Event"), "Cup");
+        ASSERT_NE(games[0].Tag("White"), nullptr);
+        EXPECT_EQ(*games[0].Tag("White"), "Ann");
+    }
+}
+
 // English checkers calls the first mover Black: names, position and result all swap.
 TEST(PdnReading, EnglishColoursMapToOurs)
 {

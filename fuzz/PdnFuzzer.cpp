@@ -1,0 +1,79 @@
+// Game files: every game of a PDN text that replays is written as PDN and read back to the same
+// game, start, moves, positions, result and names.
+#include "PdnReader.h"
+#include "PdnReplay.h"
+#include "PdnWriter.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& written)
+{
+    std::fprintf(stderr, "%s\n  written:\n%s\n", what, written.c_str());
+    std::abort();
+}
+
+bool SameGame(const TGame& a, const TGame& b)
+{
+    return a.Rules() == b.Rules() && a.FreeRows == b.FreeRows && a.Board->Width == b.Board->Width &&
+           a.Board->Height == b.Board->Height && a.Board->A1Color == b.Board->A1Color;
+}
+
+bool SameTexts(const std::vector<TMoveText>& a, const std::vector<TMoveText>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].View() != b[i].View())
+            return false;
+    }
+    return true;
+}
+
+void CheckRoundTrip(const TLoadedGame& loaded)
+{
+    const TPdnHeader header{loaded.Event, loaded.Date, loaded.White, loaded.Black};
+    const std::string written = WritePdnGame(*loaded.Game, loaded.Start, loaded.Texts, loaded.Result, header);
+    std::vector<TPdnGame> games;
+    std::string error;
+    if (!ReadPdn(written, games, error))
+        Fail("the written file does not read", written);
+    if (games.size() != 1)
+        Fail("the written file holds another number of games than one", written);
+    TLoadedGame again;
+    TPdnError replayError;
+    if (!ReplayPdnGame(games[0], again, replayError))
+        Fail(("the written game does not replay: " + PdnErrorMessage(replayError)).c_str(), written);
+    if (!SameGame(*again.Game, *loaded.Game))
+        Fail("the written game reads as another game", written);
+    if (again.Start != loaded.Start)
+        Fail("the written game reads with another start", written);
+    if (!SameTexts(again.Texts, loaded.Texts) || again.Positions != loaded.Positions)
+        Fail("the written game reads with other moves", written);
+    if (again.Result != loaded.Result)
+        Fail("the written game reads with another result", written);
+    if (again.Event != loaded.Event || again.Date != loaded.Date || again.White != loaded.White ||
+        again.Black != loaded.Black)
+        Fail("the written game reads with other names", written);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::vector<TPdnGame> games;
+    std::string error;
+    if (!ReadPdn({reinterpret_cast<const char*>(data), size}, games, error))
+        return 0;
+    for (const TPdnGame& pdn : games) {
+        TLoadedGame loaded;
+        TPdnError replayError;
+        if (ReplayPdnGame(pdn, loaded, replayError))
+            CheckRoundTrip(loaded);
+    }
+    return 0;
+}
