@@ -2,7 +2,6 @@
 // without enough skins.
 #include "HelpViewer.h"
 #include "MainWindowFixture.h"
-#include "Strings.h"
 
 #include <QDir>
 #include <QFile>

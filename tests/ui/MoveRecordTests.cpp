@@ -1,7 +1,6 @@
 // The move grid and the take-back: rows per full move, one half-move back per command,
 // against a person and against the computer, and a game longer than any fixed history.
 #include "MainWindowFixture.h"
-#include "Strings.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The turn loop: who moves next, the computer's reply through its thread, stopping it, and the
 // end-of-game and draw messages.
 #include "MainWindowFixture.h"
-#include "Strings.h"
 
 class TurnLoopTests : public QObject {
     Q_OBJECT
@@ -267,7 +266,9 @@ private slots:
         window->Controller->ComputerMoveChosen(false, TBoardState{}, TMovePath{});
 
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
-                                  {TMessageIcon::Error, QString::fromUtf8(Strings::ComputerMoveFailed)}}));
+                                  {TMessageIcon::Error,
+                                   "Компьютер не смог сделать ход. Игра остановлена: продолжите её "
+                                   "командой «Продолжение» или верните ход."}}));
         QVERIFY(!window->Controller->ComputerThinking());
         QCOMPARE(window->Controller->TurnState(), tsNone);
         QCOMPARE(window->Controller->Game().Position, afterPersonsMove);

@@ -1,9 +1,9 @@
 #include "About.h"
 
+#include "AppTitle.h"
 #include "ApplicationIcon.h"
 #include "FormControls.h"
 #include "HelpContexts.h"
-#include "Strings.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,7 +19,7 @@ constexpr int LowestTopForOffset = 200;
 
 TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow), MainWindow(mainWindow)
 {
-    SetUpDialog(*this, "AboutBox", QStringLiteral("Об авторах"));
+    SetUpDialog(*this, "AboutBox", tr("Об авторах"));
     setFixedSize(298, 210);
     SetHelpContext(this, MainHelpContext);
     InstallContextHelp(this);
@@ -32,23 +32,23 @@ TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow), MainWindow(main
     ProgramIcon = AddLabel(Panel1, "ProgramIcon", {}, {8, 8, 64, 64});
     ProgramIcon->setPixmap(ApplicationIcon().pixmap(64, 64));
     ProgramIcon->setAlignment(Qt::AlignCenter);
-    ProductName = AddLabel(Panel1, "ProductName", QString::fromUtf8(Strings::AppTitle),
+    ProductName = AddLabel(Panel1, "ProductName", AppTitle(),
                            {88, 16, 180, 20});
     QFont bold = ProductName->font();
     bold.setBold(true);
     ProductName->setFont(bold);
-    Version = AddLabel(Panel1, "Version", QStringLiteral("Версия 1.10"), {88, 40, 180, 16});
+    Version = AddLabel(Panel1, "Version", tr("Версия 1.10"), {88, 40, 180, 16});
     Copyright = AddLabel(Panel1, "Copyright",
-                         QStringLiteral("Шашки на досках от 4×4 до 14×14 по любым из девяти "
-                                        "правил и восемь стандартных игр."),
+                         tr("Шашки на досках от 4×4 до 14×14 по любым из девяти "
+                            "правил и восемь стандартных игр."),
                          {8, 76, 265, 50});
     Copyright->setWordWrap(true);
     Comments = AddLabel(Panel1, "Comments",
-                        QStringLiteral("Играйте вдвоём или против компьютера одной из пяти сил."),
+                        tr("Играйте вдвоём или против компьютера одной из пяти сил."),
                         {8, 126, 265, 32});
     Comments->setWordWrap(true);
 
-    OKButton = AddButton(this, "OKButton", QStringLiteral("OK"), {111, 176, 75, 25});
+    OKButton = AddButton(this, "OKButton", tr("OK"), {111, 176, 75, 25});
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }

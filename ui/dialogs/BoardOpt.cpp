@@ -31,19 +31,19 @@ void LoadVarious(QImage& bitmap, int n, const QString& location)
 
 TBoardOption::TBoardOption(TMain& main, QWidget* parent) : QDialog(parent), Main(main)
 {
-    SetUpDialog(*this, "BoardOption", QStringLiteral("Внешний вид доски"));
+    SetUpDialog(*this, "BoardOption", tr("Внешний вид доски"));
     setFixedSize(ClientWidth, ClientHeight);
 
     ComboBox = new QComboBox(this);
     ComboBox->setObjectName(QStringLiteral("ComboBox"));
     ComboBox->setEditable(false);
     ComboBox->setGeometry(66, 10, 180, 22);
-    Label2 = new QLabel(QStringLiteral("&Схема"), this);
+    Label2 = new QLabel(tr("&Схема"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(10, 13, 52, 16);
     Label2->setBuddy(ComboBox);
 
-    Label1 = new QLabel(QStringLiteral("Пример вида"), this);
+    Label1 = new QLabel(tr("Пример вида"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(10, 46, 200, 16);
 
@@ -59,9 +59,9 @@ TBoardOption::TBoardOption(TMain& main, QWidget* parent) : QDialog(parent), Main
     PaintBox->OnPaint = [this](QPainter& canvas) { PaintBoxPaint(canvas); };
     ScrollBox->setWidget(ScrollContent);
 
-    OK = AddButton(this, "OK", QStringLiteral("OK"), {288, 8, 75, 25});
+    OK = AddButton(this, "OK", tr("OK"), {288, 8, 75, 25});
     OK->setDefault(true);
-    Cancel = AddButton(this, "Cancel", QStringLiteral("Отмена"), {369, 8, 75, 25});
+    Cancel = AddButton(this, "Cancel", tr("Отмена"), {369, 8, 75, 25});
 
     connect(ComboBox, &QComboBox::currentIndexChanged, this, &TBoardOption::ComboBoxChange);
     connect(OK, &QPushButton::clicked, this, [this] {
@@ -77,7 +77,7 @@ void TBoardOption::FormCreate()
     {
         const QSignalBlocker quiet(ComboBox);
         for (int n = 0; n <= Main.LastSkinIndex; ++n)
-            ComboBox->addItem(QString::asprintf("Various №%d", n));
+            ComboBox->addItem(tr("Various №%1").arg(n));
         ComboBox->setCurrentIndex(FirstShownSkin);
     }
     ComboBoxChange();

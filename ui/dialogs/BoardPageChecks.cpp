@@ -1,12 +1,17 @@
 #include "BoardPageChecks.h"
 
 #include "Boards.h"
-#include "Errors.h"
-#include "Strings.h"
+
+#include <QCoreApplication>
 
 #include <charconv>
 
 namespace {
+
+// The page's texts are the settings dialog's.
+class TBoardPageTexts {
+    Q_DECLARE_TR_FUNCTIONS(TBoardSettings)
+};
 
 bool IsOdd(int32_t value)
 {
@@ -28,34 +33,29 @@ std::optional<int32_t> ParseInteger(std::string_view text)
     return value;
 }
 
-std::string NotAnIntegerMessage(std::string_view text)
+QString NotAnIntegerMessage(const QString& text)
 {
-    const std::string_view format = Strings::NotAnInteger;
-    const size_t at = format.find("%s");
-    std::string message(format.substr(0, at));
-    message += text;
-    message += format.substr(at + 2);
-    return message;
+    return TBoardPageTexts::tr("'%1' is not a valid integer value").arg(text);
 }
 
-std::string SideComplaint(int32_t side, const char* format)
+QString SideComplaint(int32_t side, const QString& format)
 {
     if (side >= MinBoardSide && side <= MaxBoardSide)
         return {};
-    return FormatMessage(format, MinBoardSide, MaxBoardSide);
+    return format.arg(MinBoardSide).arg(MaxBoardSide);
 }
 
-const char* FreeRowsComplaint(int32_t freeRows, int32_t height)
+QString FreeRowsComplaint(int32_t freeRows, int32_t height)
 {
     if (!IsOdd(freeRows) && IsOdd(height))
-        return Strings::FreeRowsMustBeOdd;
+        return TBoardPageTexts::tr("Число свободных рядов должно быть нечетно.");
     if (IsOdd(freeRows) && !IsOdd(height))
-        return Strings::FreeRowsMustBeEven;
+        return TBoardPageTexts::tr("Число свободных рядов должно быть четно.");
     if (freeRows < 1)
-        return Strings::FreeRowsMustBePositive;
+        return TBoardPageTexts::tr("Число свободных рядов должно быть строго положительно.");
     if (freeRows >= height)
-        return Strings::FreeRowsMustBeBelowHeight;
-    return nullptr;
+        return TBoardPageTexts::tr("Число свободных рядов должно быть меньше высоты доски.");
+    return {};
 }
 
 int32_t FreeRowsStep(int32_t value, int32_t height)

@@ -2,9 +2,10 @@
 // number, the range of a board side and the free rows that fit a board's height.
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 // No board allows more free rows: height 14 leaves one row of men each at 12.
@@ -14,15 +15,15 @@ inline constexpr int32_t MaxFreeRows = 12;
 std::optional<int32_t> ParseInteger(std::string_view text);
 
 // The status line's text for a text that does not convert.
-std::string NotAnIntegerMessage(std::string_view text);
+QString NotAnIntegerMessage(const QString& text);
 
-// The complaint about a board side outside 4..14 (format: the width or the height message),
-// or empty when it fits.
-std::string SideComplaint(int32_t side, const char* format);
+// The complaint about a board side outside 4..14 (format: the width or the height message, %1 and
+// %2 the bounds), or empty when it fits.
+QString SideComplaint(int32_t side, const QString& format);
 
-// The first complaint about freeRows on a board of that height, or nullptr when they fit:
+// The first complaint about freeRows on a board of that height, or empty when they fit:
 // parity first, then at least one, then below the height.
-const char* FreeRowsComplaint(int32_t freeRows, int32_t height);
+QString FreeRowsComplaint(int32_t freeRows, int32_t height);
 
 // The step of the free rows' arrows: 2 from a value of the height's parity, 1 onto it.
 int32_t FreeRowsStep(int32_t value, int32_t height);

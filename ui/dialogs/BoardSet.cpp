@@ -8,7 +8,6 @@
 #include "ModalDialogs.h"
 #include "Skins.h"
 #include "StdGame.h"
-#include "Strings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,18 +32,25 @@ struct TRuleBoxDesign {
 
 // Top to bottom; the help topics run from 30 in steps of 10 in this order.
 constexpr TRuleBoxDesign RuleBoxDesigns[RuleCount] = {
-    {&TBoardSettings::cbMoveOnlyOwn, "cbMoveOnlyOwn", "Можно ходить только своими", 17, true},
-    {&TBoardSettings::cbCanTakeOwn, "cbCanTakeOwn", "Нужно бить и свои шашки", 45, false},
-    {&TBoardSettings::cbCanTakeDown, "cbCanTakeDown", "Можно бить назад", 72, true},
-    {&TBoardSettings::cbFastMam, "cbFastMam", "Простая сразу становится дамкой", 100, true},
-    {&TBoardSettings::cbLongMam, "cbLongMam", "Дамка ходит сразу на несколько клеток", 127, true},
-    {&TBoardSettings::cbTourkTake, "cbTourkTake", "Действует правило турецкого боя", 155, true},
+    {&TBoardSettings::cbMoveOnlyOwn, "cbMoveOnlyOwn",
+     QT_TRANSLATE_NOOP("TBoardSettings", "Можно ходить только своими"), 17, true},
+    {&TBoardSettings::cbCanTakeOwn, "cbCanTakeOwn",
+     QT_TRANSLATE_NOOP("TBoardSettings", "Нужно бить и свои шашки"), 45, false},
+    {&TBoardSettings::cbCanTakeDown, "cbCanTakeDown",
+     QT_TRANSLATE_NOOP("TBoardSettings", "Можно бить назад"), 72, true},
+    {&TBoardSettings::cbFastMam, "cbFastMam",
+     QT_TRANSLATE_NOOP("TBoardSettings", "Простая сразу становится дамкой"), 100, true},
+    {&TBoardSettings::cbLongMam, "cbLongMam",
+     QT_TRANSLATE_NOOP("TBoardSettings", "Дамка ходит сразу на несколько клеток"), 127, true},
+    {&TBoardSettings::cbTourkTake, "cbTourkTake",
+     QT_TRANSLATE_NOOP("TBoardSettings", "Действует правило турецкого боя"), 155, true},
     {&TBoardSettings::cbEnabledMam, "cbEnabledMam",
-     "Простая становится дамкой, дойдя до последней горизонтали", 182, true},
-    {&TBoardSettings::cbTakeBiggest, "cbTakeBiggest", "Обязательно бить наибольшее число шашек", 210,
-     false},
-    {&TBoardSettings::cbTakeAllWin, "cbTakeAllWin", "Для выигрыша надо лишить противника ходов", 237,
-     true},
+     QT_TRANSLATE_NOOP("TBoardSettings", "Простая становится дамкой, дойдя до последней горизонтали"),
+     182, true},
+    {&TBoardSettings::cbTakeBiggest, "cbTakeBiggest",
+     QT_TRANSLATE_NOOP("TBoardSettings", "Обязательно бить наибольшее число шашек"), 210, false},
+    {&TBoardSettings::cbTakeAllWin, "cbTakeAllWin",
+     QT_TRANSLATE_NOOP("TBoardSettings", "Для выигрыша надо лишить противника ходов"), 237, true},
 };
 
 constexpr int RuleBoxLeft = 29;
@@ -55,7 +61,7 @@ constexpr int RuleBoxHeight = 17;
 
 TBoardSettings::TBoardSettings(QWidget* parent) : QDialog(parent)
 {
-    SetUpDialog(*this, "BoardSettings", QStringLiteral("Установки доски"));
+    SetUpDialog(*this, "BoardSettings", tr("Установки доски"));
     setFixedSize(ClientWidth, ClientHeight);
     move(ScreenPlace);
     SetHelpContext(this, SettingsHelpContext);
@@ -77,10 +83,10 @@ void TBoardSettings::CreateForm()
     CreateBoardPage();
     PageControl->setCurrentWidget(Game);
 
-    Standart = AddButton(this, "Standart", QStringLiteral("Стандартные"), {0, 318, 129, 25});
-    OK = AddButton(this, "OK", QStringLiteral("OK"), {376, 318, 81, 24});
+    Standart = AddButton(this, "Standart", tr("Стандартные"), {0, 318, 129, 25});
+    OK = AddButton(this, "OK", tr("OK"), {376, 318, 81, 24});
     OK->setDefault(true);
-    Cancel = AddButton(this, "Cancel", QStringLiteral("Отмена"), {464, 318, 81, 24});
+    Cancel = AddButton(this, "Cancel", tr("Отмена"), {464, 318, 81, 24});
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -96,10 +102,10 @@ void TBoardSettings::CreateGamePage()
 {
     Game = new QWidget;
     Game->setObjectName(QStringLiteral("Game"));
-    PageControl->addTab(Game, QStringLiteral("Игра"));
+    PageControl->addTab(Game, tr("Игра"));
     int context = FirstRuleHelpContext;
     for (const TRuleBoxDesign& design : RuleBoxDesigns) {
-        auto* box = new QCheckBox(QString::fromUtf8(design.Caption), Game);
+        auto* box = new QCheckBox(tr(design.Caption), Game);
         box->setObjectName(QString::fromLatin1(design.Name));
         box->setGeometry(RuleBoxLeft, design.Top, RuleBoxWidth, RuleBoxHeight);
         box->setChecked(design.Checked);
@@ -154,7 +160,7 @@ void TBoardSettings::SetStatusText(const QString& text)
 
 bool TBoardSettings::StatusIsOK() const
 {
-    return StatusText() == QString::fromUtf8(Strings::StatusOK);
+    return StatusText() == tr("OK");
 }
 
 void TBoardSettings::Open(const TGame& current)

@@ -138,5 +138,5 @@ private:
 
     // The width or the height check up to its "OK": the accepted value, or none with the
     // complaint in the status line.
-    std::optional<int32_t> CheckSide(const TEdit* edit, TUpDown* upDown, const char* format);
+    std::optional<int32_t> CheckSide(const TEdit* edit, TUpDown* upDown, const QString& format);
 };

@@ -5,7 +5,6 @@
 #include "BoardViews.h"
 #include "Edits.h"
 #include "Skins.h"
-#include "Strings.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -61,31 +60,31 @@ void TBoardSettings::CreateBoardPage()
 {
     BoardSheet = new QWidget;
     BoardSheet->setObjectName(QStringLiteral("BoardSheet"));
-    PageControl->addTab(BoardSheet, QStringLiteral("Доска"));
+    PageControl->addTab(BoardSheet, tr("Доска"));
 
     Edit1 = AddEdit(BoardSheet, "Edit1", {128, 10, 46, 24}, DefaultSide);
-    Label1 = AddLabel(BoardSheet, "Label1", QStringLiteral("Ширина доски"), {20, 13}, Edit1);
+    Label1 = AddLabel(BoardSheet, "Label1", tr("Ширина доски"), {20, 13}, Edit1);
     UpDown1 = AddUpDown(BoardSheet, "UpDown1", {174, 10, 14, 24}, MinBoardSide, MaxBoardSide, DefaultSide);
     Edit2 = AddEdit(BoardSheet, "Edit2", {128, 36, 46, 24}, DefaultSide);
-    Label2 = AddLabel(BoardSheet, "Label2", QStringLiteral("Высота доски"), {20, 39}, Edit2);
+    Label2 = AddLabel(BoardSheet, "Label2", tr("Высота доски"), {20, 39}, Edit2);
     UpDown2 = AddUpDown(BoardSheet, "UpDown2", {174, 36, 14, 24}, MinBoardSide, MaxBoardSide, DefaultSide);
 
-    Check = new QCheckBox(QStringLiteral("Цвет поля а1 черный"), BoardSheet);
+    Check = new QCheckBox(tr("Цвет поля а1 черный"), BoardSheet);
     Check->setObjectName(QStringLiteral("Check"));
     Check->setGeometry(20, 81, 181, 14);
     Check->setChecked(true);
-    CheckNot = AddHiddenButton<QCheckBox>(BoardSheet, "CheckNot", QStringLiteral("Цифровая нотация"),
+    CheckNot = AddHiddenButton<QCheckBox>(BoardSheet, "CheckNot", tr("Цифровая нотация"),
                                           {20, 96, 153, 17});
     // One group, none checked until the dialog first opens.
-    Radio1 = AddHiddenButton<QRadioButton>(BoardSheet, "Radio1", QStringLiteral("Шашки по горизонтали"),
+    Radio1 = AddHiddenButton<QRadioButton>(BoardSheet, "Radio1", tr("Шашки по горизонтали"),
                                            {20, 136, 189, 14});
     Radio2 = AddHiddenButton<QRadioButton>(
-        BoardSheet, "Radio2", QStringLiteral("Шашки по диагоналям ///"), {20, 156, 197, 13});
+        BoardSheet, "Radio2", tr("Шашки по диагоналям ///"), {20, 156, 197, 13});
     Radio3 = AddHiddenButton<QRadioButton>(
-        BoardSheet, "Radio3", QStringLiteral("Шашки по диагоналям \\\\\\"), {20, 175, 197, 14});
+        BoardSheet, "Radio3", tr("Шашки по диагоналям \\\\\\"), {20, 175, 197, 14});
 
     Edit3 = AddEdit(BoardSheet, "Edit3", {195, 236, 46, 24}, DefaultFreeRows);
-    Label3 = AddLabel(BoardSheet, "Label3", QStringLiteral("Число свободных рядов"), {20, 240}, Edit3);
+    Label3 = AddLabel(BoardSheet, "Label3", tr("Число свободных рядов"), {20, 240}, Edit3);
     UpDown3 = AddUpDown(BoardSheet, "UpDown3", {240, 236, 15, 24}, -1000, 1000, 0);
 
     BoardPanel = new QFrame(BoardSheet);
@@ -96,25 +95,25 @@ void TBoardSettings::CreateBoardPage()
     PaintBox->setObjectName(QStringLiteral("PaintBox"));
 }
 
-std::optional<int32_t> TBoardSettings::CheckSide(const TEdit* edit, TUpDown* upDown, const char* format)
+std::optional<int32_t> TBoardSettings::CheckSide(const TEdit* edit, TUpDown* upDown, const QString& format)
 {
     const QString text = edit->text();
     const std::optional<int32_t> value = ParseInteger(text.toStdString());
-    std::string complaint = value ? SideComplaint(*value, format) : NotAnIntegerMessage(text.toStdString());
-    if (!complaint.empty()) {
-        SetStatusText(QString::fromStdString(complaint));
+    const QString complaint = value ? SideComplaint(*value, format) : NotAnIntegerMessage(text);
+    if (!complaint.isEmpty()) {
+        SetStatusText(complaint);
         // No board of that size exists: the preview must not go on showing the last one.
         BoardPanel->hide();
         return std::nullopt;
     }
     upDown->SetPosition(*value);
-    SetStatusText(QString::fromUtf8(Strings::StatusOK));
+    SetStatusText(tr("OK"));
     return value;
 }
 
 void TBoardSettings::Edit1Change()
 {
-    if (!CheckSide(Edit1, UpDown1, Strings::WidthOutOfRange))
+    if (!CheckSide(Edit1, UpDown1, tr("Ширина должна быть в пределах от %1 до %2.")))
         return;
     if (!Updating)
         RebuildBoard();
@@ -123,7 +122,7 @@ void TBoardSettings::Edit1Change()
 
 void TBoardSettings::Edit2Change()
 {
-    const std::optional<int32_t> height = CheckSide(Edit2, UpDown2, Strings::HeightOutOfRange);
+    const std::optional<int32_t> height = CheckSide(Edit2, UpDown2, tr("Высота должна быть в пределах от %1 до %2."));
     if (!height)
         return;
     AcceptedHeight = *height;
@@ -148,11 +147,11 @@ void TBoardSettings::CheckFreeRows()
     const QString text = Edit3->text();
     const std::optional<int32_t> freeRows = ParseInteger(text.toStdString());
     if (!freeRows) {
-        SetStatusText(QString::fromStdString(NotAnIntegerMessage(text.toStdString())));
+        SetStatusText(NotAnIntegerMessage(text));
         return;
     }
-    if (const char* complaint = FreeRowsComplaint(*freeRows, AcceptedHeight)) {
-        SetStatusText(QString::fromUtf8(complaint));
+    if (const QString complaint = FreeRowsComplaint(*freeRows, AcceptedHeight); !complaint.isEmpty()) {
+        SetStatusText(complaint);
         return;
     }
     AcceptedFreeRows = *freeRows;
@@ -225,7 +224,7 @@ bool TBoardSettings::RebuildBoard()
         PaintBoxPaint();
         return false;
     }
-    SetStatusText(QString::fromUtf8(Strings::StatusOK));
+    SetStatusText(tr("OK"));
     EditGame->FreeRows = AcceptedFreeRows;
     SetupPosition(*EditGame);
     ShowPieces = true;

@@ -26,7 +26,7 @@ constexpr int PaletteFramePen = 3;
 TCustomizeBoard::TCustomizeBoard(TGameController& controller, QWidget* parent)
     : QDialog(parent), Controller(controller)
 {
-    SetUpDialog(*this, "CustomizeBoard", QStringLiteral("Установка позиции"));
+    SetUpDialog(*this, "CustomizeBoard", tr("Установка позиции"));
     SetHelpContext(this, CustomizeBoardHelpContext);
     InstallContextHelp(this);
 
@@ -43,10 +43,10 @@ TCustomizeBoard::TCustomizeBoard(TGameController& controller, QWidget* parent)
 
     // Placed at each opening; only the size is fixed.
     const QRect button(QPoint(0, 0), ButtonSize);
-    WhiteMove = AddButton(this, "WhiteMove", QStringLiteral("Ход белых"), button);
-    BlackMove = AddButton(this, "BlackMove", QStringLiteral("Ход черных"), button);
-    Clear = AddButton(this, "Clear", QStringLiteral("Очистить"), button);
-    Cancel = AddButton(this, "Cancel", QStringLiteral("Отмена"), button);
+    WhiteMove = AddButton(this, "WhiteMove", tr("Ход белых"), button);
+    BlackMove = AddButton(this, "BlackMove", tr("Ход черных"), button);
+    Clear = AddButton(this, "Clear", tr("Очистить"), button);
+    Cancel = AddButton(this, "Cancel", tr("Отмена"), button);
 
     connect(WhiteMove, &QPushButton::clicked, this, &TCustomizeBoard::WhiteMoveClick);
     connect(BlackMove, &QPushButton::clicked, this, &TCustomizeBoard::BlackMoveClick);

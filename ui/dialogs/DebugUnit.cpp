@@ -12,7 +12,7 @@
 TDebugForm::TDebugForm(TMover& moves, QWidget* parent) : QWidget(parent), Moves(moves)
 {
     setObjectName(QStringLiteral("DebugForm"));
-    setWindowTitle(QStringLiteral("DebugForm"));
+    setWindowTitle(tr("DebugForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -27,9 +27,9 @@ TDebugForm::TDebugForm(TMover& moves, QWidget* parent) : QWidget(parent), Moves(
     MoveList->setGeometry(24, 16, 169, 257);
     MoveList->setSelectionMode(QAbstractItemView::SingleSelection);
     MoveList->viewport()->installEventFilter(this);
-    Select = AddButton(this, "Select", QStringLiteral("Select"), {24, 288, 75, 25});
+    Select = AddButton(this, "Select", tr("Select"), {24, 288, 75, 25});
     Select->setDefault(true);
-    Apply = AddButton(this, "Apply", QStringLiteral("Apply"), {118, 288, 75, 25});
+    Apply = AddButton(this, "Apply", tr("Apply"), {118, 288, 75, 25});
 
     connect(Select, &QPushButton::clicked, this, &TDebugForm::SelectClick);
     connect(Apply, &QPushButton::clicked, this, &TDebugForm::ApplyClick);
@@ -94,7 +94,7 @@ void CheckMoveResults(const TMover& moves, QWidget* parent)
             const int8_t piece = position[i];
             if (piece != 0 && piece != game.WhiteMan && piece != game.WhiteKing &&
                 piece != game.BlackMan && piece != game.BlackKing)
-                ShowMessageBox(parent, TMessageIcon::Error, QStringLiteral("Error #%1").arg(r));
+                ShowMessageBox(parent, TMessageIcon::Error, TDebugForm::tr("Error #%1").arg(r));
         }
     }
 }

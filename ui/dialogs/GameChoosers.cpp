@@ -1,7 +1,6 @@
 #include "GameChoosers.h"
 
 #include "FormControls.h"
-#include "Strings.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -35,19 +34,19 @@ QString GameLine(const TPdnGame& game, int index)
 
 TGameChooser::TGameChooser(const std::vector<TPdnGame>& games, QWidget* parent) : QDialog(parent)
 {
-    SetUpDialog(*this, "GameChooser", QString::fromUtf8(Strings::ChooseGameTitle));
+    SetUpDialog(*this, "GameChooser", tr("Выбор партии"));
     setFixedSize(420, 300);
 
-    Label1 = AddLabel(this, "Label1", QString::fromUtf8(Strings::ChooseGameLabel), {8, 8, 404, 16});
+    Label1 = AddLabel(this, "Label1", tr("Партии в файле:"), {8, 8, 404, 16});
     GameList = new QListWidget(this);
     GameList->setObjectName(QStringLiteral("GameList"));
     GameList->setGeometry(8, 28, 404, 226);
     for (size_t i = 0; i < games.size(); ++i)
         GameList->addItem(GameLine(games[i], static_cast<int>(i)));
     GameList->setCurrentRow(0);
-    OK = AddButton(this, "OK", QStringLiteral("OK"), {256, 266, 75, 25});
+    OK = AddButton(this, "OK", tr("OK"), {256, 266, 75, 25});
     OK->setDefault(true);
-    Cancel = AddButton(this, "Cancel", QStringLiteral("Отмена"), {337, 266, 75, 25});
+    Cancel = AddButton(this, "Cancel", tr("Отмена"), {337, 266, 75, 25});
     connect(OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(GameList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

@@ -10,12 +10,12 @@
 namespace {
 
 const char* const PlayerNames[] = {
-    "Человек",
-    "Компьютер (кое-как)",
-    "Компьютер (слабый)",
-    "Компьютер (легкий)",
-    "Компьютер (более-менее)",
-    "Компьютер (максимум)",
+    QT_TRANSLATE_NOOP("TStartGame", "Человек"),
+    QT_TRANSLATE_NOOP("TStartGame", "Компьютер (кое-как)"),
+    QT_TRANSLATE_NOOP("TStartGame", "Компьютер (слабый)"),
+    QT_TRANSLATE_NOOP("TStartGame", "Компьютер (легкий)"),
+    QT_TRANSLATE_NOOP("TStartGame", "Компьютер (более-менее)"),
+    QT_TRANSLATE_NOOP("TStartGame", "Компьютер (максимум)"),
 };
 
 QComboBox* AddPlayerList(QWidget* form, const char* name, const QRect& place)
@@ -24,7 +24,7 @@ QComboBox* AddPlayerList(QWidget* form, const char* name, const QRect& place)
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(place);
     for (const char* player : PlayerNames)
-        list->addItem(QString::fromUtf8(player));
+        list->addItem(TStartGame::tr(player));
     return list;
 }
 
@@ -32,18 +32,18 @@ QComboBox* AddPlayerList(QWidget* form, const char* name, const QRect& place)
 
 TStartGame::TStartGame(QWidget* parent) : QDialog(parent)
 {
-    SetUpDialog(*this, "StartGame", QStringLiteral("Партнеры"));
+    SetUpDialog(*this, "StartGame", tr("Партнеры"));
     setFixedSize(250, 150);
     SetHelpContext(this, MainHelpContext);
     InstallContextHelp(this);
 
-    Label1 = AddLabel(this, "Label1", QStringLiteral("Белые"), {16, 8, 218, 16});
+    Label1 = AddLabel(this, "Label1", tr("Белые"), {16, 8, 218, 16});
     ComboBox1 = AddPlayerList(this, "ComboBox1", {16, 26, 218, 24});
-    Label2 = AddLabel(this, "Label2", QStringLiteral("Черные"), {16, 58, 218, 16});
+    Label2 = AddLabel(this, "Label2", tr("Черные"), {16, 58, 218, 16});
     ComboBox2 = AddPlayerList(this, "ComboBox2", {16, 76, 218, 24});
-    OK = AddButton(this, "OK", QStringLiteral("OK"), {78, 114, 75, 25});
+    OK = AddButton(this, "OK", tr("OK"), {78, 114, 75, 25});
     OK->setDefault(true);
-    Cancel = AddButton(this, "Cancel", QStringLiteral("Cancel"), {159, 114, 75, 25});
+    Cancel = AddButton(this, "Cancel", tr("Cancel"), {159, 114, 75, 25});
     // Esc rejects a QDialog by itself.
     connect(OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -19,7 +19,7 @@ constexpr int ItemHeight = 16;
 TStandartGame::TStandartGame(TBoardSettings& settings, QWidget* parent)
     : QDialog(parent), Settings(settings)
 {
-    SetUpDialog(*this, "StandartGame", QStringLiteral("Стандартные игры"));
+    SetUpDialog(*this, "StandartGame", tr("Стандартные игры"));
     setFixedSize(296, 182);
     move(200, 107);
 
@@ -31,9 +31,9 @@ TStandartGame::TStandartGame(TBoardSettings& settings, QWidget* parent)
         auto* item = new QListWidgetItem(QString::fromUtf8(game.Name), ListBox1);
         item->setSizeHint(QSize(0, ItemHeight));
     }
-    OK = AddButton(this, "OK", QStringLiteral("OK"), {136, 152, 75, 25});
+    OK = AddButton(this, "OK", tr("OK"), {136, 152, 75, 25});
     OK->setDefault(true);
-    Cancel = AddButton(this, "Cancel", QStringLiteral("Отмена"), {216, 152, 75, 25});
+    Cancel = AddButton(this, "Cancel", tr("Отмена"), {216, 152, 75, 25});
 
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TStandartGame::ListBox1Click);
     connect(OK, &QPushButton::clicked, this, [this] {

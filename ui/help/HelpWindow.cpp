@@ -1,9 +1,9 @@
 #include "HelpWindow.h"
 
+#include "AppTitle.h"
 #include "HelpDiagrams.h"
 #include "HelpPlacement.h"
 #include "HelpViewer.h"
-#include "Strings.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +68,7 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name)
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("%1 — справка").arg(QString::fromUtf8(Strings::AppTitle)));
+    setWindowTitle(tr("%1 — справка").arg(AppTitle()));
 
     TopicList = new QListWidget;
     TopicList->setObjectName(QStringLiteral("TopicList"));
@@ -80,12 +80,12 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->document()->setDefaultStyleSheet(QString::fromLatin1(TopicStyle));
     BackButton = new QToolButton;
-    BackButton->setText(QStringLiteral("Назад"));
+    BackButton->setText(tr("Назад"));
     BackButton->setArrowType(Qt::LeftArrow);
     BackButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BackButton->setEnabled(false);
     ForwardButton = new QToolButton;
-    ForwardButton->setText(QStringLiteral("Вперед"));
+    ForwardButton->setText(tr("Вперед"));
     ForwardButton->setArrowType(Qt::RightArrow);
     ForwardButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ForwardButton->setEnabled(false);

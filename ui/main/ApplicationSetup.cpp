@@ -1,15 +1,15 @@
 #include "ApplicationSetup.h"
 
+#include "AppTitle.h"
 #include "ApplicationIcon.h"
 #include "HelpViewer.h"
 #include "QtTranslations.h"
-#include "Strings.h"
 
 #include <QApplication>
 
 void SetUpApplication(QApplication& application)
 {
-    application.setApplicationName(QString::fromUtf8(Strings::AppTitle));
+    application.setApplicationName(AppTitle());
     application.setWindowIcon(ApplicationIcon());
     InstallQtTranslations(application);
     // Lets the desktop match the windows to the menu entry and its icon.

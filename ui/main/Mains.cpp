@@ -1,10 +1,10 @@
 #include "Mains.h"
 
+#include "AppTitle.h"
 #include "BoardViews.h"
 #include "MessageBoxes.h"
 #include "StatusTexts.h"
 #include "StringGrids.h"
-#include "Strings.h"
 
 #include <QAction>
 #include <QLayout>
@@ -24,7 +24,7 @@ constexpr int MoveListColumnWidths[] = {41, 80, 80};
 TMain::TMain(const QString& skinLocation, QWidget* parent)
     : QMainWindow(parent), SkinLocation(skinLocation)
 {
-    setWindowTitle(QString::fromUtf8(Strings::AppTitle));
+    setWindowTitle(AppTitle());
     // A fixed frame with the system menu and minimise only: the size follows the board.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -97,9 +97,9 @@ void TMain::FormCreate()
     ConnectController();
     LoadSkins();
     move(0, 0);
-    MoveList->SetCell(0, 0, QString::fromUtf8(Strings::MoveNumberHeader));
-    MoveList->SetCell(1, 0, QString::fromUtf8(Strings::WhiteHeader));
-    MoveList->SetCell(2, 0, QString::fromUtf8(Strings::BlackHeader));
+    MoveList->SetCell(0, 0, tr("№"));
+    MoveList->SetCell(1, 0, tr("Белые"));
+    MoveList->SetCell(2, 0, tr("Черные"));
     ClearMoveList();
     Controller->SetTurnState(tsNone);
 }
@@ -143,7 +143,8 @@ void TMain::ShowGameOver(TGameResult result)
 
 void TMain::ShowComputerFailure(const QString& detail)
 {
-    QString text = QString::fromUtf8(Strings::ComputerMoveFailed);
+    QString text = tr("Компьютер не смог сделать ход. Игра остановлена: продолжите её командой "
+                      "«Продолжение» или верните ход.");
     if (!detail.isEmpty())
         text += QStringLiteral("\n\n") + detail;
     ShowMessageBox(this, TMessageIcon::Error, text);

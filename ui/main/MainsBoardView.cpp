@@ -1,6 +1,5 @@
 #include "BoardViews.h"
 #include "Mains.h"
-#include "Strings.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,7 +18,7 @@ void TMain::LoadSkins()
     if (LastSkinIndex < 1 ||
         !LoadSkinImage(skin, std::min(LastSkinIndex, DefaultSkinIndex), SkinLocation) ||
         SkinTileWidth(skin) < 1 || SkinTileHeight(skin) < 1)
-        throw std::runtime_error(Strings::InvalidResource);
+        throw std::runtime_error(tr("Invalid resourse").toStdString());
     BoardPaint->SetSkin(skin);
     Controller->PositionChanged();
 }

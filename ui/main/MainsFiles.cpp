@@ -1,6 +1,6 @@
 // Games on file and positions through the clipboard: saving the game the move record shows,
 // opening a game into the record and the take-back history, copying and pasting positions.
-#include "Errors.h"
+#include "AppTitle.h"
 #include "Fen.h"
 #include "GameChoosers.h"
 #include "GameFolders.h"
@@ -10,7 +10,6 @@
 #include "PdnFen.h"
 #include "PdnReplay.h"
 #include "PdnWriter.h"
-#include "Strings.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -28,8 +27,8 @@ std::optional<QString> ChooseGameFile(QWidget* parent, QFileDialog::AcceptMode m
 {
     const bool saving = mode == QFileDialog::AcceptSave;
     QFileDialog dialog(parent,
-                       QString::fromUtf8(saving ? Strings::SaveGameTitle : Strings::OpenGameTitle),
-                       LoadGameFolder(), QString::fromUtf8(Strings::GameFileFilter));
+                       saving ? TMain::tr("Сохранить партию") : TMain::tr("Открыть партию"),
+                       LoadGameFolder(), TMain::tr("Партии PDN (*.pdn);;Все файлы (*)"));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (saving)
@@ -43,8 +42,8 @@ std::optional<QString> ChooseGameFile(QWidget* parent, QFileDialog::AcceptMode m
 
 std::string PlayerName(int32_t player)
 {
-    return player == PersonPlayer ? Strings::PersonPlayerName
-                                  : FormatMessage(Strings::ComputerPlayer, player);
+    return (player == PersonPlayer ? TMain::tr("Человек")
+                                   : TMain::tr("Компьютер, уровень %1").arg(player)).toStdString();
 }
 
 QString FileName(const QString& path)
@@ -60,7 +59,7 @@ void TMain::SaveGameItemClick()
     if (!path)
         return;
     TPdnHeader header;
-    header.Event = Strings::AppTitle;
+    header.Event = AppTitle().toStdString();
     header.Date = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
     header.White = PlayerName(Controller->WhitePlayer());
     header.Black = PlayerName(Controller->BlackPlayer());
@@ -73,8 +72,7 @@ void TMain::SaveGameItemClick()
                          file.commit();
     if (!written) {
         ShowMessageBox(this, TMessageIcon::Error,
-                       QString::fromStdString(FormatText(Strings::CannotWriteGame,
-                                                         {FileName(*path).toStdString()})));
+                       tr("Не удалось записать файл «%1».").arg(FileName(*path)));
     }
 }
 
@@ -85,8 +83,8 @@ void TMain::OpenGameItemClick()
         return;
     const auto refuse = [&](const std::string& reason) {
         ShowMessageBox(this, TMessageIcon::Error,
-                       QString::fromStdString(FormatText(
-                           Strings::CannotOpenGame, {FileName(*path).toStdString(), reason})));
+                       tr("Партию из файла «%1» открыть нельзя. %2")
+                           .arg(FileName(*path), QString::fromStdString(reason)));
     };
     std::string text;
     std::string error;
@@ -136,7 +134,8 @@ void TMain::PastePositionItemClick()
     std::string reason;
     if (!ReadPdnFen(Controller->Game(), TPdnNotation{}, text, position, reason)) {
         ShowMessageBox(this, TMessageIcon::Warning,
-                       QString::fromStdString(FormatText(Strings::CannotPastePosition, {reason})));
+                       tr("В буфере обмена нет позиции для этой доски: %1.")
+                           .arg(QString::fromStdString(reason)));
         return;
     }
     ClearSelection();

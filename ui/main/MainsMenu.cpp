@@ -35,48 +35,48 @@ void TMain::CreateMenu()
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
 
-    GameMenu = AddMenu(bar, "GameMenu", QStringLiteral("Игра"));
-    NewItem = AddItem(GameMenu, "NewItem", QStringLiteral("&Новая..."), Qt::CTRL | Qt::Key_N);
-    ContinueItem = AddItem(GameMenu, "ContinueItem", QStringLiteral("&Продолжение..."),
+    GameMenu = AddMenu(bar, "GameMenu", tr("Игра"));
+    NewItem = AddItem(GameMenu, "NewItem", tr("&Новая..."), Qt::CTRL | Qt::Key_N);
+    ContinueItem = AddItem(GameMenu, "ContinueItem", tr("&Продолжение..."),
                            Qt::CTRL | Qt::Key_C);
     FilesSeparator = AddSeparator(GameMenu, "FilesSeparator");
-    OpenGameItem = AddItem(GameMenu, "OpenGameItem", QStringLiteral("Открыть партию..."),
+    OpenGameItem = AddItem(GameMenu, "OpenGameItem", tr("Открыть партию..."),
                            Qt::Key_F3);
-    SaveGameItem = AddItem(GameMenu, "SaveGameItem", QStringLiteral("Сохранить партию..."),
+    SaveGameItem = AddItem(GameMenu, "SaveGameItem", tr("Сохранить партию..."),
                            Qt::Key_F2);
     N4 = AddSeparator(GameMenu, "N4");
     CustomizeBoardItem = AddItem(GameMenu, "CustomizeBoardItem",
-                                 QStringLiteral("Установка по&зиции..."), Qt::CTRL | Qt::Key_U);
-    CopyPositionItem = AddItem(GameMenu, "CopyPositionItem", QStringLiteral("Копировать позицию"),
+                                 tr("Установка по&зиции..."), Qt::CTRL | Qt::Key_U);
+    CopyPositionItem = AddItem(GameMenu, "CopyPositionItem", tr("Копировать позицию"),
                                Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    PastePositionItem = AddItem(GameMenu, "PastePositionItem", QStringLiteral("Вставить позицию"),
+    PastePositionItem = AddItem(GameMenu, "PastePositionItem", tr("Вставить позицию"),
                                 Qt::CTRL | Qt::SHIFT | Qt::Key_V);
     BackMoveItem =
-        AddItem(GameMenu, "BackMoveItem", QStringLiteral("&Вернуть ход"), Qt::CTRL | Qt::Key_B);
+        AddItem(GameMenu, "BackMoveItem", tr("&Вернуть ход"), Qt::CTRL | Qt::Key_B);
     BackMoveItem->setEnabled(false);
-    GameStopItem = AddItem(GameMenu, "GameStopItem", QStringLiteral("&Остановить игру"),
+    GameStopItem = AddItem(GameMenu, "GameStopItem", tr("&Остановить игру"),
                            Qt::CTRL | Qt::Key_T);
     N2 = AddSeparator(GameMenu, "N2");
     OptionsItem =
-        AddItem(GameMenu, "OptionsItem", QStringLiteral("Вид &доски..."), Qt::CTRL | Qt::Key_O);
-    SettingsItem = AddItem(GameMenu, "SettingsItem", QStringLiteral("&Установки игры..."),
+        AddItem(GameMenu, "OptionsItem", tr("Вид &доски..."), Qt::CTRL | Qt::Key_O);
+    SettingsItem = AddItem(GameMenu, "SettingsItem", tr("&Установки игры..."),
                            Qt::CTRL | Qt::Key_S);
     N1 = AddSeparator(GameMenu, "N1");
-    ExitItem = AddItem(GameMenu, "ExitItem", QStringLiteral("В&ыход"), Qt::ALT | Qt::Key_X);
+    ExitItem = AddItem(GameMenu, "ExitItem", tr("В&ыход"), Qt::ALT | Qt::Key_X);
 
     // Never shown; its keys are the only way in, so the window carries its items too.
-    Debug1 = AddMenu(bar, "Debug1", QStringLiteral("Debug"));
-    GetPossibleMove1 = AddItem(Debug1, "GetPossibleMove1", QStringLiteral("Get Possible Move"),
+    Debug1 = AddMenu(bar, "Debug1", tr("Debug"));
+    GetPossibleMove1 = AddItem(Debug1, "GetPossibleMove1", tr("Get Possible Move"),
                                Qt::Key_F5);
-    DoMove1 = AddItem(Debug1, "DoMove1", QStringLiteral("DoMove"), Qt::Key_F6);
+    DoMove1 = AddItem(Debug1, "DoMove1", tr("DoMove"), Qt::Key_F6);
     Debug1->menuAction()->setVisible(false);
     addAction(GetPossibleMove1);
     addAction(DoMove1);
 
-    HelpMenu = AddMenu(bar, "HelpMenu", QStringLiteral("&?"));
-    ContextItem = AddItem(HelpMenu, "ContextItem", QStringLiteral("&Контекстная"), Qt::Key_F1);
+    HelpMenu = AddMenu(bar, "HelpMenu", tr("&?"));
+    ContextItem = AddItem(HelpMenu, "ContextItem", tr("&Контекстная"), Qt::Key_F1);
     N3 = AddSeparator(HelpMenu, "N3");
-    AboutItem = AddItem(HelpMenu, "AboutItem", QStringLiteral("&Об авторах..."));
+    AboutItem = AddItem(HelpMenu, "AboutItem", tr("&Об авторах..."));
 
     connect(BackMoveItem, &QAction::triggered, this, &TMain::BackMoveItemClick);
     connect(GameStopItem, &QAction::triggered, this, &TMain::GameStopItemClick);

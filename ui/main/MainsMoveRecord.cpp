@@ -1,7 +1,6 @@
 // The move grid, a row per full move, and the take-back command.
 #include "Mains.h"
 #include "StringGrids.h"
-#include "Strings.h"
 
 #include <algorithm>
 
@@ -38,7 +37,7 @@ void TMain::RestartMoveList()
     MoveList->SetCell(NumberColumn, FirstMoveRow, QStringLiteral("1"));
     MoveList->SetCell(WhiteColumn, FirstMoveRow,
                       Controller->SideToMove() == 0 ? QString()
-                                                    : QString::fromUtf8(Strings::SkippedWhiteMove));
+                                                    : tr("..."));
     MoveList->SetCell(BlackColumn, FirstMoveRow, QString());
 }
 

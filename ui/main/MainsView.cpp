@@ -40,18 +40,18 @@ QAction* AddOption(QMenu* menu, const char* name, const QString& caption,
 void TMain::CreateView()
 {
     const TViewOptions options = LoadViewOptions();
-    ViewMenu = new QMenu(QStringLiteral("Вид"), this);
+    ViewMenu = new QMenu(tr("Вид"), this);
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
     // Between "Игра" and "?".
     menuBar()->insertMenu(HelpMenu->menuAction(), ViewMenu);
-    StatusBarItem = AddOption(ViewMenu, "StatusBarItem", QStringLiteral("&Строка состояния"),
+    StatusBarItem = AddOption(ViewMenu, "StatusBarItem", tr("&Строка состояния"),
                               Qt::CTRL | Qt::Key_1, options.StatusBar);
-    LastMoveItem = AddOption(ViewMenu, "LastMoveItem", QStringLiteral("&Последний ход"),
+    LastMoveItem = AddOption(ViewMenu, "LastMoveItem", tr("&Последний ход"),
                              Qt::CTRL | Qt::Key_2, options.LastMove);
     DestinationsItem = AddOption(ViewMenu, "DestinationsItem",
-                                 QStringLiteral("&Куда может пойти шашка"), Qt::CTRL | Qt::Key_3,
+                                 tr("&Куда может пойти шашка"), Qt::CTRL | Qt::Key_3,
                                  options.Destinations);
-    CoordinatesItem = AddOption(ViewMenu, "CoordinatesItem", QStringLiteral("К&оординаты"),
+    CoordinatesItem = AddOption(ViewMenu, "CoordinatesItem", tr("К&оординаты"),
                                 Qt::CTRL | Qt::Key_4, options.Coordinates);
     for (QAction* item : ViewMenu->actions()) {
         connect(item, &QAction::toggled, this, [this] {

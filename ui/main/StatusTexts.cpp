@@ -1,30 +1,39 @@
 #include "StatusTexts.h"
 
 #include "GameControllers.h"
-#include "Strings.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The translation context of the status bar's texts.
+class TStatusTexts {
+    Q_DECLARE_TR_FUNCTIONS(TStatusTexts)
+};
+
+}  // namespace
 
 QString GameResultText(TGameResult result)
 {
-    const char* text = result == TGameResult::WhiteWon   ? Strings::WhiteWon
-                       : result == TGameResult::BlackWon ? Strings::BlackWon
-                                                         : Strings::Draw;
-    return QString::fromUtf8(text);
+    return result == TGameResult::WhiteWon   ? TStatusTexts::tr("Белые выиграли")
+           : result == TGameResult::BlackWon ? TStatusTexts::tr("Черные выиграли")
+                                             : TStatusTexts::tr("Ничья");
 }
 
 QString StatusText(const TGameController& controller)
 {
     if (controller.ComputerThinking())
-        return QStringLiteral("Компьютер думает…");
+        return TStatusTexts::tr("Компьютер думает…");
     if (controller.TurnState() == tsPerson)
-        return controller.SideToMove() == 0 ? QStringLiteral("Ход белых")
-                                            : QStringLiteral("Ход черных");
+        return controller.SideToMove() == 0 ? TStatusTexts::tr("Ход белых")
+                                            : TStatusTexts::tr("Ход черных");
     // A drawn game may be played on with Continue, so the result counts only while halted.
     if (const TGameResult result = controller.Result(); result != TGameResult::Unknown)
         return GameResultText(result);
-    return QStringLiteral("Игра остановлена");
+    return TStatusTexts::tr("Игра остановлена");
 }
 
 QString CaptureRequiredText()
 {
-    return QStringLiteral("Бить обязательно: ходить можно только отмеченными шашками");
+    return TStatusTexts::tr("Бить обязательно: ходить можно только отмеченными шашками");
 }

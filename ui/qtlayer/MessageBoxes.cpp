@@ -1,6 +1,6 @@
 #include "MessageBoxes.h"
 
-#include "Strings.h"
+#include "AppTitle.h"
 
 #include <QMessageBox>
 
@@ -8,7 +8,7 @@ void ShowMessageBox(QWidget* parent, TMessageIcon icon, const QString& text)
 {
     const QMessageBox::Icon boxIcon =
         icon == TMessageIcon::Error ? QMessageBox::Critical : QMessageBox::Warning;
-    QMessageBox box(boxIcon, QString::fromUtf8(Strings::AppTitle), text, QMessageBox::Ok, parent);
+    QMessageBox box(boxIcon, AppTitle(), text, QMessageBox::Ok, parent);
     RunModal(box);
 }
 
