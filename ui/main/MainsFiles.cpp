@@ -40,10 +40,9 @@ std::optional<QString> ChooseGameFile(QWidget* parent, QFileDialog::AcceptMode m
     return path;
 }
 
-std::string PlayerName(int32_t player)
+QString PlayerName(int32_t player)
 {
-    return (player == PersonPlayer ? TMain::tr("Человек")
-                                   : TMain::tr("Компьютер, уровень %1").arg(player)).toStdString();
+    return player == PersonPlayer ? TMain::tr("Человек") : TMain::tr("Компьютер, уровень %1").arg(player);
 }
 
 QString FileName(const QString& path)
@@ -61,8 +60,8 @@ void TMain::SaveGameItemClick()
     TPdnHeader header;
     header.Event = AppTitle().toStdString();
     header.Date = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
-    header.White = PlayerName(Controller->WhitePlayer());
-    header.Black = PlayerName(Controller->BlackPlayer());
+    header.White = PlayerName(Controller->WhitePlayer()).toStdString();
+    header.Black = PlayerName(Controller->BlackPlayer()).toStdString();
     const std::string text = WritePdnGame(Controller->Game(), Controller->RecordStart(),
                                           Controller->RecordedMoves(), Controller->Result(), header);
     QSaveFile file(*path);
