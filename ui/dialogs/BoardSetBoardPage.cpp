@@ -122,7 +122,8 @@ void TBoardSettings::Edit1Change()
 
 void TBoardSettings::Edit2Change()
 {
-    const std::optional<int32_t> height = CheckSide(Edit2, UpDown2, tr("Высота должна быть в пределах от %1 до %2."));
+    const std::optional<int32_t> height =
+        CheckSide(Edit2, UpDown2, tr("Высота должна быть в пределах от %1 до %2."));
     if (!height)
         return;
     AcceptedHeight = *height;

@@ -42,7 +42,8 @@ std::optional<QString> ChooseGameFile(QWidget* parent, QFileDialog::AcceptMode m
 
 QString PlayerName(int32_t player)
 {
-    return player == PersonPlayer ? TMain::tr("Человек") : TMain::tr("Компьютер, уровень %1").arg(player);
+    return player == PersonPlayer ? TMain::tr("Человек")
+                                  : TMain::tr("Компьютер, уровень %1").arg(player);
 }
 
 QString FileName(const QString& path)
