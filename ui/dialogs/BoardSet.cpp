@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "ModalDialogs.h"
 #include "Skins.h"
+#include "StandardGames.h"
 #include "StdGame.h"
 #include "Strings.h"
 
@@ -24,27 +25,24 @@ constexpr int ClientHeight = 367;
 constexpr QPoint ScreenPlace(147, 116);
 
 struct TRuleBoxDesign {
-    QCheckBox* TBoardSettings::*Box;
     const char* Name;
     const char* Caption;
     int Top;
     bool Checked;
 };
 
-// Top to bottom; the help topics run from 30 in steps of 10 in this order.
+// Top to bottom, as CreateGamePage lists the boxes; the help topics run from 30 in steps of 10
+// in this order.
 constexpr TRuleBoxDesign RuleBoxDesigns[RuleCount] = {
-    {&TBoardSettings::cbMoveOnlyOwn, "cbMoveOnlyOwn", "Можно ходить только своими", 17, true},
-    {&TBoardSettings::cbCanTakeOwn, "cbCanTakeOwn", "Нужно бить и свои шашки", 45, false},
-    {&TBoardSettings::cbCanTakeDown, "cbCanTakeDown", "Можно бить назад", 72, true},
-    {&TBoardSettings::cbFastMam, "cbFastMam", "Простая сразу становится дамкой", 100, true},
-    {&TBoardSettings::cbLongMam, "cbLongMam", "Дамка ходит сразу на несколько клеток", 127, true},
-    {&TBoardSettings::cbTourkTake, "cbTourkTake", "Действует правило турецкого боя", 155, true},
-    {&TBoardSettings::cbEnabledMam, "cbEnabledMam",
-     "Простая становится дамкой, дойдя до последней горизонтали", 182, true},
-    {&TBoardSettings::cbTakeBiggest, "cbTakeBiggest", "Обязательно бить наибольшее число шашек", 210,
-     false},
-    {&TBoardSettings::cbTakeAllWin, "cbTakeAllWin", "Для выигрыша надо лишить противника ходов", 237,
-     true},
+    {"cbMoveOnlyOwn", "Можно ходить только своими", 17, true},
+    {"cbCanTakeOwn", "Нужно бить и свои шашки", 45, false},
+    {"cbCanTakeDown", "Можно бить назад", 72, true},
+    {"cbFastMam", "Простая сразу становится дамкой", 100, true},
+    {"cbLongMam", "Дамка ходит сразу на несколько клеток", 127, true},
+    {"cbTourkTake", "Действует правило турецкого боя", 155, true},
+    {"cbEnabledMam", "Простая становится дамкой, дойдя до последней горизонтали", 182, true},
+    {"cbTakeBiggest", "Обязательно бить наибольшее число шашек", 210, false},
+    {"cbTakeAllWin", "Для выигрыша надо лишить противника ходов", 237, true},
 };
 
 constexpr int RuleBoxLeft = 29;
@@ -63,7 +61,8 @@ TBoardSettings::TBoardSettings(QWidget* parent) : QDialog(parent)
     CreateForm();
     FormCreate();
     ConnectHandlers();
-    StandartGame = new TStandartGame(*this, this);
+    StandartGame = new TStandartGame(this);
+    connect(StandartGame, &TStandartGame::GameChosen, this, &TBoardSettings::ApplyStandardGame);
 }
 
 TBoardSettings::~TBoardSettings() = default;
@@ -97,15 +96,19 @@ void TBoardSettings::CreateGamePage()
     Game = new QWidget;
     Game->setObjectName(QStringLiteral("Game"));
     PageControl->addTab(Game, QStringLiteral("Игра"));
+    QCheckBox** const boxes[RuleCount] = {&cbMoveOnlyOwn, &cbCanTakeOwn,  &cbCanTakeDown,
+                                          &cbFastMam,     &cbLongMam,     &cbTourkTake,
+                                          &cbEnabledMam,  &cbTakeBiggest, &cbTakeAllWin};
     int context = FirstRuleHelpContext;
-    for (const TRuleBoxDesign& design : RuleBoxDesigns) {
+    for (size_t i = 0; i < std::size(RuleBoxDesigns); ++i) {
+        const TRuleBoxDesign& design = RuleBoxDesigns[i];
         auto* box = new QCheckBox(QString::fromUtf8(design.Caption), Game);
         box->setObjectName(QString::fromLatin1(design.Name));
         box->setGeometry(RuleBoxLeft, design.Top, RuleBoxWidth, RuleBoxHeight);
         box->setChecked(design.Checked);
         SetHelpContext(box, context);
         context += 10;
-        this->*design.Box = box;
+        *boxes[i] = box;
     }
 }
 
@@ -247,4 +250,14 @@ void TBoardSettings::OKClick()
 void TBoardSettings::StandartClick()
 {
     RunModal(*StandartGame);
+}
+
+void TBoardSettings::ApplyStandardGame(int index)
+{
+    const TStandardGame& game = StandardGames[static_cast<size_t>(index)];
+    LoadRules(game.Rules);
+    Edit1->setText(QString::number(game.Width));
+    Edit2->setText(QString::number(game.Height));
+    Edit3->setText(QString::number(game.FreeRows));
+    Check->setChecked(game.A1Color == 1);
 }
