@@ -15,8 +15,8 @@ void VerifySelection(const TMain& window, const char* path,
 
 QStringList LegalTexts(TMain& window)
 {
-    window.Controller->RegenerateLegalMoves(true);
-    const TMover& moves = window.Controller->LegalMoves();
+    window.GameController().RegenerateLegalMoves(true);
+    const TMover& moves = window.GameController().LegalMoves();
     QStringList texts;
     for (int32_t i = 0; i < moves.Count; ++i)
         texts << QString::fromStdString(moves.Texts[static_cast<size_t>(i)].Str());
@@ -39,15 +39,15 @@ private slots:
 
         ClickSquare(*window, "c3");
         VerifySelection(*window, "c3-", {"c3"});
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
 
         ClickSquare(*window, "d4");
         VerifySelection(*window, "", {});
         QCOMPARE(PieceOn(*window, "c3"), 0);
-        QCOMPARE(PieceOn(*window, "d4"), window->Controller->Game().WhiteMan);
-        QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]), 1);
+        QCOMPARE(PieceOn(*window, "d4"), window->GameController().Game().WhiteMan);
+        QCOMPARE(int(window->GameController().Game().Position[window->GameController().Game().Board->SideIndex]), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
     }
 
     void everyMouseButtonActsTheSame_data()
@@ -64,7 +64,7 @@ private slots:
         auto window = OpenTwoPersonWindow();
         ClickSquare(*window, "g3", button);
         ClickSquare(*window, "h4", button);
-        QCOMPARE(PieceOn(*window, "h4"), window->Controller->Game().WhiteMan);
+        QCOMPARE(PieceOn(*window, "h4"), window->GameController().Game().WhiteMan);
     }
 
     void anotherMovablePieceStartsANewPath()
@@ -80,15 +80,15 @@ private slots:
     void clicksThatFitNoMoveChangeNothing()
     {
         auto window = OpenTwoPersonWindow();
-        const TBoardState start = window->Controller->Game().Position;
+        const TBoardState start = window->GameController().Game().Position;
         ClickSquare(*window, "c3");
         // An empty square no move of c3 reaches, a light square, an opponent's man, a blocked man.
         for (const char* square : {"e5", "d3", "b6", "b2"}) {
             ClickSquare(*window, square);
             VerifySelection(*window, "c3-", {"c3"});
         }
-        QCOMPARE(window->Controller->Game().Position, start);
-        QCOMPARE(window->Controller->HistoryCount(), 0);
+        QCOMPARE(window->GameController().Game().Position, start);
+        QCOMPARE(window->GameController().HistoryCount(), 0);
     }
 
     void clicksAreIgnoredUnlessAPersonIsToMove_data()
@@ -102,10 +102,10 @@ private slots:
     {
         QFETCH(int, turnState);
         auto window = OpenTwoPersonWindow();
-        window->Controller->SetTurnState(static_cast<TTurnState>(turnState));
+        window->GameController().SetTurnState(static_cast<TTurnState>(turnState));
         ClickSquares(*window, {"c3", "d4"});
         VerifySelection(*window, "", {});
-        QCOMPARE(PieceOn(*window, "c3"), window->Controller->Game().WhiteMan);
+        QCOMPARE(PieceOn(*window, "c3"), window->GameController().Game().WhiteMan);
     }
 
     void captureByFirstAndLastSquare()
@@ -121,7 +121,7 @@ private slots:
         VerifySelection(*window, "c3:", {"c3"});
         ClickSquare(*window, "c7");
 
-        QCOMPARE(PieceOn(*window, "c7"), window->Controller->Game().WhiteMan);
+        QCOMPARE(PieceOn(*window, "c7"), window->GameController().Game().WhiteMan);
         for (const char* square : {"c3", "d4", "d6"})
             QCOMPARE(PieceOn(*window, square), 0);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3:e5:c7", ""}));
@@ -183,7 +183,7 @@ private slots:
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3:a5:c7", ""}));
         QCOMPARE(PieceOn(*window, "b4"), 0);
-        QCOMPARE(PieceOn(*window, "d4"), window->Controller->Game().BlackMan);
+        QCOMPARE(PieceOn(*window, "d4"), window->GameController().Game().BlackMan);
     }
 
     void threeCharacterNamesOnTenByTen()
@@ -200,7 +200,7 @@ private slots:
         ClickSquare(*window, "b10");
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c9-b10", ""}));
-        QCOMPARE(PieceOn(*window, "b10"), window->Controller->Game().WhiteKing);
+        QCOMPARE(PieceOn(*window, "b10"), window->GameController().Game().WhiteKing);
     }
 
     // Clicked squares match a path square by square: its first squares, then where it stops.

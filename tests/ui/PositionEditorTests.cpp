@@ -28,28 +28,28 @@ struct TOpenEditor {
     TCustomizeBoard Editor{*Window->Controller};
 
     // Opens on an 8 x 8 game under the default rules unless the window's game was replaced.
-    explicit TOpenEditor(int skin = 2) { Editor.Open(Skin(skin), Window->Controller->Game()); }
+    explicit TOpenEditor(int skin = 2) { Editor.Open(Skin(skin), Window->GameController().Game()); }
 
     int8_t WorkPiece(std::string_view square) const
     {
-        return Editor.WorkPosition[SquareCode(Window->Controller->Game(), square)];
+        return Editor.WorkPosition[SquareCode(Window->GameController().Game(), square)];
     }
 
     void ClickBoard(std::string_view square, Qt::MouseButton button)
     {
-        const TSquarePos cell = SquareNamed(*Window->Controller->Game().Board, square);
-        QTest::mouseClick(Editor.PaintBoard, button, {}, Editor.PaintBoard->CellRect(cell).center());
+        const TSquarePos cell = SquareNamed(*Window->GameController().Game().Board, square);
+        QTest::mouseClick(Find<TBoardView>(Editor, "PaintBoard"), button, {}, Find<TBoardView>(Editor, "PaintBoard")->CellRect(cell).center());
     }
 
     void ClickPalette(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(Editor.PaintSelect, button, {}, at);
+        QTest::mouseClick(Find<TPaintBox>(Editor, "PaintSelect"), button, {}, at);
     }
 
     // Is the palette drawn green at this point (a frame)?
     bool GreenAt(QPoint at) const
     {
-        return Editor.PaintSelect->grab().toImage().pixel(at) == qRgb(0, 128, 0);
+        return Find<TPaintBox>(Editor, "PaintSelect")->grab().toImage().pixel(at) == qRgb(0, 128, 0);
     }
 };
 
@@ -61,9 +61,9 @@ struct TPlayersAnswer {
     TPlayersAnswer(int white, int black)
         : Answerer(AnswerDialogsOf<TStartGame>([this, white, black](TStartGame& dialog) {
               ++Shown;
-              dialog.ComboBox1->setCurrentIndex(white);
-              dialog.ComboBox2->setCurrentIndex(black);
-              dialog.OK->click();
+              Find<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(white);
+              Find<QComboBox>(dialog, "ComboBox2")->setCurrentIndex(black);
+              Find<QPushButton>(dialog, "OK")->click();
               return dialog.result();
           }))
     {
@@ -81,19 +81,19 @@ private slots:
         TOpenEditor open;
         const TCustomizeBoard& editor = open.Editor;
         QCOMPARE(editor.windowTitle(), QString("Установка позиции"));
-        QCOMPARE(editor.WhiteMove->text(), QString("Ход белых"));
-        QCOMPARE(editor.BlackMove->text(), QString("Ход черных"));
-        QCOMPARE(editor.Clear->text(), QString("Очистить"));
-        QCOMPARE(editor.Cancel->text(), QString("Отмена"));
-        for (const QPushButton* button : {editor.WhiteMove, editor.BlackMove, editor.Clear,
-                                          editor.Cancel}) {
+        QCOMPARE(Find<QPushButton>(editor, "WhiteMove")->text(), QString("Ход белых"));
+        QCOMPARE(Find<QPushButton>(editor, "BlackMove")->text(), QString("Ход черных"));
+        QCOMPARE(Find<QPushButton>(editor, "Clear")->text(), QString("Очистить"));
+        QCOMPARE(Find<QPushButton>(editor, "Cancel")->text(), QString("Отмена"));
+        for (const QPushButton* button : {Find<QPushButton>(editor, "WhiteMove"), Find<QPushButton>(editor, "BlackMove"), Find<QPushButton>(editor, "Clear"),
+                                          Find<QPushButton>(editor, "Cancel")}) {
             QCOMPARE(button->size(), QSize(89, 25));
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
         }
         QCOMPARE(editor.LeftChoice, int32_t(WhiteManChoice));
         QCOMPARE(editor.RightChoice, int32_t(BlackManChoice));
-        QCOMPARE(editor.WorkPosition, open.Window->Controller->Game().Position);
+        QCOMPARE(editor.WorkPosition, open.Window->GameController().Game().Position);
 
         THelpRecorder help;
         open.Editor.show();
@@ -145,14 +145,14 @@ private slots:
         QFETCH(QSize, client);
         TOpenEditor open;
         UseGame(*open.Window, boardSize.width(), boardSize.height());
-        open.Editor.Open(Skin(skin), open.Window->Controller->Game());
+        open.Editor.Open(Skin(skin), open.Window->GameController().Game());
 
         const TCustomizeBoard& editor = open.Editor;
-        QCOMPARE(editor.PaintBoard->geometry(), board);
-        QCOMPARE(editor.PaintSelect->geometry(), palette);
+        QCOMPARE(Find<TBoardView>(editor, "PaintBoard")->geometry(), board);
+        QCOMPARE(Find<TPaintBox>(editor, "PaintSelect")->geometry(), palette);
         QCOMPARE(editor.PalettePicture.size(), palette.size());
-        const QList<QPushButton*> buttons{editor.WhiteMove, editor.BlackMove, editor.Clear,
-                                          editor.Cancel};
+        const QList<QPushButton*> buttons{Find<QPushButton>(editor, "WhiteMove"), Find<QPushButton>(editor, "BlackMove"), Find<QPushButton>(editor, "Clear"),
+                                          Find<QPushButton>(editor, "Cancel")};
         for (int i = 0; i < buttons.size(); ++i)
             QCOMPARE(buttons[i]->pos(), QPoint(buttonLeft, buttonTops[i]));
         QCOMPARE(editor.size(), client);
@@ -236,7 +236,7 @@ private slots:
         open.Editor.LeftChoice = leftChoice;
         open.Editor.RightChoice = rightChoice;
         const TBoardState before = open.Editor.WorkPosition;
-        const TGame& game = open.Window->Controller->Game();
+        const TGame& game = open.Window->GameController().Game();
         const std::map<QString, int8_t> codes{{"empty", 0},
                                               {"WhiteMan", game.WhiteMan},
                                               {"BlackMan", game.BlackMan},
@@ -251,7 +251,7 @@ private slots:
         // The picture shows it, and the game is not touched.
         QImage picture;
         DrawPosition(picture, open.Editor.Skin, game, expected);
-        QCOMPARE(open.Editor.PaintBoard->Picture(), picture);
+        QCOMPARE(Find<TBoardView>(open.Editor, "PaintBoard")->Picture(), picture);
         QCOMPARE(game.Position, before);
     }
 
@@ -259,23 +259,23 @@ private slots:
     {
         TOpenEditor open;
         const TBoardState before = open.Editor.WorkPosition;
-        const qint64 picture = open.Editor.PaintBoard->Picture().cacheKey();
-        QTest::mouseClick(open.Editor.PaintBoard, Qt::LeftButton, {},
-                          open.Editor.PaintBoard->CellRect({1, 0}).center());  // b1
+        const qint64 picture = Find<TBoardView>(open.Editor, "PaintBoard")->Picture().cacheKey();
+        QTest::mouseClick(Find<TBoardView>(open.Editor, "PaintBoard"), Qt::LeftButton, {},
+                          Find<TBoardView>(open.Editor, "PaintBoard")->CellRect({1, 0}).center());  // b1
         QCOMPARE(open.Editor.WorkPosition, before);
-        QCOMPARE(open.Editor.PaintBoard->Picture().cacheKey(), picture);
+        QCOMPARE(Find<TBoardView>(open.Editor, "PaintBoard")->Picture().cacheKey(), picture);
     }
 
     void clearEmptiesAllBytes()
     {
         TOpenEditor open;
-        TBoardState position = open.Window->Controller->Game().Position;
-        const TBoard& board = *open.Window->Controller->Game().Board;
+        TBoardState position = open.Window->GameController().Game().Position;
+        const TBoard& board = *open.Window->GameController().Game().Board;
         position[board.SideIndex] = 1;
         position[board.CounterIndex] = 7;
-        open.Window->Controller->SetPosition(position);
-        open.Editor.Open(Skin(2), open.Window->Controller->Game());
-        open.Editor.Clear->click();
+        open.Window->GameController().SetPosition(position);
+        open.Editor.Open(Skin(2), open.Window->GameController().Game());
+        Find<QPushButton>(open.Editor, "Clear")->click();
         QCOMPARE(open.Editor.WorkPosition, TBoardState{});
         QCOMPARE(open.WorkPiece("c3"), int8_t(0));
     }
@@ -299,31 +299,31 @@ private slots:
         TMain& window = *open.Window;
         StartRecordedGame(window);
         PutPosition(window, {{"c3", &TGame::WhiteMan}, {"f6", &TGame::BlackMan}}, 0, 5);
-        window.Controller->ContinueGame(1, 1);
-        QVERIFY(window.Controller->ComputerThinking());
+        window.GameController().ContinueGame(1, 1);
+        QVERIFY(window.GameController().ComputerThinking());
 
         TModalAnswerer answer(AnswerDialogsOf<TCustomizeBoard>([&](TCustomizeBoard& editor) {
             open.ClickBoard("d4", Qt::LeftButton);
             open.ClickBoard("c3", Qt::MiddleButton);
             open.ClickBoard("e7", Qt::RightButton);
-            (white ? editor.WhiteMove : editor.BlackMove)->click();
+            (white ? Find<QPushButton>(editor, "WhiteMove") : Find<QPushButton>(editor, "BlackMove"))->click();
             return editor.result();
         }));
-        QVERIFY(open.Editor.EditPosition(Skin(2), window.Controller->Game()));
+        QVERIFY(open.Editor.EditPosition(Skin(2), window.GameController().Game()));
 
-        QVERIFY(!window.Controller->ComputerThinking());
-        const TGame& game = window.Controller->Game();
+        QVERIFY(!window.GameController().ComputerThinking());
+        const TGame& game = window.GameController().Game();
         QCOMPARE(PieceOn(window, "c3"), int8_t(0));
         QCOMPARE(PieceOn(window, "d4"), game.WhiteMan);
         QCOMPARE(PieceOn(window, "e7"), game.BlackMan);
         QCOMPARE(PieceOn(window, "f6"), game.BlackMan);
         QCOMPARE(game.Position[game.Board->SideIndex], int8_t(white ? 0 : 1));
         QCOMPARE(game.Position[game.Board->CounterIndex], int8_t(5));
-        QCOMPARE(window.MoveList->RowCount(), 2);
+        QCOMPARE(Find<TStringGrid>(window, "MoveList")->RowCount(), 2);
         QCOMPARE(GridRow(window, 1), firstRow);
-        QCOMPARE(window.BoardPaint->Picture(), [&] {
+        QCOMPARE(Find<TBoardView>(window, "BoardPaint")->Picture(), [&] {
             QImage picture;
-            DrawPosition(picture, window.BoardPaint->Skin(), game, game.Position);
+            DrawPosition(picture, Find<TBoardView>(window, "BoardPaint")->Skin(), game, game.Position);
             return picture;
         }());
         QVERIFY(boxes.Shown.empty());
@@ -335,17 +335,17 @@ private slots:
         TMessageBoxRecorder boxes;
         TOpenEditor open;
         TModalAnswerer answer(AnswerDialogsOf<TCustomizeBoard>([](TCustomizeBoard& editor) {
-            editor.Clear->click();
-            editor.BlackMove->click();
+            Find<QPushButton>(editor, "Clear")->click();
+            Find<QPushButton>(editor, "BlackMove")->click();
             return editor.result();
         }));
-        QVERIFY(open.Editor.EditPosition(Skin(2), open.Window->Controller->Game()));
+        QVERIFY(open.Editor.EditPosition(Skin(2), open.Window->GameController().Game()));
 
         TBoardState empty;
-        empty[open.Window->Controller->Game().Board->SideIndex] = 1;
-        QCOMPARE(open.Window->Controller->Game().Position, empty);
-        QCOMPARE(open.Window->Controller->LegalMoves().Count, 0);
-        QCOMPARE(open.Window->Controller->TurnState(), tsNone);
+        empty[open.Window->GameController().Game().Board->SideIndex] = 1;
+        QCOMPARE(open.Window->GameController().Game().Position, empty);
+        QCOMPARE(open.Window->GameController().LegalMoves().Count, 0);
+        QCOMPARE(open.Window->GameController().TurnState(), tsNone);
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                   {TMessageIcon::Warning, QString("Белые выиграли")}}));
     }
@@ -364,32 +364,32 @@ private slots:
         QFETCH(int, how);
         TOpenEditor open;
         TMain& window = *open.Window;
-        window.Controller->SetPlayers(PersonPlayer, 3);
+        window.GameController().SetPlayers(PersonPlayer, 3);
         StartRecordedGame(window);
         ClickSquares(window, {"c3", "d4"});
-        window.Controller->StopComputer();
-        const TBoardState position = window.Controller->Game().Position;
-        const auto history = window.Controller->HistoryCount();
+        window.GameController().StopComputer();
+        const TBoardState position = window.GameController().Game().Position;
+        const auto history = window.GameController().HistoryCount();
         const QStringList row = GridRow(window, 1);
 
         TModalAnswerer answer(AnswerDialogsOf<TCustomizeBoard>([&](TCustomizeBoard& editor) {
-            editor.Clear->click();
+            Find<QPushButton>(editor, "Clear")->click();
             open.ClickBoard("e5", Qt::LeftButton);
             if (how == 0)
-                editor.Cancel->click();
+                Find<QPushButton>(editor, "Cancel")->click();
             else if (how == 1)
                 QTest::keyClick(&editor, Qt::Key_Escape);
             else
                 editor.close();
             return editor.result();
         }));
-        QVERIFY(!open.Editor.EditPosition(Skin(2), window.Controller->Game()));
+        QVERIFY(!open.Editor.EditPosition(Skin(2), window.GameController().Game()));
 
-        QCOMPARE(window.Controller->Game().Position, position);
-        QCOMPARE(window.Controller->HistoryCount(), history);
+        QCOMPARE(window.GameController().Game().Position, position);
+        QCOMPARE(window.GameController().HistoryCount(), history);
         QCOMPARE(GridRow(window, 1), row);
-        QCOMPARE(window.Controller->WhitePlayer(), PersonPlayer);
-        QCOMPARE(window.Controller->BlackPlayer(), 3);
+        QCOMPARE(window.GameController().WhitePlayer(), PersonPlayer);
+        QCOMPARE(window.GameController().BlackPlayer(), 3);
     }
 
     // "Установка позиции..." on the menu: the edited position with either side to move, the
@@ -411,30 +411,30 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         StartRecordedGame(*window);
-        const int32_t history = window->Controller->HistoryCount();
+        const int32_t history = window->GameController().HistoryCount();
 
         TModalAnswerer editing(AnswerDialogsOf<TCustomizeBoard>([&](TCustomizeBoard& editor) {
-            editor.Clear->click();
+            Find<QPushButton>(editor, "Clear")->click();
             const auto click = [&](const char* square, Qt::MouseButton button) {
                 const TSquarePos cell = SquareNamed(*editor.Game->Board, square);
-                QTest::mouseClick(editor.PaintBoard, button, {}, editor.PaintBoard->CellRect(cell).center());
+                QTest::mouseClick(Find<TBoardView>(editor, "PaintBoard"), button, {}, Find<TBoardView>(editor, "PaintBoard")->CellRect(cell).center());
             };
             click("b2", Qt::LeftButton);
             click("h8", Qt::RightButton);  // with one move only
-            (white ? editor.WhiteMove : editor.BlackMove)->click();
+            (white ? Find<QPushButton>(editor, "WhiteMove") : Find<QPushButton>(editor, "BlackMove"))->click();
             return editor.result();
         }));
         TPlayersAnswer players(PersonPlayer, blackPlayer);
-        window->CustomizeBoardItem->trigger();
+        Find<QAction>(*window, "CustomizeBoardItem")->trigger();
         QCOMPARE(players.Shown, 1);
-        QCOMPARE(window->Controller->HistoryCount(), history);
+        QCOMPARE(window->GameController().HistoryCount(), history);
 
         if (white)
             ClickSquares(*window, {"b2", "a3"});
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
         QCOMPARE(GridRow(*window, 1), firstRow);
         QCOMPARE(PieceOn(*window, white ? "a3" : "g7"),
-                 white ? window->Controller->Game().WhiteMan : window->Controller->Game().BlackMan);
+                 white ? window->GameController().Game().WhiteMan : window->GameController().Game().BlackMan);
         QVERIFY(boxes.Shown.empty());
     }
 
@@ -443,17 +443,17 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         TModalAnswerer editing(AnswerDialogsOf<TCustomizeBoard>([](TCustomizeBoard& editor) {
-            editor.Clear->click();
-            editor.BlackMove->click();
+            Find<QPushButton>(editor, "Clear")->click();
+            Find<QPushButton>(editor, "BlackMove")->click();
             return editor.result();
         }));
         TPlayersAnswer players(PersonPlayer, PersonPlayer);
-        window->CustomizeBoardItem->trigger();
+        Find<QAction>(*window, "CustomizeBoardItem")->trigger();
 
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{Warning("Белые выиграли")}));
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
         ClickSquare(*window, "a1");
-        QCOMPARE(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex],
+        QCOMPARE(window->GameController().Game().Position[window->GameController().Game().Board->SideIndex],
                  int8_t(1));
     }
 
@@ -461,16 +461,16 @@ private slots:
     {
         auto window = OpenMainWindow();
         StartRecordedGame(*window);
-        const TBoardState position = window->Controller->Game().Position;
+        const TBoardState position = window->GameController().Game().Position;
         TModalAnswerer editing(AnswerDialogsOf<TCustomizeBoard>([](TCustomizeBoard& editor) {
-            editor.Clear->click();
-            editor.Cancel->click();
+            Find<QPushButton>(editor, "Clear")->click();
+            Find<QPushButton>(editor, "Cancel")->click();
             return editor.result();
         }));
         TPlayersAnswer players(PersonPlayer, PersonPlayer);
-        window->CustomizeBoardItem->trigger();
+        Find<QAction>(*window, "CustomizeBoardItem")->trigger();
         QCOMPARE(players.Shown, 0);
-        QCOMPARE(window->Controller->Game().Position, position);
+        QCOMPARE(window->GameController().Game().Position, position);
     }
 
     // The palette's choices are still in force at the next opening, and the next opening starts
@@ -483,14 +483,14 @@ private slots:
         open.ClickBoard("e5", Qt::LeftButton);
         open.Editor.reject();
 
-        open.Editor.Open(Skin(1), open.Window->Controller->Game());
+        open.Editor.Open(Skin(1), open.Window->GameController().Game());
         QCOMPARE(open.Editor.LeftChoice, int32_t(WhiteKingChoice));
         QCOMPARE(open.Editor.RightChoice, int32_t(EmptyChoice));
-        QCOMPARE(open.Editor.WorkPosition, open.Window->Controller->Game().Position);
+        QCOMPARE(open.Editor.WorkPosition, open.Window->GameController().Game().Position);
         open.ClickBoard("c3", Qt::RightButton);
         QCOMPARE(open.WorkPiece("c3"), int8_t(0));
         open.ClickBoard("e5", Qt::LeftButton);
-        QCOMPARE(open.WorkPiece("e5"), open.Window->Controller->Game().WhiteKing);
+        QCOMPARE(open.WorkPiece("e5"), open.Window->GameController().Game().WhiteKing);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "BoardSet.h"
 #include "BoardViews.h"
+#include "Controls.h"
 #include "Edits.h"
 #include "StandardGames.h"
 
@@ -53,7 +54,7 @@ enum class TPreview { Hidden, EmptyBoard, StartingPosition };
 
 inline TPreview PreviewOf(const TBoardSettings& dialog)
 {
-    if (dialog.BoardPanel->isHidden())
+    if (Find<QFrame>(dialog, "BoardPanel")->isHidden())
         return TPreview::Hidden;
     return dialog.ShowPieces ? TPreview::StartingPosition : TPreview::EmptyBoard;
 }
