@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -18,9 +19,10 @@ namespace {
 // What the preview shows in its cell (column, row): the tile of the skin drawn there.
 QImage PreviewCell(const TBoardOption& dialog, int column, int row)
 {
-    const int tileWidth = SkinTileWidth(dialog.PreviewBitmap);
-    const int tileHeight = SkinTileHeight(dialog.PreviewBitmap);
-    return Find<TPaintBox>(dialog, "PaintBox")->grab()
+    TPaintBox& preview = *Find<TPaintBox>(dialog, "PaintBox");
+    const int tileWidth = preview.width() / SkinTileCount;
+    const int tileHeight = preview.height() / static_cast<int>(PreviewTiles.size());
+    return preview.grab()
         .toImage()
         .copy(column * tileWidth, row * tileHeight, tileWidth, tileHeight)
         .convertToFormat(QImage::Format_RGB32);
@@ -42,7 +44,7 @@ private slots:
     void firstOpening()
     {
         auto window = OpenMainWindow();
-        TBoardOption dialog(*window);
+        TBoardOption& dialog = *Find<TBoardOption>(*window, "BoardOption");
         QCOMPARE(dialog.windowTitle(), QString("Внешний вид доски"));
         QCOMPARE(dialog.size(), QSize(453, 316));
         QCOMPARE(Find<QLabel>(dialog, "Label2")->text(), QString("&Схема"));
@@ -74,13 +76,12 @@ private slots:
         QFETCH(int, skin);
         QFETCH(QRect, place);
         auto window = OpenMainWindow();
-        TBoardOption dialog(*window);
+        TBoardOption& dialog = *Find<TBoardOption>(*window, "BoardOption");
         Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(skin);
 
         QCOMPARE(Find<TPaintBox>(dialog, "PaintBox")->geometry(), place);
         QImage expected;
         QVERIFY(LoadSkinImage(expected, skin));
-        QCOMPARE(dialog.PreviewBitmap.size(), expected.size());
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 6; ++column) {
                 const int tile = PreviewTiles[size_t(row)][size_t(column)];
@@ -103,7 +104,7 @@ private slots:
         }
         const std::unique_ptr<TMain> window = TMain::Create(folder.path() + "/");
         QVERIFY(window);
-        TBoardOption dialog(*window);
+        TBoardOption& dialog = *Find<TBoardOption>(*window, "BoardOption");
         dialog.show();
 
         QCOMPARE(Find<TPaintBox>(dialog, "PaintBox")->geometry(), QRect(0, 0, 600, 300));
@@ -112,6 +113,23 @@ private slots:
 
         Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(0);
         QCOMPARE(Find<TPaintBox>(dialog, "PaintBox")->geometry(), QRect(169, 92, 96, 48));
+    }
+
+    // OK sends the selected skin as it is on file; Cancel sends nothing.
+    void okSendsTheSelectedSkin()
+    {
+        TBoardOption dialog(BuiltInSkinLocation, 2);
+        QSignalSpy chosen(&dialog, &TBoardOption::SkinChosen);
+        Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(0);
+        Find<QPushButton>(dialog, "Cancel")->click();
+        QVERIFY(chosen.isEmpty());
+
+        Find<QPushButton>(dialog, "OK")->click();
+        QCOMPARE(chosen.size(), 1);
+        QImage expected;
+        QVERIFY(LoadSkinImage(expected, 0));
+        QCOMPARE(chosen.front().front().value<QImage>(), expected);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     // "Вид доски..." on the menu: OK puts the selected skin on the board and the window is laid

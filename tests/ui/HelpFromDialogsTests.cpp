@@ -70,7 +70,7 @@ void UseHelpFrom(QDialog& dialog, QWidget& focus, int context, THelpWindow& help
     QCOMPARE(help.CurrentContext(), context);
 
     SystemClick(*Find<TBoardView>(main, "BoardPaint"), CellCenter(main, "c3"));
-    QVERIFY(main.SelectedSquares.empty());
+    QVERIFY(Frames(main).empty());
 
     QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
     QVERIFY(!help.isVisible());
@@ -126,7 +126,7 @@ private slots:
                 const TSquarePos d4 = SquareNamed(*game.Board, "d4");
                 SystemClick(*Find<TBoardView>(dialog, "PaintBoard"), Find<TBoardView>(dialog, "PaintBoard")->CellRect(d4).center());
                 UseHelpFrom(dialog, *Find<TBoardView>(dialog, "PaintBoard"), 120, help, *window);
-                pieceOnD4 = dialog.WorkPosition[SquareCode(game, "d4")];
+                pieceOnD4 = dialog.Position()[SquareCode(game, "d4")];
             }();
             Find<QPushButton>(dialog, "Cancel")->click();
             return dialog.result();

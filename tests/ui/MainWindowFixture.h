@@ -124,6 +124,12 @@ inline std::unique_ptr<TMain> OpenTwoPersonWindow()
     return window;
 }
 
+// The cells framed on the board: the squares of the move being entered.
+inline std::vector<TSquarePos> Frames(const TMain& window)
+{
+    return Find<TBoardView>(window, "BoardPaint")->Frames();
+}
+
 inline QPoint CellCenter(const TMain& window, std::string_view square)
 {
     return Find<TBoardView>(window, "BoardPaint")->CellRect(SquareNamed(*window.GameController().Game().Board, square)).center() +

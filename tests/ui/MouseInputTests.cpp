@@ -5,12 +5,10 @@
 
 namespace {
 
-void VerifySelection(const TMain& window, const char* path,
-                     std::initializer_list<const char*> squares)
+// The squares framed on the board, in the order clicked.
+void VerifySelection(const TMain& window, std::initializer_list<const char*> squares)
 {
-    QCOMPARE(window.SelectedPath, std::string(path));
-    QCOMPARE(window.SelectedCount, static_cast<int32_t>(squares.size()));
-    QCOMPARE(window.SelectedSquares, Squares(window, squares));
+    QCOMPARE(Frames(window), Squares(window, squares));
 }
 
 QStringList LegalTexts(TMain& window)
@@ -35,14 +33,14 @@ private slots:
         auto window = OpenTwoPersonWindow();
 
         ClickSquare(*window, "d4");
-        VerifySelection(*window, "", {});
+        VerifySelection(*window, {});
 
         ClickSquare(*window, "c3");
-        VerifySelection(*window, "c3-", {"c3"});
+        VerifySelection(*window, {"c3"});
         QCOMPARE(window->GameController().TurnState(), tsPerson);
 
         ClickSquare(*window, "d4");
-        VerifySelection(*window, "", {});
+        VerifySelection(*window, {});
         QCOMPARE(PieceOn(*window, "c3"), 0);
         QCOMPARE(PieceOn(*window, "d4"), window->GameController().Game().WhiteMan);
         QCOMPARE(int(window->GameController().Game().Position[window->GameController().Game().Board->SideIndex]), 1);
@@ -72,9 +70,9 @@ private slots:
         auto window = OpenTwoPersonWindow();
         ClickSquare(*window, "c3");
         ClickSquare(*window, "e3");
-        VerifySelection(*window, "e3-", {"e3"});
+        VerifySelection(*window, {"e3"});
         ClickSquare(*window, "c3");
-        VerifySelection(*window, "c3-", {"c3"});
+        VerifySelection(*window, {"c3"});
     }
 
     void clicksThatFitNoMoveChangeNothing()
@@ -85,7 +83,7 @@ private slots:
         // An empty square no move of c3 reaches, a light square, an opponent's man, a blocked man.
         for (const char* square : {"e5", "d3", "b6", "b2"}) {
             ClickSquare(*window, square);
-            VerifySelection(*window, "c3-", {"c3"});
+            VerifySelection(*window, {"c3"});
         }
         QCOMPARE(window->GameController().Game().Position, start);
         QCOMPARE(window->GameController().HistoryCount(), 0);
@@ -104,7 +102,7 @@ private slots:
         auto window = OpenTwoPersonWindow();
         window->GameController().SetTurnState(static_cast<TTurnState>(turnState));
         ClickSquares(*window, {"c3", "d4"});
-        VerifySelection(*window, "", {});
+        VerifySelection(*window, {});
         QCOMPARE(PieceOn(*window, "c3"), window->GameController().Game().WhiteMan);
     }
 
@@ -118,7 +116,7 @@ private slots:
         QCOMPARE(LegalTexts(*window), QStringList{"c3:e5:c7"});
 
         ClickSquare(*window, "c3");
-        VerifySelection(*window, "c3:", {"c3"});
+        VerifySelection(*window, {"c3"});
         ClickSquare(*window, "c7");
 
         QCOMPARE(PieceOn(*window, "c7"), window->GameController().Game().WhiteMan);
@@ -130,20 +128,18 @@ private slots:
     void capturesPartingAtASquare_data()
     {
         QTest::addColumn<QStringList>("clicks");
-        QTest::addColumn<QString>("pathBeforeLast");
         QTest::addColumn<QString>("made");
         QTest::newRow("last square decides at once")
-            << QStringList{"c3", "g7"} << "c3:" << "c3:e5:g7";
+            << QStringList{"c3", "g7"} << "c3:e5:g7";
         QTest::newRow("through e5 to g7")
-            << QStringList{"c3", "e5", "g7"} << "c3:e5:" << "c3:e5:g7";
+            << QStringList{"c3", "e5", "g7"} << "c3:e5:g7";
         QTest::newRow("through e5 to c7")
-            << QStringList{"c3", "e5", "c7"} << "c3:e5:" << "c3:e5:c7";
+            << QStringList{"c3", "e5", "c7"} << "c3:e5:c7";
     }
 
     void capturesPartingAtASquare()
     {
         QFETCH(QStringList, clicks);
-        QFETCH(QString, pathBeforeLast);
         QFETCH(QString, made);
         auto window = OpenTwoPersonWindow();
         PutPosition(*window, {{"c3", &TGame::WhiteMan},
@@ -152,14 +148,16 @@ private slots:
                               {"f6", &TGame::BlackMan}});
         QCOMPARE(LegalTexts(*window), (QStringList{"c3:e5:c7", "c3:e5:g7"}));
 
-        for (qsizetype i = 0; i + 1 < clicks.size(); ++i)
+        std::vector<TSquarePos> framed;
+        for (qsizetype i = 0; i + 1 < clicks.size(); ++i) {
             ClickSquare(*window, clicks[i].toStdString());
-        QCOMPARE(QString::fromStdString(window->SelectedPath), pathBeforeLast);
-        QCOMPARE(window->SelectedCount, int32_t(clicks.size() - 1));
+            framed.push_back(SquareNamed(*window->GameController().Game().Board, clicks[i].toStdString()));
+        }
+        QCOMPARE(Frames(*window), framed);
         ClickSquare(*window, clicks.last().toStdString());
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", made, ""}));
-        QCOMPARE(window->SelectedCount, 0);
+        QVERIFY(Frames(*window).empty());
     }
 
     void sameLastSquareNeedsTheRoute()
@@ -176,9 +174,9 @@ private slots:
         QCOMPARE(LegalTexts(*window), (QStringList{"c3:a5:c7", "c3:e5:c7"}));
 
         ClickSquares(*window, {"c3", "c7"});
-        VerifySelection(*window, "c3:", {"c3"});
+        VerifySelection(*window, {"c3"});
         ClickSquare(*window, "a5");
-        VerifySelection(*window, "c3:a5:", {"c3", "a5"});
+        VerifySelection(*window, {"c3", "a5"});
         ClickSquare(*window, "c7");
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3:a5:c7", ""}));
@@ -196,7 +194,7 @@ private slots:
         QCOMPARE(LegalTexts(*window), QStringList{"c9-b10"});
 
         ClickSquare(*window, "c9");
-        VerifySelection(*window, "c9-", {"c9"});
+        VerifySelection(*window, {"c9"});
         ClickSquare(*window, "b10");
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c9-b10", ""}));

@@ -62,13 +62,11 @@ private slots:
         window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         StartRecordedGame(*window);
         ClickSquares(*window, {"c3", "d4", "f6"});
-        QCOMPARE(window->SelectedCount, 1);
+        QCOMPARE(Frames(*window).size(), size_t(1));
 
         Find<QAction>(*window, "BackMoveItem")->trigger();
 
-        QCOMPARE(window->SelectedCount, 0);
-        QVERIFY(window->SelectedPath.empty());
-        QVERIFY(window->SelectedSquares.empty());
+        QVERIFY(Frames(*window).empty());
     }
 
     void firstMoveOfTheOpeningGameCannotBeTakenBack()
@@ -161,7 +159,7 @@ private slots:
         window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"f6", &TGame::BlackMan}}, 1);
 
-        window->RestartMoveList();
+        window->GameController().SetUpPosition(window->GameController().Game().Position);
         QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
 
@@ -171,7 +169,7 @@ private slots:
         QCOMPARE(GridRow(*window, 2), (QStringList{"2", "c3-d4", ""}));
 
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"f6", &TGame::BlackMan}}, 0);
-        window->RestartMoveList();
+        window->GameController().SetUpPosition(window->GameController().Game().Position);
         QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "", ""}));
     }

@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(window->GameController().HistoryCount(), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
         ClickSquare(*window, "c7");
-        QCOMPARE(window->SelectedCount, 0);
+        QVERIFY(Frames(*window).empty());
         QVERIFY(boxes.Shown.empty());
     }
 
