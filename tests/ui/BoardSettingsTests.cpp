@@ -1,5 +1,6 @@
 // The board page of the settings dialog: the checks of width, height and free rows with their
 // messages and order, bad input, the preview, and the three up-downs.
+#include "MessageBoxes.h"
 #include "SettingsFixture.h"
 
 #include <QCheckBox>
@@ -12,12 +13,12 @@ namespace {
 // Tells whether the copy got a new board since the last call.
 class TRebuildWatch {
 public:
-    explicit TRebuildWatch(const TBoardSettings& dialog) : Dialog(dialog), Last(dialog.EditGame->Board) {}
+    explicit TRebuildWatch(const TBoardSettings& dialog) : Dialog(dialog), Last(dialog.EditedGame()->Board) {}
 
     bool operator()()
     {
-        const bool replaced = Dialog.EditGame->Board != Last;
-        Last = Dialog.EditGame->Board;
+        const bool replaced = Dialog.EditedGame()->Board != Last;
+        Last = Dialog.EditedGame()->Board;
         return replaced;
     }
 
@@ -43,10 +44,7 @@ private slots:
         QVERIFY(Find<QCheckBox>(dialog, "Check")->isChecked());
         QVERIFY(Find<QRadioButton>(dialog, "Radio1")->isChecked());
         QCOMPARE(PreviewOf(dialog), TPreview::StartingPosition);
-        QCOMPARE(MenOf(*dialog.EditGame), std::make_pair(12, 12));
-        QCOMPARE(dialog.AcceptedHeight, 8);
-        QCOMPARE(dialog.AcceptedFreeRows, 2);
-        QVERIFY(!dialog.Updating);
+        QCOMPARE(MenOf(*dialog.EditedGame()), std::make_pair(12, 12));
     }
 
     // Width, height and free rows typed in that order, then the whole page checked as OK checks it:
@@ -97,16 +95,19 @@ private slots:
         QFETCH(QString, freeRows);
         QFETCH(QString, status);
         QFETCH(TPreview, preview);
+        TMessageBoxRecorder boxes;
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
 
         Type(Find<TEdit>(dialog, "Edit1"), width);
         Type(Find<TEdit>(dialog, "Edit2"), height);
         Type(Find<TEdit>(dialog, "Edit3"), freeRows);
-        QCOMPARE(dialog.RebuildBoard(), status == "OK");
+        Find<QPushButton>(dialog, "OK")->click();
+        QCOMPARE(dialog.result() == QDialog::Accepted, status == "OK");
+        QCOMPARE(boxes.Shown.size(), size_t(status == "OK" ? 0 : 1));
         QCOMPARE(dialog.StatusText(), status);
         QCOMPARE(PreviewOf(dialog), preview);
-        QVERIFY(!dialog.Updating);
+        VerifyRebuildsAgain(open);
     }
 
     void validPageBuildsItsBoardAndStartingPosition_data()
@@ -138,9 +139,9 @@ private slots:
         QCOMPARE(dialog.StatusText(), QString("OK"));
         QCOMPARE(open.EditBoard().Width, width);
         QCOMPARE(open.EditBoard().Height, height);
-        QCOMPARE(dialog.EditGame->FreeRows, freeRows);
-        QCOMPARE(MenOf(*dialog.EditGame), std::make_pair(menEach, menEach));
-        QCOMPARE(int(dialog.EditGame->Position[open.EditBoard().SideIndex]), 0);
+        QCOMPARE(dialog.EditedGame()->FreeRows, freeRows);
+        QCOMPARE(MenOf(*dialog.EditedGame()), std::make_pair(menEach, menEach));
+        QCOMPARE(int(dialog.EditedGame()->Position[open.EditBoard().SideIndex]), 0);
     }
 
     // Whatever is typed, the status line complains, nothing escapes, and the copy keeps the last
@@ -176,19 +177,20 @@ private slots:
         QFETCH(int, edit);
         QFETCH(QString, text);
         QFETCH(QString, status);
+        TMessageBoxRecorder boxes;
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
         TEdit* const edits[] = {Find<TEdit>(dialog, "Edit1"), Find<TEdit>(dialog, "Edit2"), Find<TEdit>(dialog, "Edit3")};
 
         Type(edits[edit - 1], text);
         QCOMPARE(dialog.StatusText(), status);
-        QVERIFY(!dialog.RebuildBoard());
+        Find<QPushButton>(dialog, "OK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(dialog.StatusText(), status);
         QCOMPARE(PreviewOf(dialog), edit == 3 ? TPreview::EmptyBoard : TPreview::Hidden);
         QCOMPARE(open.EditBoard().Width, 8);
         QCOMPARE(open.EditBoard().Height, 8);
-        QCOMPARE(dialog.EditGame->FreeRows, 2);
-        QVERIFY(!dialog.Updating);
+        QCOMPARE(dialog.EditedGame()->FreeRows, 2);
 
         // Mended, the page is valid again.
         Type(edits[edit - 1], edit == 3 ? "2" : "8");
@@ -229,8 +231,8 @@ private slots:
         Type(Find<TEdit>(dialog, "Edit2"), QString::number(height));
         QCOMPARE(Find<QFrame>(dialog, "BoardPanel")->size(), QSize(263, 263));
         QCOMPARE(Find<TBoardView>(dialog, "PaintBox")->geometry(), place);
-        QCOMPARE(dialog.TileWidth, 16);
-        QCOMPARE(dialog.TileHeight, 16);
+        QCOMPARE(Find<TBoardView>(dialog, "PaintBox")->TileWidth(), 16);
+        QCOMPARE(Find<TBoardView>(dialog, "PaintBox")->TileHeight(), 16);
     }
 
     // An even width always has a1 dark; an odd one follows the box.
@@ -279,7 +281,7 @@ private slots:
         QCOMPARE(PreviewOf(dialog), TPreview::EmptyBoard);
         const QImage empty = b2Tile();
         QVERIFY(withMan != empty);
-        QCOMPARE(empty, dialog.Tiles.copy(16, 0, 16, 16).convertToFormat(empty.format()));
+        QCOMPARE(empty, Find<TBoardView>(dialog, "PaintBox")->Skin().copy(16, 0, 16, 16).convertToFormat(empty.format()));
     }
 
     // A change that passes its check builds the copy a new board; one that fails builds none.

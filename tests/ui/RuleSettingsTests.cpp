@@ -22,7 +22,7 @@ private slots:
         QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->count(), 2);
         QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->tabText(0), QString("Игра"));
         QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->tabText(1), QString("Доска"));
-        QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->currentWidget(), dialog.Game);
+        QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->currentWidget(), Find<QWidget>(dialog, "Game"));
         QCOMPARE(Find<QPushButton>(dialog, "OK")->text(), QString("OK"));
         QVERIFY(Find<QPushButton>(dialog, "OK")->isDefault());
         QCOMPARE(Find<QPushButton>(dialog, "Cancel")->text(), QString("Отмена"));
@@ -40,7 +40,7 @@ private slots:
     void ruleBoxesOnThePage()
     {
         TBoardSettings dialog;
-        const QList<QCheckBox*> boxes = dialog.Game->findChildren<QCheckBox*>();
+        const QList<QCheckBox*> boxes = Find<QWidget>(dialog, "Game")->findChildren<QCheckBox*>();
         QStringList names;
         QStringList captions;
         QString states;
@@ -89,11 +89,11 @@ private slots:
         RuleByte(rules, byte) = RuleByte(rules, byte) ? 0 : 1;
         auto game = CreateGame(CreateBoard(8, 8, 1), rules, 2, 0);
         QStringList before;
-        for (const QCheckBox* ruleBox : dialog.Game->findChildren<QCheckBox*>())
+        for (const QCheckBox* ruleBox : Find<QWidget>(dialog, "Game")->findChildren<QCheckBox*>())
             before << (ruleBox->isChecked() ? "1" : "0");
         dialog.Open(*game);
         QStringList changed;
-        const QList<QCheckBox*> boxes = dialog.Game->findChildren<QCheckBox*>();
+        const QList<QCheckBox*> boxes = Find<QWidget>(dialog, "Game")->findChildren<QCheckBox*>();
         for (int i = 0; i < boxes.size(); ++i) {
             if ((boxes[i]->isChecked() ? "1" : "0") != before[i])
                 changed << boxes[i]->objectName();
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(changed, QStringList{box});
         // Any byte other than 0 checks its box.
         RuleByte(game->Rules(), byte) = 7;
-        dialog.LoadRules(*game);
+        dialog.Open(*game);
         QCOMPARE(dialog.RuleBoxes()[static_cast<size_t>(byte)]->isChecked(), true);
     }
 
@@ -173,9 +173,9 @@ private slots:
         for (int i = 0; i < RuleCount; ++i)
             boxes[static_cast<size_t>(i)]->setChecked(shown[i] == '1');
         QCOMPARE(RuleBoxStates(dialog), shown);
-        dialog.OKClick();
+        Find<QPushButton>(dialog, "OK")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.EditGame->Rules(), RulesFromBits(stored.toStdString()));
+        QCOMPARE(dialog.EditedGame()->Rules(), RulesFromBits(stored.toStdString()));
     }
 
     void okWithAnInvalidPageShowsOneErrorAndStaysOpen()
@@ -214,11 +214,11 @@ private slots:
         QVERIFY(Find<QCheckBox>(dialog, "Check")->isChecked());
         QCOMPARE(RuleBoxStates(dialog), QString("101111110"));
         QCOMPARE(dialog.StatusText(), QString("OK"));
-        dialog.OKClick();
-        QCOMPARE(dialog.EditGame->FreeRows, 2);
+        Find<QPushButton>(dialog, "OK")->click();
+        QCOMPARE(dialog.EditedGame()->FreeRows, 2);
         QCOMPARE(open.EditBoard().Width, 8);
         QCOMPARE(open.EditBoard().Height, 8);
-        QCOMPARE(dialog.EditGame->Rules(), TGameRules{});
+        QCOMPARE(dialog.EditedGame()->Rules(), TGameRules{});
     }
 
     void helpFollowsTheFocus_data()
@@ -245,7 +245,7 @@ private slots:
         auto* widget = dialog.findChild<QWidget*>(control);
         QVERIFY(widget);
         Find<QTabWidget>(dialog, "PageControl")->setCurrentWidget(widget->parentWidget() == Find<QWidget>(dialog, "BoardSheet") ? Find<QWidget>(dialog, "BoardSheet")
-                                                                                          : dialog.Game);
+                                                                                          : Find<QWidget>(dialog, "Game"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         widget->setFocus(Qt::TabFocusReason);

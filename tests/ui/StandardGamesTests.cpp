@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -61,6 +62,18 @@ private slots:
         QCOMPARE(games.SelectedIndex(), 4);
     }
 
+    // The list on its own names the line chosen, only on OK.
+    void okNamesTheSelectedGame()
+    {
+        TStandartGame games;
+        QSignalSpy chosen(&games, &TStandartGame::GameChosen);
+        Find<QListWidget>(games, "ListBox1")->setCurrentRow(3);
+        Find<QPushButton>(games, "Cancel")->click();
+        QVERIFY(chosen.isEmpty());
+        Choose(games, 6);
+        QCOMPARE(chosen, (QList<QVariantList>{{6}}));
+    }
+
     // Each game, chosen from an odd board whose free rows do not fit the game's height, ends with
     // the page valid and the game's starting position in the copy.
     void eachGameEndsValid_data()
@@ -107,7 +120,7 @@ private slots:
         QCOMPARE(open.EditBoard().Width, width);
         QCOMPARE(open.EditBoard().Height, height);
         QCOMPARE(open.EditBoard().A1Color, 1);
-        QCOMPARE(MenOf(*dialog.EditGame), std::make_pair(menEach, menEach));
+        QCOMPARE(MenOf(*dialog.EditedGame()), std::make_pair(menEach, menEach));
     }
 
     // A box unchecked by a game disables the boxes that hang on it, which keep their states.
@@ -138,10 +151,10 @@ private slots:
     {
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        const std::shared_ptr<TBoard> before = dialog.EditGame->Board;
-        dialog.SetStatusText("untouched");
+        const std::shared_ptr<TBoard> before = dialog.EditedGame()->Board;
+        Find<QLabel>(dialog, "StatusPanel")->setText("untouched");
         Choose(*Find<TStandartGame>(dialog, "StandartGame"), 0);
-        QCOMPARE(dialog.EditGame->Board, before);
+        QCOMPARE(dialog.EditedGame()->Board, before);
         QCOMPARE(dialog.StatusText(), QString("untouched"));
     }
 
