@@ -23,8 +23,9 @@ struct TDebugWindow {
 
     TDebugWindow()
     {
-        Form.OnPlay = [this](const TBoardState& position) { Played.push_back(position); };
-        Form.OnApply = [this] { ++Applied; };
+        QObject::connect(&Form, &TDebugForm::PlayRequested,
+                         [this](const TBoardState& position) { Played.push_back(position); });
+        QObject::connect(&Form, &TDebugForm::ApplyRequested, [this] { ++Applied; });
     }
 
     QStringList Lines() const

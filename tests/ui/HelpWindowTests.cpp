@@ -72,7 +72,7 @@ private slots:
     {
         THelpWindow help;
         std::vector<int> contexts;
-        for (const THelpTopic& topic : help.Topics) {
+        for (const THelpTopic& topic : help.AllTopics()) {
             contexts.push_back(topic.Context);
             QVERIFY2(!topic.Title.isEmpty(), qPrintable(QString::number(topic.Context)));
         }
@@ -163,7 +163,7 @@ private slots:
     void everyLinkAndDiagramLeadsSomewhere()
     {
         THelpWindow help;
-        for (const THelpTopic& topic : help.Topics) {
+        for (const THelpTopic& topic : help.AllTopics()) {
             help.ShowContext(topic.Context);
             const QUrl page = Find<THelpBrowser>(help, "Browser")->source();
             const std::vector<TLink> links = LinksOf(*Find<THelpBrowser>(help, "Browser")->document());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BoardDrawing.h"
+#include "BoardOpt.h"
 #include "Controls.h"
 #include "BoardViews.h"
 #include "Mains.h"
@@ -10,6 +11,7 @@
 #include "StringGrids.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTest>
@@ -122,6 +124,12 @@ inline std::unique_ptr<TMain> OpenTwoPersonWindow()
     auto window = OpenMainWindow();
     window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
     return window;
+}
+
+// The number of the last skin the board look dialog lists: the skins the window found.
+inline int LastSkinListed(const TMain& window)
+{
+    return Find<QComboBox>(*Find<TBoardOption>(window, "BoardOption"), "ComboBox")->count() - 1;
 }
 
 // The cells framed on the board: the squares of the move being entered.

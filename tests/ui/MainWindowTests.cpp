@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(GridRow(*window, 0), (QStringList{"№", "Белые", "Черные"}));
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
 
-        QCOMPARE(window->LastSkinIndex, 2);
+        QCOMPARE(LastSkinListed(*window), 2);
         QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Skin().size(), QSize(192, 32));
         QCOMPARE(window->windowTitle(), QString("Зорвин"));
         QCOMPARE(window->pos(), QPoint(0, 0));
@@ -203,7 +203,7 @@ private slots:
         auto window = OpenMainWindow();
 
         QImage skinBitmap;
-        QVERIFY(LoadSkinImage(skinBitmap, skin, window->SkinLocation));
+        QVERIFY(LoadSkinImage(skinBitmap, skin, BuiltInSkinLocation));
         Find<TBoardView>(*window, "BoardPaint")->SetSkin(skinBitmap);
         UseGame(*window, width, height);
 
@@ -256,7 +256,7 @@ private slots:
             QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                       {TMessageIcon::Error, QString("Invalid resourse")}}));
         } else {
-            QCOMPARE(window->LastSkinIndex, lastSkinIndex);
+            QCOMPARE(LastSkinListed(*window), lastSkinIndex);
             QVERIFY(boxes.Shown.empty());
             QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Skin().size(), QSize(384, 64));
         }

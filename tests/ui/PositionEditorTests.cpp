@@ -25,20 +25,27 @@ QImage Skin(int number)
 
 struct TOpenEditor {
     std::unique_ptr<TMain> Window = OpenMainWindow();
-    TCustomizeBoard Editor{*Window->Controller};
+    TCustomizeBoard Editor;
 
     // Opens on an 8 x 8 game under the default rules unless the window's game was replaced.
     explicit TOpenEditor(int skin = 2) { Editor.Open(Skin(skin), Window->GameController().Game()); }
 
     int8_t WorkPiece(std::string_view square) const
     {
-        return Editor.WorkPosition[SquareCode(Window->GameController().Game(), square)];
+        return Editor.Position()[SquareCode(Window->GameController().Game(), square)];
     }
 
     void ClickBoard(std::string_view square, Qt::MouseButton button)
     {
+        ClickBoardOf(Editor, square, button);
+    }
+
+    // A click on the board of editor, this one or the window's own.
+    void ClickBoardOf(TCustomizeBoard& editor, std::string_view square, Qt::MouseButton button)
+    {
         const TSquarePos cell = SquareNamed(*Window->GameController().Game().Board, square);
-        QTest::mouseClick(Find<TBoardView>(Editor, "PaintBoard"), button, {}, Find<TBoardView>(Editor, "PaintBoard")->CellRect(cell).center());
+        TBoardView& board = *Find<TBoardView>(editor, "PaintBoard");
+        QTest::mouseClick(&board, button, {}, board.CellRect(cell).center());
     }
 
     void ClickPalette(QPoint at, Qt::MouseButton button = Qt::LeftButton)
@@ -46,11 +53,25 @@ struct TOpenEditor {
         QTest::mouseClick(Find<TPaintBox>(Editor, "PaintSelect"), button, {}, at);
     }
 
+    // Frames a row of the palette's left or right column (the 32-pixel skin's layout).
+    void ChooseFromPalette(Qt::MouseButton column, int32_t row)
+    {
+        ClickPalette({column == Qt::LeftButton ? 20 : 60, 18 + row * 40});
+    }
+
     // Is the palette drawn green at this point (a frame)?
     bool GreenAt(QPoint at) const
     {
         return Find<TPaintBox>(Editor, "PaintSelect")->grab().toImage().pixel(at) == qRgb(0, 128, 0);
     }
+};
+
+// Cancels the players dialog that follows an edited position: the position stays as handed over.
+struct TPlayersKept {
+    TModalAnswerer Answerer{AnswerDialogsOf<TStartGame>([](TStartGame& dialog) {
+        dialog.reject();
+        return dialog.result();
+    })};
 };
 
 // Answers the players dialog with these players, counting how often it was shown.
@@ -91,9 +112,9 @@ private slots:
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
         }
-        QCOMPARE(editor.LeftChoice, int32_t(WhiteManChoice));
-        QCOMPARE(editor.RightChoice, int32_t(BlackManChoice));
-        QCOMPARE(editor.WorkPosition, open.Window->GameController().Game().Position);
+        QCOMPARE(editor.ButtonChoice(Qt::LeftButton), int32_t(WhiteManChoice));
+        QCOMPARE(editor.ButtonChoice(Qt::RightButton), int32_t(BlackManChoice));
+        QCOMPARE(editor.Position(), open.Window->GameController().Game().Position);
 
         THelpRecorder help;
         open.Editor.show();
@@ -150,7 +171,6 @@ private slots:
         const TCustomizeBoard& editor = open.Editor;
         QCOMPARE(Find<TBoardView>(editor, "PaintBoard")->geometry(), board);
         QCOMPARE(Find<TPaintBox>(editor, "PaintSelect")->geometry(), palette);
-        QCOMPARE(editor.PalettePicture.size(), palette.size());
         const QList<QPushButton*> buttons{Find<QPushButton>(editor, "WhiteMove"), Find<QPushButton>(editor, "BlackMove"), Find<QPushButton>(editor, "Clear"),
                                           Find<QPushButton>(editor, "Cancel")};
         for (int i = 0; i < buttons.size(); ++i)
@@ -189,8 +209,8 @@ private slots:
         QFETCH(int, right);
         TOpenEditor open;
         open.ClickPalette(at, Qt::MouseButton(button));
-        QCOMPARE(open.Editor.LeftChoice, left);
-        QCOMPARE(open.Editor.RightChoice, right);
+        QCOMPARE(open.Editor.ButtonChoice(Qt::LeftButton), left);
+        QCOMPARE(open.Editor.ButtonChoice(Qt::RightButton), right);
     }
 
     // Each column's frame sits on its chosen tile.
@@ -233,9 +253,9 @@ private slots:
         QFETCH(QString, square);
         QFETCH(QString, piece);
         TOpenEditor open;
-        open.Editor.LeftChoice = leftChoice;
-        open.Editor.RightChoice = rightChoice;
-        const TBoardState before = open.Editor.WorkPosition;
+        open.ChooseFromPalette(Qt::LeftButton, leftChoice);
+        open.ChooseFromPalette(Qt::RightButton, rightChoice);
+        const TBoardState before = open.Editor.Position();
         const TGame& game = open.Window->GameController().Game();
         const std::map<QString, int8_t> codes{{"empty", 0},
                                               {"WhiteMan", game.WhiteMan},
@@ -247,10 +267,10 @@ private slots:
 
         TBoardState expected = before;
         expected[SquareCode(game, square.toStdString())] = codes.at(piece);
-        QCOMPARE(open.Editor.WorkPosition, expected);
+        QCOMPARE(open.Editor.Position(), expected);
         // The picture shows it, and the game is not touched.
         QImage picture;
-        DrawPosition(picture, open.Editor.Skin, game, expected);
+        DrawPosition(picture, Skin(2), game, expected);
         QCOMPARE(Find<TBoardView>(open.Editor, "PaintBoard")->Picture(), picture);
         QCOMPARE(game.Position, before);
     }
@@ -258,11 +278,11 @@ private slots:
     void lightSquareChangesNothing()
     {
         TOpenEditor open;
-        const TBoardState before = open.Editor.WorkPosition;
+        const TBoardState before = open.Editor.Position();
         const qint64 picture = Find<TBoardView>(open.Editor, "PaintBoard")->Picture().cacheKey();
         QTest::mouseClick(Find<TBoardView>(open.Editor, "PaintBoard"), Qt::LeftButton, {},
                           Find<TBoardView>(open.Editor, "PaintBoard")->CellRect({1, 0}).center());  // b1
-        QCOMPARE(open.Editor.WorkPosition, before);
+        QCOMPARE(open.Editor.Position(), before);
         QCOMPARE(Find<TBoardView>(open.Editor, "PaintBoard")->Picture().cacheKey(), picture);
     }
 
@@ -276,7 +296,7 @@ private slots:
         open.Window->GameController().SetPosition(position);
         open.Editor.Open(Skin(2), open.Window->GameController().Game());
         Find<QPushButton>(open.Editor, "Clear")->click();
-        QCOMPARE(open.Editor.WorkPosition, TBoardState{});
+        QCOMPARE(open.Editor.Position(), TBoardState{});
         QCOMPARE(open.WorkPiece("c3"), int8_t(0));
     }
 
@@ -303,13 +323,14 @@ private slots:
         QVERIFY(window.GameController().ComputerThinking());
 
         TModalAnswerer answer(AnswerDialogsOf<TCustomizeBoard>([&](TCustomizeBoard& editor) {
-            open.ClickBoard("d4", Qt::LeftButton);
-            open.ClickBoard("c3", Qt::MiddleButton);
-            open.ClickBoard("e7", Qt::RightButton);
+            open.ClickBoardOf(editor, "d4", Qt::LeftButton);
+            open.ClickBoardOf(editor, "c3", Qt::MiddleButton);
+            open.ClickBoardOf(editor, "e7", Qt::RightButton);
             (white ? Find<QPushButton>(editor, "WhiteMove") : Find<QPushButton>(editor, "BlackMove"))->click();
             return editor.result();
         }));
-        QVERIFY(open.Editor.EditPosition(Skin(2), window.GameController().Game()));
+        TPlayersKept players;
+        Find<QAction>(window, "CustomizeBoardItem")->trigger();
 
         QVERIFY(!window.GameController().ComputerThinking());
         const TGame& game = window.GameController().Game();
@@ -339,7 +360,8 @@ private slots:
             Find<QPushButton>(editor, "BlackMove")->click();
             return editor.result();
         }));
-        QVERIFY(open.Editor.EditPosition(Skin(2), open.Window->GameController().Game()));
+        TPlayersKept players;
+        Find<QAction>(*open.Window, "CustomizeBoardItem")->trigger();
 
         TBoardState empty;
         empty[open.Window->GameController().Game().Board->SideIndex] = 1;
@@ -374,7 +396,7 @@ private slots:
 
         TModalAnswerer answer(AnswerDialogsOf<TCustomizeBoard>([&](TCustomizeBoard& editor) {
             Find<QPushButton>(editor, "Clear")->click();
-            open.ClickBoard("e5", Qt::LeftButton);
+            open.ClickBoardOf(editor, "e5", Qt::LeftButton);
             if (how == 0)
                 Find<QPushButton>(editor, "Cancel")->click();
             else if (how == 1)
@@ -383,7 +405,9 @@ private slots:
                 editor.close();
             return editor.result();
         }));
-        QVERIFY(!open.Editor.EditPosition(Skin(2), window.GameController().Game()));
+        TPlayersAnswer players(PersonPlayer, 1);
+        Find<QAction>(window, "CustomizeBoardItem")->trigger();
+        QCOMPARE(players.Shown, 0);
 
         QCOMPARE(window.GameController().Game().Position, position);
         QCOMPARE(window.GameController().HistoryCount(), history);
@@ -416,7 +440,7 @@ private slots:
         TModalAnswerer editing(AnswerDialogsOf<TCustomizeBoard>([&](TCustomizeBoard& editor) {
             Find<QPushButton>(editor, "Clear")->click();
             const auto click = [&](const char* square, Qt::MouseButton button) {
-                const TSquarePos cell = SquareNamed(*editor.Game->Board, square);
+                const TSquarePos cell = SquareNamed(*window->GameController().Game().Board, square);
                 QTest::mouseClick(Find<TBoardView>(editor, "PaintBoard"), button, {}, Find<TBoardView>(editor, "PaintBoard")->CellRect(cell).center());
             };
             click("b2", Qt::LeftButton);
@@ -484,9 +508,9 @@ private slots:
         open.Editor.reject();
 
         open.Editor.Open(Skin(1), open.Window->GameController().Game());
-        QCOMPARE(open.Editor.LeftChoice, int32_t(WhiteKingChoice));
-        QCOMPARE(open.Editor.RightChoice, int32_t(EmptyChoice));
-        QCOMPARE(open.Editor.WorkPosition, open.Window->GameController().Game().Position);
+        QCOMPARE(open.Editor.ButtonChoice(Qt::LeftButton), int32_t(WhiteKingChoice));
+        QCOMPARE(open.Editor.ButtonChoice(Qt::RightButton), int32_t(EmptyChoice));
+        QCOMPARE(open.Editor.Position(), open.Window->GameController().Game().Position);
         open.ClickBoard("c3", Qt::RightButton);
         QCOMPARE(open.WorkPiece("c3"), int8_t(0));
         open.ClickBoard("e5", Qt::LeftButton);

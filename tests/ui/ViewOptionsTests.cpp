@@ -113,7 +113,7 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenTwoPersonWindow();
         QImage skinBitmap;
-        QVERIFY(LoadSkinImage(skinBitmap, skin, window->SkinLocation));
+        QVERIFY(LoadSkinImage(skinBitmap, skin, BuiltInSkinLocation));
         Find<TBoardView>(*window, "BoardPaint")->SetSkin(skinBitmap);
         UseGame(*window, width, height);
         StartRecordedGame(*window);
@@ -253,9 +253,9 @@ private slots:
     {
         auto window = OpenTwoPersonWindow();
         StartRecordedGame(*window);
-        for (int32_t skin = 0; skin <= window->LastSkinIndex; ++skin) {
+        for (int32_t skin = 0; skin <= LastSkinListed(*window); ++skin) {
             QImage skinBitmap;
-            QVERIFY(LoadSkinImage(skinBitmap, skin, window->SkinLocation));
+            QVERIFY(LoadSkinImage(skinBitmap, skin, BuiltInSkinLocation));
             Find<TBoardView>(*window, "BoardPaint")->SetSkin(skinBitmap);
             window->GameController().TakeBack();
             StartRecordedGame(*window);
