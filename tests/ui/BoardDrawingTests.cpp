@@ -217,20 +217,20 @@ private slots:
 
         ClickSquare(*window, "c3");
         QCOMPARE(Frames(*window).size(), size_t(1));
-        QImage screen = Find<TBoardView>(*window, "BoardPaint")->grab().toImage();
+        QImage screen = BoardOf(*window)->grab().toImage();
         for (const QPoint& edge :
              {c3.topLeft(), c3.bottomRight(), QPoint(c3.left() + 1, c3.center().y()),
               QPoint(c3.center().x(), c3.bottom() - 1)})
             QCOMPARE(screen.pixelColor(edge), green);
         QVERIFY(screen.pixelColor(c3.left() + 3, c3.center().y()) != green);
-        QVERIFY(Find<TBoardView>(*window, "BoardPaint")->Picture().pixelColor(c3.topLeft()) != green);
+        QVERIFY(BoardOf(*window)->Picture().pixelColor(c3.topLeft()) != green);
 
         ClickSquare(*window, "d4");
         QVERIFY(Frames(*window).empty());
         // The move's own mark aside, the screen is the picture again.
-        Find<TBoardView>(*window, "BoardPaint")->SetMarks(TBoardMark::LastMove, {});
-        screen = Find<TBoardView>(*window, "BoardPaint")->grab().toImage();
-        QCOMPARE(screen, Find<TBoardView>(*window, "BoardPaint")->Picture().convertToFormat(screen.format()));
+        BoardOf(*window)->SetMarks(TBoardMark::LastMove, {});
+        screen = BoardOf(*window)->grab().toImage();
+        QCOMPARE(screen, BoardOf(*window)->Picture().convertToFormat(screen.format()));
     }
 };
 

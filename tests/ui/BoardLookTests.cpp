@@ -150,7 +150,7 @@ private slots:
         QFETCH(int, tile);
         auto window = OpenMainWindow();
         const QSize before = window->size();
-        const int moveListWidth = Find<TStringGrid>(*window, "MoveList")->width();
+        const int moveListWidth = RecordOf(*window)->width();
         TModalAnswerer answer(AnswerDialogsOf<TBoardOption>([skin](TBoardOption& dialog) {
             if (skin >= 0)
                 Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(skin);
@@ -159,8 +159,8 @@ private slots:
         }));
         Find<QAction>(*window, "OptionsItem")->trigger();
 
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->TileWidth(), tile);
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->size(), QSize(8 * tile, 8 * tile));
+        QCOMPARE(BoardOf(*window)->TileWidth(), tile);
+        QCOMPARE(BoardOf(*window)->size(), QSize(8 * tile, 8 * tile));
         QCOMPARE(window->centralWidget()->size(),
                  QSize(8 * tile + moveListWidth + 30, 8 * tile + 20));
         QCOMPARE(window->size() - before, QSize(8 * (tile - 32), 8 * (tile - 32)));
@@ -192,15 +192,15 @@ private slots:
     void cancelKeepsTheBoardButNotTheList()
     {
         auto window = OpenMainWindow();
-        const QImage skin = Find<TBoardView>(*window, "BoardPaint")->Skin();
+        const QImage skin = BoardOf(*window)->Skin();
         TModalAnswerer cancel(AnswerDialogsOf<TBoardOption>([](TBoardOption& dialog) {
             Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(0);
             Find<QPushButton>(dialog, "Cancel")->click();
             return dialog.result();
         }));
         Find<QAction>(*window, "OptionsItem")->trigger();
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Skin(), skin);
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->TileWidth(), 32);
+        QCOMPARE(BoardOf(*window)->Skin(), skin);
+        QCOMPARE(BoardOf(*window)->TileWidth(), 32);
 
         int shown = -1;
         QRect preview;
@@ -228,7 +228,7 @@ private slots:
         }));
         Find<QAction>(*window, "OptionsItem")->trigger();
         QVERIFY(window->GameController().ComputerThinking());
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->TileWidth(), 16);
+        QCOMPARE(BoardOf(*window)->TileWidth(), 16);
         QTRY_VERIFY_WITH_TIMEOUT(window->GameController().HistoryCount() > 1, ComputerTimeoutMs);
         window->GameController().StopComputer();
     }

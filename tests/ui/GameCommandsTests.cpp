@@ -263,7 +263,7 @@ private slots:
 
         QVERIFY(!window->GameController().ComputerThinking());
         QCOMPARE(window->GameController().Game().Board->Width, width);
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->width(), width * Find<TBoardView>(*window, "BoardPaint")->TileWidth());
+        QCOMPARE(BoardOf(*window)->width(), width * BoardOf(*window)->TileWidth());
         QCOMPARE(int(window->GameController().TurnState()), turnState);
         QCOMPARE(window->GameController().Game().Position,
                  accept ? StartingPosition(window->GameController().Game()) : afterPersonsMove);
@@ -366,7 +366,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->GameController().HistoryCount(), 2, ComputerTimeoutMs);
         const TBoardState before = window->GameController().Game().Position;
         const QStringList firstRow = GridRow(*window, 1);
-        const int rows = Find<TStringGrid>(*window, "MoveList")->RowCount();
+        const int rows = RecordOf(*window)->RowCount();
 
         QTest::keyClick(window.get(), Qt::Key_F6);
 
@@ -376,7 +376,7 @@ private slots:
                  1);
         QCOMPARE(window->GameController().HistoryCount(), 2);
         QCOMPARE(GridRow(*window, 1), firstRow);
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), rows);
+        QCOMPARE(RecordOf(*window)->RowCount(), rows);
         QVERIFY(!window->GameController().ComputerThinking());
         QCOMPARE(window->GameController().TurnState(), tsPerson);
         QVERIFY(boxes.Shown.empty());

@@ -64,7 +64,7 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
 QList<QStringList> GridRows(const TMain& window)
 {
     QList<QStringList> rows;
-    for (int row = 1; row < Find<TStringGrid>(window, "MoveList")->RowCount(); ++row)
+    for (int row = 1; row < RecordOf(window)->RowCount(); ++row)
         rows << GridRow(window, row);
     return rows;
 }
@@ -321,10 +321,10 @@ private slots:
         auto window = OpenTwoPersonWindow();
         UseGame(*window, size, size);
         OpenGame(*window, path);
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 24);
+        QCOMPARE(RecordOf(*window)->RowCount(), 24);
         QCOMPARE(GridRow(*window, 23).mid(0, 2), (QStringList{"23", "e5:g7"}));
         VerifyLastRowInView(*window);
-        QVERIFY(Find<TStringGrid>(*window, "MoveList")->TopRow() > 1);
+        QVERIFY(RecordOf(*window)->TopRow() > 1);
     }
 
     void badFilesLeaveTheGameAsItWas()

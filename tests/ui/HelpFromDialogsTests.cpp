@@ -69,7 +69,7 @@ void UseHelpFrom(QDialog& dialog, QWidget& focus, int context, THelpWindow& help
     SystemClick(*Find<QToolButton>(help, "BackButton"));
     QCOMPARE(help.CurrentContext(), context);
 
-    SystemClick(*Find<TBoardView>(main, "BoardPaint"), CellCenter(main, "c3"));
+    SystemClick(*BoardOf(main), CellCenter(main, "c3"));
     QVERIFY(Frames(main).empty());
 
     QTest::keyClick(help.windowHandle(), Qt::Key_Escape);

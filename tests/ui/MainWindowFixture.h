@@ -126,6 +126,17 @@ inline std::unique_ptr<TMain> OpenTwoPersonWindow()
     return window;
 }
 
+// The main window's board and move record.
+inline TBoardView* BoardOf(const TMain& window)
+{
+    return Find<TBoardView>(window, "BoardPaint");
+}
+
+inline TStringGrid* RecordOf(const TMain& window)
+{
+    return Find<TStringGrid>(window, "MoveList");
+}
+
 // The number of the last skin the board look dialog lists: the skins the window found.
 inline int LastSkinListed(const TMain& window)
 {
@@ -135,19 +146,19 @@ inline int LastSkinListed(const TMain& window)
 // The cells framed on the board: the squares of the move being entered.
 inline std::vector<TSquarePos> Frames(const TMain& window)
 {
-    return Find<TBoardView>(window, "BoardPaint")->Frames();
+    return BoardOf(window)->Frames();
 }
 
 inline QPoint CellCenter(const TMain& window, std::string_view square)
 {
-    return Find<TBoardView>(window, "BoardPaint")->CellRect(SquareNamed(*window.GameController().Game().Board, square)).center() +
-           Find<TBoardView>(window, "BoardPaint")->PictureOrigin();
+    return BoardOf(window)->CellRect(SquareNamed(*window.GameController().Game().Board, square)).center() +
+           BoardOf(window)->PictureOrigin();
 }
 
 inline void ClickSquare(TMain& window, std::string_view square,
                         Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mouseClick(Find<TBoardView>(window, "BoardPaint"), button, {}, CellCenter(window, square));
+    QTest::mouseClick(BoardOf(window), button, {}, CellCenter(window, square));
 }
 
 inline void ClickSquares(TMain& window, std::initializer_list<const char*> squares)
@@ -165,14 +176,14 @@ inline void PlayQuietMove(TMain& window, const QString& move)
 
 inline QStringList GridRow(const TMain& window, int row)
 {
-    return {Find<TStringGrid>(window, "MoveList")->Cell(0, row), Find<TStringGrid>(window, "MoveList")->Cell(1, row),
-            Find<TStringGrid>(window, "MoveList")->Cell(2, row)};
+    return {RecordOf(window)->Cell(0, row), RecordOf(window)->Cell(1, row),
+            RecordOf(window)->Cell(2, row)};
 }
 
 // The last row of the grid is in view, and while all rows fit they are shown from row 1.
 inline void VerifyLastRowInView(const TMain& window)
 {
-    const TStringGrid& grid = *Find<TStringGrid>(window, "MoveList");
+    const TStringGrid& grid = *RecordOf(window);
     QCOMPARE(grid.TopRow(), std::max(1, grid.RowCount() - grid.VisibleRowCount()));
     QVERIFY(grid.TopRow() + grid.VisibleRowCount() >= grid.RowCount());
 }

@@ -43,12 +43,12 @@ private slots:
         QCOMPARE(window->GameController().HistoryCount(), 0);
         QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
 
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 2);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 0), (QStringList{"№", "Белые", "Черные"}));
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
 
         QCOMPARE(LastSkinListed(*window), 2);
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Skin().size(), QSize(192, 32));
+        QCOMPARE(BoardOf(*window)->Skin().size(), QSize(192, 32));
         QCOMPARE(window->windowTitle(), QString("Зорвин"));
         QCOMPARE(window->pos(), QPoint(0, 0));
         QVERIFY(boxes.Shown.empty());
@@ -204,12 +204,12 @@ private slots:
 
         QImage skinBitmap;
         QVERIFY(LoadSkinImage(skinBitmap, skin, BuiltInSkinLocation));
-        Find<TBoardView>(*window, "BoardPaint")->SetSkin(skinBitmap);
+        BoardOf(*window)->SetSkin(skinBitmap);
         UseGame(*window, width, height);
 
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->geometry(), board);
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Picture().size(), board.size());
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->geometry(), grid);
+        QCOMPARE(BoardOf(*window)->geometry(), board);
+        QCOMPARE(BoardOf(*window)->Picture().size(), board.size());
+        QCOMPARE(RecordOf(*window)->geometry(), grid);
         QCOMPARE(window->centralWidget()->size(), client);
         // The status bar, shown by default, adds its own height under the client area.
         const int statusHeight = window->statusBar()->isVisible() ? window->statusBar()->height() : 0;
@@ -258,7 +258,7 @@ private slots:
         } else {
             QCOMPARE(LastSkinListed(*window), lastSkinIndex);
             QVERIFY(boxes.Shown.empty());
-            QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Skin().size(), QSize(384, 64));
+            QCOMPARE(BoardOf(*window)->Skin().size(), QSize(384, 64));
         }
     }
 

@@ -34,18 +34,18 @@ private slots:
         ClickSquares(*window, {"f6", "e5"});
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", "f6-e5"}));
         ClickSquares(*window, {"d4", "f6"});
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 3);
+        QCOMPARE(RecordOf(*window)->RowCount(), 3);
         QCOMPARE(GridRow(*window, 2), (QStringList{"2", "d4:f6", ""}));
 
         TakeBack(*window);
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 2);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", "f6-e5"}));
         TakeBack(*window);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
         QCOMPARE(window->GameController().Game().Position, afterWhite);
         QCOMPARE(window->GameController().TurnState(), tsPerson);
         TakeBack(*window);
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 2);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
         QCOMPARE(window->GameController().Game().Position, start);
         QCOMPARE(window->GameController().HistoryCount(), 1);
@@ -160,7 +160,7 @@ private slots:
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"f6", &TGame::BlackMan}}, 1);
 
         window->GameController().SetUpPosition(window->GameController().Game().Position);
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 2);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
 
         ClickSquares(*window, {"f6", "g5"});
@@ -170,7 +170,7 @@ private slots:
 
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"f6", &TGame::BlackMan}}, 0);
         window->GameController().SetUpPosition(window->GameController().Game().Position);
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 2);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "", ""}));
     }
 
@@ -191,7 +191,7 @@ private slots:
 
         QVERIFY(!window->GameController().ComputerThinking());
         QCOMPARE(window->GameController().Game().Position, edited);
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 2);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
         QCOMPARE(window->GameController().HistoryCount(), 2);
         QCOMPARE(window->GameController().LegalMoves().Count, 2);
@@ -233,7 +233,7 @@ private slots:
         window->GameController().SetUpPosition(window->GameController().Game().Position);
         QStringList lastRowAtDraw;
         boxes.OnShown = [&](const TShownMessage&) {
-            lastRowAtDraw = GridRow(*window, Find<TStringGrid>(*window, "MoveList")->RowCount() - 1);
+            lastRowAtDraw = GridRow(*window, RecordOf(*window)->RowCount() - 1);
             VerifyLastRowInView(*window);
         };
 
@@ -249,14 +249,14 @@ private slots:
 
         TakeBack(*window);
         QCOMPARE(window->GameController().Game().Position, positions[positions.size() - 2]);
-        QCOMPARE(GridRow(*window, Find<TStringGrid>(*window, "MoveList")->RowCount() - 1), rowAfterTakeBack);
+        QCOMPARE(GridRow(*window, RecordOf(*window)->RowCount() - 1), rowAfterTakeBack);
         VerifyLastRowInView(*window);
         TakeBack(*window);
         QCOMPARE(window->GameController().Game().Position, positions[positions.size() - 3]);
         QCOMPARE(window->GameController().TurnState(), tsPerson);
 
         PlayQuietMove(*window, nextMove);
-        QCOMPARE(GridRow(*window, Find<TStringGrid>(*window, "MoveList")->RowCount() - 1), rowAfterNextMove);
+        QCOMPARE(GridRow(*window, RecordOf(*window)->RowCount() - 1), rowAfterNextMove);
         QCOMPARE(boxes.Shown.size(), size_t(1));
     }
 
@@ -283,7 +283,7 @@ private slots:
             VerifyLastRowInView(*window);
         }
         QCOMPARE(window->GameController().HistoryCount(), HalfMoves);
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 1 + HalfMoves / 2);
+        QCOMPARE(RecordOf(*window)->RowCount(), 1 + HalfMoves / 2);
         QCOMPARE(GridRow(*window, HalfMoves / 2), (QStringList{"550", "a1-b2", "a1-b2"}));
 
         for (int halfMove = HalfMoves - 2; halfMove >= 0; --halfMove) {
@@ -292,9 +292,9 @@ private slots:
             VerifyLastRowInView(*window);
         }
         QCOMPARE(window->GameController().HistoryCount(), 1);
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->RowCount(), 2);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "a1-b2", ""}));
-        QCOMPARE(Find<TStringGrid>(*window, "MoveList")->TopRow(), 1);
+        QCOMPARE(RecordOf(*window)->TopRow(), 1);
         QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
     }
 };

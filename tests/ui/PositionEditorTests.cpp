@@ -340,11 +340,11 @@ private slots:
         QCOMPARE(PieceOn(window, "f6"), game.BlackMan);
         QCOMPARE(game.Position[game.Board->SideIndex], int8_t(white ? 0 : 1));
         QCOMPARE(game.Position[game.Board->CounterIndex], int8_t(5));
-        QCOMPARE(Find<TStringGrid>(window, "MoveList")->RowCount(), 2);
+        QCOMPARE(RecordOf(window)->RowCount(), 2);
         QCOMPARE(GridRow(window, 1), firstRow);
-        QCOMPARE(Find<TBoardView>(window, "BoardPaint")->Picture(), [&] {
+        QCOMPARE(BoardOf(window)->Picture(), [&] {
             QImage picture;
-            DrawPosition(picture, Find<TBoardView>(window, "BoardPaint")->Skin(), game, game.Position);
+            DrawPosition(picture, BoardOf(window)->Skin(), game, game.Position);
             return picture;
         }());
         QVERIFY(boxes.Shown.empty());

@@ -108,7 +108,7 @@ private slots:
         QImage pictureAtBox;
         QStringList rowAtBox;
         boxes.OnShown = [&](const TShownMessage&) {
-            pictureAtBox = Find<TBoardView>(*window, "BoardPaint")->Picture();
+            pictureAtBox = BoardOf(*window)->Picture();
             rowAtBox = GridRow(*window, 1);
         };
 
@@ -116,7 +116,7 @@ private slots:
 
         QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning(qPrintable(message))});
         QImage expected;
-        DrawPosition(expected, Find<TBoardView>(*window, "BoardPaint")->Skin(), window->GameController().Game(),
+        DrawPosition(expected, BoardOf(*window)->Skin(), window->GameController().Game(),
                      window->GameController().Game().Position);
         QCOMPARE(pictureAtBox, expected);
         QCOMPARE(rowAtBox, row);

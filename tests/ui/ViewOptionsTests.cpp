@@ -35,7 +35,7 @@ QString Status(const TMain& window)
 // The screen of the board view, where the marks are, in the picture's format.
 QImage Screen(const TMain& window)
 {
-    return Find<TBoardView>(window, "BoardPaint")->grab().toImage().convertToFormat(Find<TBoardView>(window, "BoardPaint")->Picture().format());
+    return BoardOf(window)->grab().toImage().convertToFormat(BoardOf(window)->Picture().format());
 }
 
 // Every shortcut the window answers to, with the actions that carry it.
@@ -114,7 +114,7 @@ private slots:
         auto window = OpenTwoPersonWindow();
         QImage skinBitmap;
         QVERIFY(LoadSkinImage(skinBitmap, skin, BuiltInSkinLocation));
-        Find<TBoardView>(*window, "BoardPaint")->SetSkin(skinBitmap);
+        BoardOf(*window)->SetSkin(skinBitmap);
         UseGame(*window, width, height);
         StartRecordedGame(*window);
         ClickSquares(*window, {"c3", "d4"});
@@ -122,18 +122,18 @@ private slots:
         QVERIFY(!window->statusBar()->isVisible());
         QCOMPARE(window->centralWidget()->size(), client);
         QCOMPARE(window->size(), client + QSize(0, window->menuBar()->height()));
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->pos(), QPoint(10, 10));
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->size(), Find<TBoardView>(*window, "BoardPaint")->Picture().size());
+        QCOMPARE(BoardOf(*window)->pos(), QPoint(10, 10));
+        QCOMPARE(BoardOf(*window)->size(), BoardOf(*window)->Picture().size());
         // Nothing on the screen but the picture, which is the plain drawing of the position.
         QImage drawn;
         DrawPosition(drawn, skinBitmap, window->GameController().Game(), window->GameController().Game().Position);
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Picture(), drawn);
+        QCOMPARE(BoardOf(*window)->Picture(), drawn);
         QCOMPARE(Screen(*window), drawn);
 
         // Each option changes the screen only: the picture stays the plain drawing.
         for (QAction* item : Find<QMenu>(*window, "ViewMenu")->actions())
             item->setChecked(true);
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Picture(), drawn);
+        QCOMPARE(BoardOf(*window)->Picture(), drawn);
         QVERIFY(window->size().height() > client.height() + window->menuBar()->height());
         for (QAction* item : Find<QMenu>(*window, "ViewMenu")->actions())
             item->setChecked(false);
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(Find<QAction>(*window, "DestinationsItem")->isChecked());
         QVERIFY(Find<QAction>(*window, "CoordinatesItem")->isChecked());
         QVERIFY(!window->statusBar()->isVisible());
-        QVERIFY(Find<TBoardView>(*window, "BoardPaint")->CoordinatesShown());
+        QVERIFY(BoardOf(*window)->CoordinatesShown());
 
         // The file holds these options and nothing of the game.
         QSettings file(QSettings::UserScope, "zorvin", "zorvin");
@@ -227,24 +227,24 @@ private slots:
                               {"d6", &TGame::BlackMan},
                               {"h8", &TGame::BlackMan}});
         window->GameController().SetTurnState(tsPerson);
-        QVERIFY(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::LastMove).empty());
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::LastMove).empty());
 
         ClickSquares(*window, {"c3", "c7"});
         const std::vector<TSquarePos> capture = Squares(*window, {"c3", "e5", "c7"});
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::LastMove), capture);
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::LastMove), capture);
         ClickSquares(*window, {"h8", "g7"});
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::LastMove), Squares(*window, {"h8", "g7"}));
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::LastMove), Squares(*window, {"h8", "g7"}));
 
         Find<QAction>(*window, "BackMoveItem")->trigger();
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::LastMove), capture);
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::LastMove), capture);
         // A position put on the board is no recorded move.
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"h8", &TGame::BlackMan}});
-        QVERIFY(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::LastMove).empty());
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::LastMove).empty());
 
         window->GameController().TakeBack();  // nothing left to take back: the mark stays off
         Find<QAction>(*window, "LastMoveItem")->setChecked(false);
         ClickSquares(*window, {"c3", "d4"});
-        QVERIFY(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::LastMove).empty());
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::LastMove).empty());
     }
 
     // The mark must never pass for a selection frame: on every skin the marked pixels keep well
@@ -256,13 +256,13 @@ private slots:
         for (int32_t skin = 0; skin <= LastSkinListed(*window); ++skin) {
             QImage skinBitmap;
             QVERIFY(LoadSkinImage(skinBitmap, skin, BuiltInSkinLocation));
-            Find<TBoardView>(*window, "BoardPaint")->SetSkin(skinBitmap);
+            BoardOf(*window)->SetSkin(skinBitmap);
             window->GameController().TakeBack();
             StartRecordedGame(*window);
             ClickSquares(*window, {"c3", "d4"});
-            const QRect empty = Find<TBoardView>(*window, "BoardPaint")->CellRect(Squares(*window, {"c3"})[0]);
+            const QRect empty = BoardOf(*window)->CellRect(Squares(*window, {"c3"})[0]);
             const QColor marked = Screen(*window).pixelColor(empty.center());
-            const QColor plain = Find<TBoardView>(*window, "BoardPaint")->Picture().pixelColor(empty.center());
+            const QColor plain = BoardOf(*window)->Picture().pixelColor(empty.center());
             QVERIFY2(marked != plain, qPrintable(QString("skin %1").arg(skin)));
             const int hue = marked.hslHue();
             const int fromGreen = std::abs(hue - QColor(0, 128, 0).hslHue());
@@ -287,20 +287,20 @@ private slots:
         window->GameController().SetTurnState(tsPerson);
 
         ClickSquare(*window, "c3");
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::Destination), Squares(*window, {"c7"}));
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::RouteStep), Squares(*window, {"e5", "a5"}));
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::Destination), Squares(*window, {"c7"}));
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::RouteStep), Squares(*window, {"e5", "a5"}));
         ClickSquare(*window, "e5");
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::Destination), Squares(*window, {"c7"}));
-        QVERIFY(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::RouteStep).empty());
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::Destination), Squares(*window, {"c7"}));
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::RouteStep).empty());
         // The marks are screen-only: the picture is the drawing of the position.
         QImage drawn;
-        DrawPosition(drawn, Find<TBoardView>(*window, "BoardPaint")->Skin(), window->GameController().Game(),
+        DrawPosition(drawn, BoardOf(*window)->Skin(), window->GameController().Game(),
                      window->GameController().Game().Position);
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Picture(), drawn);
+        QCOMPARE(BoardOf(*window)->Picture(), drawn);
         QVERIFY(Screen(*window) != drawn);
 
         ClickSquare(*window, "c7");
-        QVERIFY(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::Destination).empty());
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::Destination).empty());
     }
 
     void quietDestinationsAndTheOptionOff()
@@ -308,11 +308,11 @@ private slots:
         SaveViewOptions({.Destinations = true});
         auto window = OpenTwoPersonWindow();
         ClickSquare(*window, "c3");
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::Destination), Squares(*window, {"b4", "d4"}));
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::Destination), Squares(*window, {"b4", "d4"}));
         ClickSquare(*window, "a3");
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::Destination), Squares(*window, {"b4"}));
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::Destination), Squares(*window, {"b4"}));
         Find<QAction>(*window, "DestinationsItem")->trigger();
-        QVERIFY(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::Destination).empty());
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::Destination).empty());
     }
 
     void clickOnAPieceThatMayNotMoveShowsTheCompulsoryCaptures_data()
@@ -336,16 +336,16 @@ private slots:
 
         ClickSquare(*window, "a3");
         if (!destinations) {
-            QVERIFY(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::MustCapture).empty());
+            QVERIFY(BoardOf(*window)->Marks(TBoardMark::MustCapture).empty());
             QVERIFY(window->statusBar()->currentMessage().isEmpty());
             return;
         }
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::MustCapture), Squares(*window, {"c3", "g3"}));
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::MustCapture), Squares(*window, {"c3", "g3"}));
         QCOMPARE(window->statusBar()->currentMessage(), CaptureRequiredText());
-        QTRY_VERIFY(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::MustCapture).empty());
+        QTRY_VERIFY(BoardOf(*window)->Marks(TBoardMark::MustCapture).empty());
         // An opponent's piece or an empty square says nothing.
         ClickSquares(*window, {"d4", "e5"});
-        QVERIFY(Find<TBoardView>(*window, "BoardPaint")->Marks(TBoardMark::MustCapture).empty());
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::MustCapture).empty());
     }
 
     void coordinatesUseTheBoardsNames_data()
@@ -379,17 +379,17 @@ private slots:
         QCOMPARE(QStringList(rankNames.begin(), rankNames.end()), ranks);
 
         const QSize plainWindow = window->size();
-        const QSize picture = Find<TBoardView>(*window, "BoardPaint")->Picture().size();
+        const QSize picture = BoardOf(*window)->Picture().size();
         Find<QAction>(*window, "CoordinatesItem")->trigger();
-        const QSize margins = CoordinateMargins(Find<TBoardView>(*window, "BoardPaint")->fontMetrics());
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->size(), picture + margins);
+        const QSize margins = CoordinateMargins(BoardOf(*window)->fontMetrics());
+        QCOMPARE(BoardOf(*window)->size(), picture + margins);
         QCOMPARE(window->size(), plainWindow + margins);
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->Picture().size(), picture);
+        QCOMPARE(BoardOf(*window)->Picture().size(), picture);
 
         // The letters and numbers are drawn in the strips...
         const QImage screen = Screen(*window);
-        const QColor background = Find<TBoardView>(*window, "BoardPaint")->palette().window().color();
-        const QRect aFile(margins.width(), picture.height(), Find<TBoardView>(*window, "BoardPaint")->TileWidth(),
+        const QColor background = BoardOf(*window)->palette().window().color();
+        const QRect aFile(margins.width(), picture.height(), BoardOf(*window)->TileWidth(),
                           margins.height());
         int inked = 0;
         for (int x = aFile.left(); x <= aFile.right(); ++x) {
@@ -400,8 +400,8 @@ private slots:
         // ...and points of the view still find their squares.
         const TSquarePos cell = SquareNamed(board, dark.toStdString());
         QVERIFY(IsPlayable(board, cell));
-        QCOMPARE(Find<TBoardView>(*window, "BoardPaint")->CellAt(Find<TBoardView>(*window, "BoardPaint")->CellRect(cell).center() +
-                                            Find<TBoardView>(*window, "BoardPaint")->PictureOrigin()),
+        QCOMPARE(BoardOf(*window)->CellAt(BoardOf(*window)->CellRect(cell).center() +
+                                            BoardOf(*window)->PictureOrigin()),
                  std::optional<TSquarePos>(cell));
 
         Find<QAction>(*window, "CoordinatesItem")->trigger();
@@ -412,20 +412,20 @@ private slots:
     {
         auto window = OpenMainWindow();
         const QString longCapture = "a1:c3:e5:g7:e9:c11:a13";
-        Find<TStringGrid>(*window, "MoveList")->SetCell(1, 1, "c3-d4");
-        Find<TStringGrid>(*window, "MoveList")->SetCell(2, 1, longCapture);
-        QTableWidgetItem* shortCell = Find<TStringGrid>(*window, "MoveList")->item(0, 1);
-        QTableWidgetItem* longCell = Find<TStringGrid>(*window, "MoveList")->item(0, 2);
-        QVERIFY(!CellCutsOff(*Find<TStringGrid>(*window, "MoveList"), *shortCell));
-        QVERIFY(CellCutsOff(*Find<TStringGrid>(*window, "MoveList"), *longCell));
+        RecordOf(*window)->SetCell(1, 1, "c3-d4");
+        RecordOf(*window)->SetCell(2, 1, longCapture);
+        QTableWidgetItem* shortCell = RecordOf(*window)->item(0, 1);
+        QTableWidgetItem* longCell = RecordOf(*window)->item(0, 2);
+        QVERIFY(!CellCutsOff(*RecordOf(*window), *shortCell));
+        QVERIFY(CellCutsOff(*RecordOf(*window), *longCell));
 
-        QWidget* viewport = Find<TStringGrid>(*window, "MoveList")->viewport();
-        const QPoint at = Find<TStringGrid>(*window, "MoveList")->visualItemRect(longCell).center();
+        QWidget* viewport = RecordOf(*window)->viewport();
+        const QPoint at = RecordOf(*window)->visualItemRect(longCell).center();
         QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &help);
         QTRY_COMPARE(QToolTip::text(), longCapture);
 
-        const QPoint shortAt = Find<TStringGrid>(*window, "MoveList")->visualItemRect(shortCell).center();
+        const QPoint shortAt = RecordOf(*window)->visualItemRect(shortCell).center();
         QHelpEvent noHelp(QEvent::ToolTip, shortAt, viewport->mapToGlobal(shortAt));
         QApplication::sendEvent(viewport, &noHelp);
         QTRY_VERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());
