@@ -212,7 +212,8 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        const QRect c3 = CellRect(SquareNamed(*window->GameController().Game().Board, "c3"), 8, 32, 32);
+        const QRect c3 =
+            CellRect(SquareNamed(*window->GameController().Game().Board, "c3"), 8, 32, 32);
         const QColor green(0, 128, 0);
 
         ClickSquare(*window, "c3");

@@ -13,7 +13,10 @@ namespace {
 // Tells whether the copy got a new board since the last call.
 class TRebuildWatch {
 public:
-    explicit TRebuildWatch(const TBoardSettings& dialog) : Dialog(dialog), Last(dialog.EditedGame()->Board) {}
+    explicit TRebuildWatch(const TBoardSettings& dialog)
+        : Dialog(dialog), Last(dialog.EditedGame()->Board)
+    {
+    }
 
     bool operator()()
     {
@@ -180,7 +183,8 @@ private slots:
         TMessageBoxRecorder boxes;
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        TEdit* const edits[] = {Find<TEdit>(dialog, "Edit1"), Find<TEdit>(dialog, "Edit2"), Find<TEdit>(dialog, "Edit3")};
+        TEdit* const edits[] = {Find<TEdit>(dialog, "Edit1"), Find<TEdit>(dialog, "Edit2"),
+                                Find<TEdit>(dialog, "Edit3")};
 
         Type(edits[edit - 1], text);
         QCOMPARE(dialog.StatusText(), status);
@@ -281,7 +285,10 @@ private slots:
         QCOMPARE(PreviewOf(dialog), TPreview::EmptyBoard);
         const QImage empty = b2Tile();
         QVERIFY(withMan != empty);
-        QCOMPARE(empty, Find<TBoardView>(dialog, "PaintBox")->Skin().copy(16, 0, 16, 16).convertToFormat(empty.format()));
+        QCOMPARE(empty, Find<TBoardView>(dialog, "PaintBox")
+                            ->Skin()
+                            .copy(16, 0, 16, 16)
+                            .convertToFormat(empty.format()));
     }
 
     // A change that passes its check builds the copy a new board; one that fails builds none.
@@ -315,7 +322,8 @@ private slots:
     {
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        Find<QTabWidget>(dialog, "PageControl")->setCurrentWidget(Find<QWidget>(dialog, "BoardSheet"));
+        Find<QTabWidget>(dialog, "PageControl")
+            ->setCurrentWidget(Find<QWidget>(dialog, "BoardSheet"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         TRebuildWatch rebuilt(dialog);
@@ -324,7 +332,8 @@ private slots:
         rebuilt();
         Find<TEdit>(dialog, "Edit1")->setFocus(Qt::TabFocusReason);
         QVERIFY(rebuilt());
-        Find<TEdit>(dialog, "Edit2")->setFocus(Qt::TabFocusReason);  // leaves the width, enters the height
+        Find<TEdit>(dialog, "Edit2")
+            ->setFocus(Qt::TabFocusReason);  // leaves the width, enters the height
         QVERIFY(rebuilt());
         Find<TEdit>(dialog, "Edit3")->setFocus(Qt::TabFocusReason);
         QVERIFY(rebuilt());
@@ -369,7 +378,8 @@ private slots:
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
         TEdit* edit = side == 1 ? Find<TEdit>(dialog, "Edit1") : Find<TEdit>(dialog, "Edit2");
-        TUpDown* upDown = side == 1 ? Find<TUpDown>(dialog, "UpDown1") : Find<TUpDown>(dialog, "UpDown2");
+        TUpDown* upDown =
+            side == 1 ? Find<TUpDown>(dialog, "UpDown1") : Find<TUpDown>(dialog, "UpDown2");
         Type(edit, start);
         (up ? upDown->UpButton : upDown->DownButton)->click();
         QCOMPARE(edit->text(), after);
@@ -414,7 +424,9 @@ private slots:
         Type(Find<TEdit>(dialog, "Edit3"), start);
         QStringList seen;
         for (QChar click : clicks) {
-            (click == 'u' ? Find<TUpDown>(dialog, "UpDown3")->UpButton : Find<TUpDown>(dialog, "UpDown3")->DownButton)->click();
+            (click == 'u' ? Find<TUpDown>(dialog, "UpDown3")->UpButton
+                          : Find<TUpDown>(dialog, "UpDown3")->DownButton)
+                ->click();
             seen << Find<TEdit>(dialog, "Edit3")->text();
         }
         QCOMPARE(seen, texts);

@@ -117,7 +117,8 @@ private slots:
         // Nothing selected: nothing happens, by button, key or double click.
         Find<QPushButton>(debug.Form, "Select")->click();
         QTest::keyClick(&debug.Form, Qt::Key_Return);
-        QTest::mouseDClick(Find<QListWidget>(debug.Form, "MoveList")->viewport(), Qt::LeftButton, {}, QPoint(5, 200));
+        QTest::mouseDClick(Find<QListWidget>(debug.Form, "MoveList")->viewport(), Qt::LeftButton,
+                           {}, QPoint(5, 200));
         QVERIFY(debug.Played.empty());
 
         debug.SelectLine(2);
@@ -126,8 +127,11 @@ private slots:
         debug.SelectLine(5);
         QTest::keyClick(Find<QListWidget>(debug.Form, "MoveList"), Qt::Key_Return);
         debug.SelectLine(6);
-        const QRect line6 = Find<QListWidget>(debug.Form, "MoveList")->visualItemRect(Find<QListWidget>(debug.Form, "MoveList")->item(6));
-        QTest::mouseDClick(Find<QListWidget>(debug.Form, "MoveList")->viewport(), Qt::LeftButton, {}, line6.center());
+        const QRect line6 =
+            Find<QListWidget>(debug.Form, "MoveList")
+                ->visualItemRect(Find<QListWidget>(debug.Form, "MoveList")->item(6));
+        QTest::mouseDClick(Find<QListWidget>(debug.Form, "MoveList")->viewport(), Qt::LeftButton,
+                           {}, line6.center());
         QCOMPARE(debug.Played, (std::vector<TBoardState>{debug.Moves->Positions[2],
                                                          debug.Moves->Positions[5],
                                                          debug.Moves->Positions[6]}));

@@ -84,7 +84,8 @@ private slots:
         ClickSquares(*window, {first.substr(0, dash).c_str(), first.substr(dash + 1).c_str()});
         QCOMPARE(window->GameController().Game().Position, afterWhite);
 
-        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
         const TBoardState afterBlack = window->GameController().Game().Position;
         window->GameController().SetPosition(afterWhite);
         QVERIFY(IsLegalResult(*window, afterBlack));

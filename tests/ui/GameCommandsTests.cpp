@@ -51,8 +51,9 @@ TBoardState StartingPosition(const TGame& game)
 QStringList DebugLines(const TMain& window)
 {
     QStringList lines;
-    for (int i = 0; i < Find<QListWidget>(*Find<TDebugForm>(window, "DebugForm"), "MoveList")->count(); ++i)
-        lines << Find<QListWidget>(*Find<TDebugForm>(window, "DebugForm"), "MoveList")->item(i)->text();
+    const QListWidget& list = *Find<QListWidget>(*Find<TDebugForm>(window, "DebugForm"), "MoveList");
+    for (int i = 0; i < list.count(); ++i)
+        lines << list.item(i)->text();
     return lines;
 }
 
@@ -95,19 +96,22 @@ private slots:
         QCOMPARE(window->GameController().WhitePlayer(), white);
         QCOMPARE(window->GameController().BlackPlayer(), black);
         QCOMPARE(window->GameController().History().size(), size_t(1));
-        QCOMPARE(window->GameController().History()[0].Position, StartingPosition(window->GameController().Game()));
+        QCOMPARE(window->GameController().History()[0].Position,
+                 StartingPosition(window->GameController().Game()));
         QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
         if (white == PersonPlayer) {
             QCOMPARE(window->GameController().TurnState(), tsPerson);
             QVERIFY(!window->GameController().ComputerThinking());
-            QCOMPARE(window->GameController().Game().Position, StartingPosition(window->GameController().Game()));
+            QCOMPARE(window->GameController().Game().Position,
+                     StartingPosition(window->GameController().Game()));
             QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
         } else {
             // The computer opens without any further command.
             QCOMPARE(window->GameController().TurnState(), tsComputer);
             QVERIFY(window->GameController().ComputerThinking());
             QCOMPARE(window->GameController().Brain().Level, white);
-            QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                      ComputerTimeoutMs);
             QCOMPARE(window->GameController().HistoryCount(), 2);
             QVERIFY(!GridRow(*window, 1)[1].isEmpty());
         }
@@ -136,7 +140,8 @@ private slots:
         auto window = OpenMainWindow();
         const TBoardState start = window->GameController().Game().Position;
 
-        for (QAction* command : {Find<QAction>(*window, "NewItem"), Find<QAction>(*window, "ContinueItem")})
+        for (QAction* command :
+             {Find<QAction>(*window, "NewItem"), Find<QAction>(*window, "ContinueItem")})
             ChoosePlayers(command, 3, 5, false);
 
         QCOMPARE(window->GameController().WhitePlayer(), PersonPlayer);
@@ -171,9 +176,11 @@ private slots:
         QCOMPARE(window->GameController().Game().Position, afterPersonsMove);
         QVERIFY(window->GameController().ComputerThinking());
         QCOMPARE(window->GameController().TurnState(), tsComputer);
-        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
         QCOMPARE(window->GameController().HistoryCount(), 2);
-        QVERIFY(IsLegalMoveFrom(window->GameController().Game(), afterPersonsMove, window->GameController().Game().Position));
+        QVERIFY(IsLegalMoveFrom(window->GameController().Game(), afterPersonsMove,
+                                window->GameController().Game().Position));
 
         // Stop with a person to move changes nothing.
         Find<QAction>(*window, "GameStopItem")->trigger();
@@ -256,7 +263,8 @@ private slots:
         TModalAnswerer settings(AnswerDialogsOf<TBoardSettings>([accept](TBoardSettings& dialog) {
             Find<TEdit>(dialog, "Edit1")->setText("10");
             Find<TEdit>(dialog, "Edit2")->setText("10");
-            (accept ? Find<QPushButton>(dialog, "OK") : Find<QPushButton>(dialog, "Cancel"))->click();
+            (accept ? Find<QPushButton>(dialog, "OK") : Find<QPushButton>(dialog, "Cancel"))
+                ->click();
             return dialog.result();
         }));
         Find<QAction>(*window, "SettingsItem")->trigger();
@@ -332,16 +340,19 @@ private slots:
 
         // Two lines of one list: each is played from the position the list was built for.
         for (int line : {2, 5}) {
-            Find<QListWidget>(*Find<TDebugForm>(*window, "DebugForm"), "MoveList")->setCurrentRow(line);
+            Find<QListWidget>(*Find<TDebugForm>(*window, "DebugForm"), "MoveList")
+                ->setCurrentRow(line);
             Find<QPushButton>(*Find<TDebugForm>(*window, "DebugForm"), "Select")->click();
-            QCOMPARE(window->GameController().Game().Position, window->GameController().DebugMoves().Positions[line]);
-            QVERIFY(IsLegalMoveFrom(window->GameController().Game(), start, window->GameController().Game().Position));
+            QCOMPARE(window->GameController().Game().Position,
+                     window->GameController().DebugMoves().Positions[line]);
+            QVERIFY(IsLegalMoveFrom(window->GameController().Game(), start,
+                                    window->GameController().Game().Position));
         }
         // Neither the record nor the take-back knows of them; the board's moves are Black's.
         QCOMPARE(window->GameController().HistoryCount(), 0);
         QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
-        QCOMPARE(int(window->GameController().Game().Position[window->GameController().Game().Board->SideIndex]), 1);
+        QCOMPARE(window->GameController().SideToMove(), 1);
         QCOMPARE(window->GameController().LegalMoves().Count, 7);
         QCOMPARE(DebugLines(*window).size(), 7);
 
@@ -372,8 +383,7 @@ private slots:
 
         QVERIFY(IsLegalMoveFrom(window->GameController().Game(), before,
                                 window->GameController().Game().Position));
-        QCOMPARE(int(window->GameController().Game().Position[window->GameController().Game().Board->SideIndex]),
-                 1);
+        QCOMPARE(window->GameController().SideToMove(), 1);
         QCOMPARE(window->GameController().HistoryCount(), 2);
         QCOMPARE(GridRow(*window, 1), firstRow);
         QCOMPARE(RecordOf(*window)->RowCount(), rows);

@@ -57,8 +57,12 @@ private slots:
         switch (how) {
         case 0: QTest::keyClick(&dialog, Qt::Key_Return); break;
         case 1: QTest::keyClick(&dialog, Qt::Key_Escape); break;
-        case 2: Find<QPushButton>(dialog, "OK")->click(); break;
-        default: Find<QPushButton>(dialog, "Cancel")->click(); break;
+        case 2:
+            Find<QPushButton>(dialog, "OK")->click();
+            break;
+        default:
+            Find<QPushButton>(dialog, "Cancel")->click();
+            break;
         }
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), result);
@@ -86,7 +90,8 @@ private slots:
         QCOMPARE(Find<QLabel>(about, "Version")->text(), QString("Версия 1.10"));
         QVERIFY(!Find<QLabel>(about, "Copyright")->text().isEmpty());
         QVERIFY(!Find<QLabel>(about, "Comments")->text().isEmpty());
-        QCOMPARE(Find<QLabel>(about, "ProgramIcon")->pixmap().toImage(), ApplicationIcon().pixmap(64, 64).toImage());
+        QCOMPARE(Find<QLabel>(about, "ProgramIcon")->pixmap().toImage(),
+                 ApplicationIcon().pixmap(64, 64).toImage());
         QVERIFY(Find<QPushButton>(about, "OKButton")->isDefault());
         about.open();
         Find<QPushButton>(about, "OKButton")->click();

@@ -187,7 +187,8 @@ private slots:
         QCOMPARE(reopened->GameController().TurnState(), tsPerson);
 
         Find<QAction>(*reopened, "BackMoveItem")->trigger();
-        QCOMPARE(reopened->GameController().Game().Position, expected.Positions[expected.Positions.size() - 2]);
+        QCOMPARE(reopened->GameController().Game().Position,
+                 expected.Positions[expected.Positions.size() - 2]);
         ClickSquares(*reopened, {"a3", "b4"});
         ClickSquares(*reopened, {"h6", "g5"});
         QCOMPARE(GridRow(*reopened, 3), (QStringList{"3", "a3-b4", "h6-g5"}));
@@ -228,7 +229,8 @@ private slots:
         auto reopened = OpenMainWindow();
         OpenGame(*reopened, path);
         QCOMPARE(GridRows(*reopened), (QList<QStringList>{{"1", "...", "h8-a1"}}));
-        QCOMPARE(reopened->GameController().Game().Position, window->GameController().Game().Position);
+        QCOMPARE(reopened->GameController().Game().Position,
+                 window->GameController().Game().Position);
         QCOMPARE(reopened->GameController().HistoryCount(), 2);
         Find<QAction>(*reopened, "BackMoveItem")->trigger();
         QCOMPARE(PieceOn(*reopened, "h8"), reopened->GameController().Game().BlackKing);

@@ -100,7 +100,8 @@ private slots:
         TModalAnswerer settings(AnswerDialogsOf<TBoardSettings>([&](TBoardSettings& dialog) {
             [&] {
                 ShowModal(dialog);
-                SystemClick(*Find<QCheckBox>(dialog, "cbCanTakeOwn"), QPoint(8, Find<QCheckBox>(dialog, "cbCanTakeOwn")->height() / 2));
+                SystemClick(*Find<QCheckBox>(dialog, "cbCanTakeOwn"),
+                            QPoint(8, Find<QCheckBox>(dialog, "cbCanTakeOwn")->height() / 2));
                 UseHelpFrom(dialog, *Find<QCheckBox>(dialog, "cbCanTakeOwn"), 40, help, *window);
                 QVERIFY(Find<QCheckBox>(dialog, "cbCanTakeOwn")->isChecked());
             }();
@@ -124,7 +125,8 @@ private slots:
             [&] {
                 ShowModal(dialog);
                 const TSquarePos d4 = SquareNamed(*game.Board, "d4");
-                SystemClick(*Find<TBoardView>(dialog, "PaintBoard"), Find<TBoardView>(dialog, "PaintBoard")->CellRect(d4).center());
+                SystemClick(*Find<TBoardView>(dialog, "PaintBoard"),
+                            Find<TBoardView>(dialog, "PaintBoard")->CellRect(d4).center());
                 UseHelpFrom(dialog, *Find<TBoardView>(dialog, "PaintBoard"), 120, help, *window);
                 pieceOnD4 = dialog.Position()[SquareCode(game, "d4")];
             }();

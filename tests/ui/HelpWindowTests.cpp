@@ -166,7 +166,8 @@ private slots:
         for (const THelpTopic& topic : help.AllTopics()) {
             help.ShowContext(topic.Context);
             const QUrl page = Find<THelpBrowser>(help, "Browser")->source();
-            const std::vector<TLink> links = LinksOf(*Find<THelpBrowser>(help, "Browser")->document());
+            const std::vector<TLink> links =
+                LinksOf(*Find<THelpBrowser>(help, "Browser")->document());
             QVERIFY2(!links.empty(), qPrintable(topic.Title));
             for (const TLink& link : links) {
                 const QString where = topic.Title + QStringLiteral(" → ") + link.Href;
@@ -174,15 +175,19 @@ private slots:
                 Find<THelpBrowser>(target, "Browser")->setSource(page);
                 Find<THelpBrowser>(target, "Browser")->setSource(page.resolved(QUrl(link.Href)));
                 QVERIFY2(target.CurrentContext() != 0, qPrintable(where));
-                QVERIFY2(!Find<THelpBrowser>(target, "Browser")->toPlainText().isEmpty(), qPrintable(where));
+                QVERIFY2(!Find<THelpBrowser>(target, "Browser")->toPlainText().isEmpty(),
+                         qPrintable(where));
                 const QString anchor = QUrl(link.Href).fragment();
                 if (!anchor.isEmpty())
-                    QVERIFY2(AnchorNamesOf(*Find<THelpBrowser>(target, "Browser")->document()).count(anchor),
+                    QVERIFY2(AnchorNamesOf(*Find<THelpBrowser>(target, "Browser")->document())
+                                 .count(anchor),
                              qPrintable(where));
             }
-            for (const QString& image : ImagesOf(*Find<THelpBrowser>(help, "Browser")->document())) {
+            for (const QString& image :
+                 ImagesOf(*Find<THelpBrowser>(help, "Browser")->document())) {
                 const QVariant drawn =
-                    Find<THelpBrowser>(help, "Browser")->loadResource(QTextDocument::ImageResource, QUrl(image));
+                    Find<THelpBrowser>(help, "Browser")
+                        ->loadResource(QTextDocument::ImageResource, QUrl(image));
                 QVERIFY2(!drawn.value<QImage>().isNull(), qPrintable(topic.Title + " " + image));
             }
         }

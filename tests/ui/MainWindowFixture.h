@@ -115,7 +115,9 @@ inline std::vector<TSquarePos> Squares(const TMain& window, std::initializer_lis
 
 inline int8_t PieceOn(const TMain& window, std::string_view square)
 {
-    return window.GameController().Game().Position[SquareCode(window.GameController().Game(), square)];
+    return window.GameController()
+        .Game()
+        .Position[SquareCode(window.GameController().Game(), square)];
 }
 
 // Two persons play, so no computer turn interferes.
@@ -151,7 +153,9 @@ inline std::vector<TSquarePos> Frames(const TMain& window)
 
 inline QPoint CellCenter(const TMain& window, std::string_view square)
 {
-    return BoardOf(window)->CellRect(SquareNamed(*window.GameController().Game().Board, square)).center() +
+    return BoardOf(window)
+               ->CellRect(SquareNamed(*window.GameController().Game().Board, square))
+               .center() +
            BoardOf(window)->PictureOrigin();
 }
 
@@ -200,5 +204,6 @@ inline void DeliverQueuedHandBacks()
 // recorded as the first entry, and the first turn handed on.
 inline void StartRecordedGame(TMain& window)
 {
-    window.GameController().NewGame(window.GameController().WhitePlayer(), window.GameController().BlackPlayer());
+    window.GameController().NewGame(window.GameController().WhitePlayer(),
+                                    window.GameController().BlackPlayer());
 }

@@ -43,7 +43,7 @@ private slots:
         VerifySelection(*window, {});
         QCOMPARE(PieceOn(*window, "c3"), 0);
         QCOMPARE(PieceOn(*window, "d4"), window->GameController().Game().WhiteMan);
-        QCOMPARE(int(window->GameController().Game().Position[window->GameController().Game().Board->SideIndex]), 1);
+        QCOMPARE(window->GameController().SideToMove(), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
         QCOMPARE(window->GameController().TurnState(), tsPerson);
     }
@@ -129,12 +129,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("made");
-        QTest::newRow("last square decides at once")
-            << QStringList{"c3", "g7"} << "c3:e5:g7";
-        QTest::newRow("through e5 to g7")
-            << QStringList{"c3", "e5", "g7"} << "c3:e5:g7";
-        QTest::newRow("through e5 to c7")
-            << QStringList{"c3", "e5", "c7"} << "c3:e5:c7";
+        QTest::newRow("last square decides at once") << QStringList{"c3", "g7"} << "c3:e5:g7";
+        QTest::newRow("through e5 to g7") << QStringList{"c3", "e5", "g7"} << "c3:e5:g7";
+        QTest::newRow("through e5 to c7") << QStringList{"c3", "e5", "c7"} << "c3:e5:c7";
     }
 
     void capturesPartingAtASquare()
@@ -151,7 +148,8 @@ private slots:
         std::vector<TSquarePos> framed;
         for (qsizetype i = 0; i + 1 < clicks.size(); ++i) {
             ClickSquare(*window, clicks[i].toStdString());
-            framed.push_back(SquareNamed(*window->GameController().Game().Board, clicks[i].toStdString()));
+            framed.push_back(
+                SquareNamed(*window->GameController().Game().Board, clicks[i].toStdString()));
         }
         QCOMPARE(Frames(*window), framed);
         ClickSquare(*window, clicks.last().toStdString());

@@ -96,7 +96,8 @@ private slots:
         const TBoardState start = window->GameController().Game().Position;
         ClickSquares(*window, {"c3", "d4"});
         const TBoardState afterWhite = window->GameController().Game().Position;
-        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
         QCOMPARE(window->GameController().HistoryCount(), 3);
 
         TakeBack(*window);

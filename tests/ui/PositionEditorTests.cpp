@@ -62,7 +62,8 @@ struct TOpenEditor {
     // Is the palette drawn green at this point (a frame)?
     bool GreenAt(QPoint at) const
     {
-        return Find<TPaintBox>(Editor, "PaintSelect")->grab().toImage().pixel(at) == qRgb(0, 128, 0);
+        return Find<TPaintBox>(Editor, "PaintSelect")->grab().toImage().pixel(at) ==
+               qRgb(0, 128, 0);
     }
 };
 
@@ -106,8 +107,9 @@ private slots:
         QCOMPARE(Find<QPushButton>(editor, "BlackMove")->text(), QString("Ход черных"));
         QCOMPARE(Find<QPushButton>(editor, "Clear")->text(), QString("Очистить"));
         QCOMPARE(Find<QPushButton>(editor, "Cancel")->text(), QString("Отмена"));
-        for (const QPushButton* button : {Find<QPushButton>(editor, "WhiteMove"), Find<QPushButton>(editor, "BlackMove"), Find<QPushButton>(editor, "Clear"),
-                                          Find<QPushButton>(editor, "Cancel")}) {
+        for (const QPushButton* button :
+             {Find<QPushButton>(editor, "WhiteMove"), Find<QPushButton>(editor, "BlackMove"),
+              Find<QPushButton>(editor, "Clear"), Find<QPushButton>(editor, "Cancel")}) {
             QCOMPARE(button->size(), QSize(89, 25));
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
@@ -171,8 +173,9 @@ private slots:
         const TCustomizeBoard& editor = open.Editor;
         QCOMPARE(Find<TBoardView>(editor, "PaintBoard")->geometry(), board);
         QCOMPARE(Find<TPaintBox>(editor, "PaintSelect")->geometry(), palette);
-        const QList<QPushButton*> buttons{Find<QPushButton>(editor, "WhiteMove"), Find<QPushButton>(editor, "BlackMove"), Find<QPushButton>(editor, "Clear"),
-                                          Find<QPushButton>(editor, "Cancel")};
+        const QList<QPushButton*> buttons{
+            Find<QPushButton>(editor, "WhiteMove"), Find<QPushButton>(editor, "BlackMove"),
+            Find<QPushButton>(editor, "Clear"), Find<QPushButton>(editor, "Cancel")};
         for (int i = 0; i < buttons.size(); ++i)
             QCOMPARE(buttons[i]->pos(), QPoint(buttonLeft, buttonTops[i]));
         QCOMPARE(editor.size(), client);
@@ -280,8 +283,9 @@ private slots:
         TOpenEditor open;
         const TBoardState before = open.Editor.Position();
         const qint64 picture = Find<TBoardView>(open.Editor, "PaintBoard")->Picture().cacheKey();
-        QTest::mouseClick(Find<TBoardView>(open.Editor, "PaintBoard"), Qt::LeftButton, {},
-                          Find<TBoardView>(open.Editor, "PaintBoard")->CellRect({1, 0}).center());  // b1
+        QTest::mouseClick(
+            Find<TBoardView>(open.Editor, "PaintBoard"), Qt::LeftButton, {},
+            Find<TBoardView>(open.Editor, "PaintBoard")->CellRect({1, 0}).center());  // b1
         QCOMPARE(open.Editor.Position(), before);
         QCOMPARE(Find<TBoardView>(open.Editor, "PaintBoard")->Picture().cacheKey(), picture);
     }
@@ -326,7 +330,9 @@ private slots:
             open.ClickBoardOf(editor, "d4", Qt::LeftButton);
             open.ClickBoardOf(editor, "c3", Qt::MiddleButton);
             open.ClickBoardOf(editor, "e7", Qt::RightButton);
-            (white ? Find<QPushButton>(editor, "WhiteMove") : Find<QPushButton>(editor, "BlackMove"))->click();
+            (white ? Find<QPushButton>(editor, "WhiteMove")
+                   : Find<QPushButton>(editor, "BlackMove"))
+                ->click();
             return editor.result();
         }));
         TPlayersKept players;
@@ -441,11 +447,14 @@ private slots:
             Find<QPushButton>(editor, "Clear")->click();
             const auto click = [&](const char* square, Qt::MouseButton button) {
                 const TSquarePos cell = SquareNamed(*window->GameController().Game().Board, square);
-                QTest::mouseClick(Find<TBoardView>(editor, "PaintBoard"), button, {}, Find<TBoardView>(editor, "PaintBoard")->CellRect(cell).center());
+                QTest::mouseClick(Find<TBoardView>(editor, "PaintBoard"), button, {},
+                                  Find<TBoardView>(editor, "PaintBoard")->CellRect(cell).center());
             };
             click("b2", Qt::LeftButton);
             click("h8", Qt::RightButton);  // with one move only
-            (white ? Find<QPushButton>(editor, "WhiteMove") : Find<QPushButton>(editor, "BlackMove"))->click();
+            (white ? Find<QPushButton>(editor, "WhiteMove")
+                   : Find<QPushButton>(editor, "BlackMove"))
+                ->click();
             return editor.result();
         }));
         TPlayersAnswer players(PersonPlayer, blackPlayer);
@@ -455,10 +464,12 @@ private slots:
 
         if (white)
             ClickSquares(*window, {"b2", "a3"});
-        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
         QCOMPARE(GridRow(*window, 1), firstRow);
         QCOMPARE(PieceOn(*window, white ? "a3" : "g7"),
-                 white ? window->GameController().Game().WhiteMan : window->GameController().Game().BlackMan);
+                 white ? window->GameController().Game().WhiteMan
+                       : window->GameController().Game().BlackMan);
         QVERIFY(boxes.Shown.empty());
     }
 
@@ -477,8 +488,7 @@ private slots:
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{Warning("Белые выиграли")}));
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
         ClickSquare(*window, "a1");
-        QCOMPARE(window->GameController().Game().Position[window->GameController().Game().Board->SideIndex],
-                 int8_t(1));
+        QCOMPARE(window->GameController().SideToMove(), 1);
     }
 
     void cancelThroughTheMenuAsksForNoPlayers()

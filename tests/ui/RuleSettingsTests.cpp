@@ -22,7 +22,8 @@ private slots:
         QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->count(), 2);
         QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->tabText(0), QString("Игра"));
         QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->tabText(1), QString("Доска"));
-        QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->currentWidget(), Find<QWidget>(dialog, "Game"));
+        QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->currentWidget(),
+                 Find<QWidget>(dialog, "Game"));
         QCOMPARE(Find<QPushButton>(dialog, "OK")->text(), QString("OK"));
         QVERIFY(Find<QPushButton>(dialog, "OK")->isDefault());
         QCOMPARE(Find<QPushButton>(dialog, "Cancel")->text(), QString("Отмена"));
@@ -30,7 +31,9 @@ private slots:
         QCOMPARE(Find<QCheckBox>(dialog, "Check")->text(), QString("Цвет поля а1 черный"));
         QVERIFY(Find<QCheckBox>(dialog, "CheckNot")->isHidden());
         QVERIFY(!Find<QCheckBox>(dialog, "CheckNot")->isChecked());
-        for (const QRadioButton* radio : {Find<QRadioButton>(dialog, "Radio1"), Find<QRadioButton>(dialog, "Radio2"), Find<QRadioButton>(dialog, "Radio3")}) {
+        for (const QRadioButton* radio :
+             {Find<QRadioButton>(dialog, "Radio1"), Find<QRadioButton>(dialog, "Radio2"),
+              Find<QRadioButton>(dialog, "Radio3")}) {
             QVERIFY(radio->isHidden());
             QVERIFY(!radio->isChecked());
         }
@@ -124,7 +127,9 @@ private slots:
         TBoardSettings& dialog = open.Dialog;
         Find<QCheckBox>(dialog, "cbLongMam")->setChecked(false);
         Find<QCheckBox>(dialog, "cbEnabledMam")->setChecked(false);
-        const QList<QCheckBox*> kingRules{Find<QCheckBox>(dialog, "cbFastMam"), Find<QCheckBox>(dialog, "cbLongMam"), Find<QCheckBox>(dialog, "cbTourkTake")};
+        const QList<QCheckBox*> kingRules{Find<QCheckBox>(dialog, "cbFastMam"),
+                                          Find<QCheckBox>(dialog, "cbLongMam"),
+                                          Find<QCheckBox>(dialog, "cbTourkTake")};
         for (QCheckBox* box : kingRules)
             QVERIFY(!box->isEnabled());
         QCOMPARE(RuleBoxStates(dialog), QString("101101010"));
@@ -244,8 +249,10 @@ private slots:
         TBoardSettings& dialog = open.Dialog;
         auto* widget = dialog.findChild<QWidget*>(control);
         QVERIFY(widget);
-        Find<QTabWidget>(dialog, "PageControl")->setCurrentWidget(widget->parentWidget() == Find<QWidget>(dialog, "BoardSheet") ? Find<QWidget>(dialog, "BoardSheet")
-                                                                                          : Find<QWidget>(dialog, "Game"));
+        Find<QTabWidget>(dialog, "PageControl")
+            ->setCurrentWidget(widget->parentWidget() == Find<QWidget>(dialog, "BoardSheet")
+                                   ? Find<QWidget>(dialog, "BoardSheet")
+                                   : Find<QWidget>(dialog, "Game"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         widget->setFocus(Qt::TabFocusReason);

@@ -34,7 +34,8 @@ private slots:
             lines << Find<QListWidget>(games, "ListBox1")->item(i)->text();
         QCOMPARE(lines, (QStringList{"Русские ", "Поддавки", "Международные ", "Американские (чекерсы)",
                                      "Самоеды", "Ставропольские", "Шашки Спаринцети", "Шашки без дамок"}));
-        QCOMPARE(Find<QListWidget>(games, "ListBox1")->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(Find<QListWidget>(games, "ListBox1")->selectionMode(),
+                 QAbstractItemView::SingleSelection);
     }
 
     void okOnlyWithASelection()
@@ -136,7 +137,9 @@ private slots:
         Choose(*Find<TStandartGame>(dialog, "StandartGame"), 7);  // Шашки без дамок
         QVERIFY(Find<QCheckBox>(dialog, "cbTakeAllWin")->isEnabled());
         QVERIFY(!Find<QCheckBox>(dialog, "cbEnabledMam")->isChecked());
-        for (QCheckBox* box : {Find<QCheckBox>(dialog, "cbFastMam"), Find<QCheckBox>(dialog, "cbLongMam"), Find<QCheckBox>(dialog, "cbTourkTake")}) {
+        for (QCheckBox* box :
+             {Find<QCheckBox>(dialog, "cbFastMam"), Find<QCheckBox>(dialog, "cbLongMam"),
+              Find<QCheckBox>(dialog, "cbTourkTake")}) {
             QVERIFY(!box->isEnabled());
             QVERIFY(box->isChecked());
         }

@@ -61,10 +61,12 @@ private slots:
         UseGame(*window, side, side);
         PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"c3", &TGame::BlackKing}});
         TBoardState after = window->GameController().Game().Position;
-        std::swap(after[SquareCode(window->GameController().Game(), "a1")], after[SquareCode(window->GameController().Game(), "b2")]);
+        std::swap(after[SquareCode(window->GameController().Game(), "a1")],
+                  after[SquareCode(window->GameController().Game(), "b2")]);
         after[window->GameController().Game().Board->SideIndex] = 1;
         after[window->GameController().Game().Board->CounterIndex] = static_cast<int8_t>(kingMoves);
-        window->GameController().ApplyMove(after, QuietPath(window->GameController().Game(), "a1", "b2"));
+        window->GameController().ApplyMove(after,
+                                           QuietPath(window->GameController().Game(), "a1", "b2"));
 
         QCOMPARE(window->GameController().Game().Position, after);
         QCOMPARE(window->GameController().HistoryCount(), 1);
@@ -129,7 +131,8 @@ private slots:
         auto window = OpenMainWindow();
         PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"h8", &TGame::BlackKing}});
         TBoardState after;
-        after[SquareCode(window->GameController().Game(), "h8")] = window->GameController().Game().BlackKing;
+        after[SquareCode(window->GameController().Game(), "h8")] =
+            window->GameController().Game().BlackKing;
         after[window->GameController().Game().Board->CounterIndex] = 32;
 
         window->GameController().ApplyMove(after, TMovePath{});
@@ -150,12 +153,15 @@ private slots:
         QVERIFY(window->GameController().ComputerThinking());
         QCOMPARE(window->GameController().Brain().Level, 1);
 
-        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
         QVERIFY(!window->GameController().ComputerThinking());
-        QCOMPARE(int(window->GameController().Game().Position[window->GameController().Game().Board->SideIndex]), 0);
+        QCOMPARE(window->GameController().SideToMove(), 0);
         QCOMPARE(window->GameController().HistoryCount(), 2);
-        QCOMPARE(window->GameController().History().back().Position, window->GameController().Game().Position);
-        const QString reply = QString::fromStdString(window->GameController().History().back().MoveText.Str());
+        QCOMPARE(window->GameController().History().back().Position,
+                 window->GameController().Game().Position);
+        const QString reply =
+            QString::fromStdString(window->GameController().History().back().MoveText.Str());
         QVERIFY(!reply.isEmpty());
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", reply}));
         QVERIFY(boxes.Shown.empty());
@@ -189,9 +195,10 @@ private slots:
         window->GameController().StartComputerTurn(0);
         window->GameController().StartComputerTurn(0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
         QCOMPARE(window->GameController().HistoryCount(), 1);
-        QCOMPARE(int(window->GameController().Game().Position[window->GameController().Game().Board->SideIndex]), 1);
+        QCOMPARE(window->GameController().SideToMove(), 1);
         DeliverQueuedHandBacks();
         QCOMPARE(window->GameController().HistoryCount(), 1);
     }
@@ -276,7 +283,8 @@ private slots:
         // Continue hands the turn to the computer again, and it moves.
         window->GameController().ContinueGame(PersonPlayer, 1);
         QCOMPARE(window->GameController().TurnState(), tsComputer);
-        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
         QCOMPARE(window->GameController().HistoryCount(), 2);
         QCOMPARE(boxes.Shown.size(), size_t(1));
     }

@@ -74,8 +74,9 @@ private slots:
     {
         auto window = OpenMainWindow();
         const QList<QAction*> items = Find<QMenu>(*window, "ViewMenu")->actions();
-        const QList<QAction*> expected{Find<QAction>(*window, "StatusBarItem"), Find<QAction>(*window, "LastMoveItem"),
-                                       Find<QAction>(*window, "DestinationsItem"), Find<QAction>(*window, "CoordinatesItem")};
+        const QList<QAction*> expected{
+            Find<QAction>(*window, "StatusBarItem"), Find<QAction>(*window, "LastMoveItem"),
+            Find<QAction>(*window, "DestinationsItem"), Find<QAction>(*window, "CoordinatesItem")};
         QCOMPARE(items, expected);
         for (const QAction* item : items) {
             QVERIFY(item->isCheckable());
@@ -126,7 +127,8 @@ private slots:
         QCOMPARE(BoardOf(*window)->size(), BoardOf(*window)->Picture().size());
         // Nothing on the screen but the picture, which is the plain drawing of the position.
         QImage drawn;
-        DrawPosition(drawn, skinBitmap, window->GameController().Game(), window->GameController().Game().Position);
+        DrawPosition(drawn, skinBitmap, window->GameController().Game(),
+                     window->GameController().Game().Position);
         QCOMPARE(BoardOf(*window)->Picture(), drawn);
         QCOMPARE(Screen(*window), drawn);
 
@@ -172,7 +174,8 @@ private slots:
 
         ClickSquares(*window, {"c3", "d4"});
         QCOMPARE(Status(*window), QString("Компьютер думает…"));
-        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
         QCOMPARE(Status(*window), QString("Ход белых"));
 
         // Stopped while thinking: nobody is to move.
@@ -186,7 +189,8 @@ private slots:
         QCOMPARE(Status(*window), QString("Ход белых"));
         // The computer's reply taken back: halted until Continue.
         PlayFirstLegalMove(*window);
-        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
         Find<QAction>(*window, "BackMoveItem")->trigger();
         QCOMPARE(Status(*window), QString("Игра остановлена"));
         window->GameController().ContinueGame(PersonPlayer, PersonPlayer);
@@ -401,7 +405,7 @@ private slots:
         const TSquarePos cell = SquareNamed(board, dark.toStdString());
         QVERIFY(IsPlayable(board, cell));
         QCOMPARE(BoardOf(*window)->CellAt(BoardOf(*window)->CellRect(cell).center() +
-                                            BoardOf(*window)->PictureOrigin()),
+                                          BoardOf(*window)->PictureOrigin()),
                  std::optional<TSquarePos>(cell));
 
         Find<QAction>(*window, "CoordinatesItem")->trigger();
