@@ -48,6 +48,7 @@ public:
     // the middle button always empties.
     int32_t ButtonChoice(Qt::MouseButton button) const;
 
+private:
     void PaintSelectPaint(QPainter& canvas);
     void PaintBoardMouseDown(TSquarePos cell, Qt::MouseButton button);
     void PaintSelectMouseDown(int x, int y);
@@ -55,7 +56,6 @@ public:
     void WhiteMoveClick();
     void BlackMoveClick();
 
-private:
     TBoardView* PaintBoard = nullptr;  // the picture of WorkPosition
     TPaintBox* PaintSelect = nullptr;  // the palette
     QPushButton* WhiteMove = nullptr;
