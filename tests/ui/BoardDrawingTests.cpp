@@ -212,25 +212,26 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        const QRect c3 = CellRect(SquareNamed(*window->Controller->Game().Board, "c3"), 8, 32, 32);
+        const QRect c3 =
+            CellRect(SquareNamed(*window->GameController().Game().Board, "c3"), 8, 32, 32);
         const QColor green(0, 128, 0);
 
         ClickSquare(*window, "c3");
-        QCOMPARE(window->SelectedCount, 1);
-        QImage screen = window->BoardPaint->grab().toImage();
+        QCOMPARE(Frames(*window).size(), size_t(1));
+        QImage screen = BoardOf(*window)->grab().toImage();
         for (const QPoint& edge :
              {c3.topLeft(), c3.bottomRight(), QPoint(c3.left() + 1, c3.center().y()),
               QPoint(c3.center().x(), c3.bottom() - 1)})
             QCOMPARE(screen.pixelColor(edge), green);
         QVERIFY(screen.pixelColor(c3.left() + 3, c3.center().y()) != green);
-        QVERIFY(window->BoardPaint->Picture().pixelColor(c3.topLeft()) != green);
+        QVERIFY(BoardOf(*window)->Picture().pixelColor(c3.topLeft()) != green);
 
         ClickSquare(*window, "d4");
-        QCOMPARE(window->SelectedCount, 0);
+        QVERIFY(Frames(*window).empty());
         // The move's own mark aside, the screen is the picture again.
-        window->BoardPaint->SetMarks(TBoardMark::LastMove, {});
-        screen = window->BoardPaint->grab().toImage();
-        QCOMPARE(screen, window->BoardPaint->Picture().convertToFormat(screen.format()));
+        BoardOf(*window)->SetMarks(TBoardMark::LastMove, {});
+        screen = BoardOf(*window)->grab().toImage();
+        QCOMPARE(screen, BoardOf(*window)->Picture().convertToFormat(screen.format()));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -18,9 +19,10 @@ namespace {
 // What the preview shows in its cell (column, row): the tile of the skin drawn there.
 QImage PreviewCell(const TBoardOption& dialog, int column, int row)
 {
-    const int tileWidth = SkinTileWidth(dialog.PreviewBitmap);
-    const int tileHeight = SkinTileHeight(dialog.PreviewBitmap);
-    return dialog.PaintBox->grab()
+    TPaintBox& preview = *Find<TPaintBox>(dialog, "PaintBox");
+    const int tileWidth = preview.width() / SkinTileCount;
+    const int tileHeight = preview.height() / static_cast<int>(PreviewTiles.size());
+    return preview.grab()
         .toImage()
         .copy(column * tileWidth, row * tileHeight, tileWidth, tileHeight)
         .convertToFormat(QImage::Format_RGB32);
@@ -42,21 +44,21 @@ private slots:
     void firstOpening()
     {
         auto window = OpenMainWindow();
-        TBoardOption dialog(*window);
+        TBoardOption& dialog = *Find<TBoardOption>(*window, "BoardOption");
         QCOMPARE(dialog.windowTitle(), QString("Внешний вид доски"));
         QCOMPARE(dialog.size(), QSize(453, 316));
-        QCOMPARE(dialog.Label2->text(), QString("&Схема"));
-        QCOMPARE(dialog.Label2->buddy(), dialog.ComboBox);
-        QCOMPARE(dialog.Label1->text(), QString("Пример вида"));
-        QCOMPARE(dialog.ScrollBox->size(), QSize(434, 233));
-        QVERIFY(!dialog.ComboBox->isEditable());
-        QCOMPARE(Entries(dialog.ComboBox),
+        QCOMPARE(Find<QLabel>(dialog, "Label2")->text(), QString("&Схема"));
+        QCOMPARE(Find<QLabel>(dialog, "Label2")->buddy(), Find<QComboBox>(dialog, "ComboBox"));
+        QCOMPARE(Find<QLabel>(dialog, "Label1")->text(), QString("Пример вида"));
+        QCOMPARE(Find<QScrollArea>(dialog, "ScrollBox")->size(), QSize(434, 233));
+        QVERIFY(!Find<QComboBox>(dialog, "ComboBox")->isEditable());
+        QCOMPARE(Entries(Find<QComboBox>(dialog, "ComboBox")),
                  QStringList({"Various №0", "Various №1", "Various №2"}));
         // Not the skin the board starts with.
-        QCOMPARE(dialog.ComboBox->currentIndex(), 1);
-        QCOMPARE(dialog.PaintBox->geometry(), QRect(25, 20, 384, 192));
-        QVERIFY(dialog.OK->isDefault());
-        QCOMPARE(dialog.Cancel->text(), QString("Отмена"));
+        QCOMPARE(Find<QComboBox>(dialog, "ComboBox")->currentIndex(), 1);
+        QCOMPARE(Find<TPaintBox>(dialog, "PaintBox")->geometry(), QRect(25, 20, 384, 192));
+        QVERIFY(Find<QPushButton>(dialog, "OK")->isDefault());
+        QCOMPARE(Find<QPushButton>(dialog, "Cancel")->text(), QString("Отмена"));
     }
 
     // Every skin's preview is six tiles by three, centred in the box.
@@ -74,13 +76,12 @@ private slots:
         QFETCH(int, skin);
         QFETCH(QRect, place);
         auto window = OpenMainWindow();
-        TBoardOption dialog(*window);
-        dialog.ComboBox->setCurrentIndex(skin);
+        TBoardOption& dialog = *Find<TBoardOption>(*window, "BoardOption");
+        Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(skin);
 
-        QCOMPARE(dialog.PaintBox->geometry(), place);
+        QCOMPARE(Find<TPaintBox>(dialog, "PaintBox")->geometry(), place);
         QImage expected;
         QVERIFY(LoadSkinImage(expected, skin));
-        QCOMPARE(dialog.PreviewBitmap.size(), expected.size());
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 6; ++column) {
                 const int tile = PreviewTiles[size_t(row)][size_t(column)];
@@ -103,15 +104,32 @@ private slots:
         }
         const std::unique_ptr<TMain> window = TMain::Create(folder.path() + "/");
         QVERIFY(window);
-        TBoardOption dialog(*window);
+        TBoardOption& dialog = *Find<TBoardOption>(*window, "BoardOption");
         dialog.show();
 
-        QCOMPARE(dialog.PaintBox->geometry(), QRect(0, 0, 600, 300));
-        QVERIFY(dialog.ScrollBox->horizontalScrollBar()->maximum() > 0);
-        QVERIFY(dialog.ScrollBox->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(Find<TPaintBox>(dialog, "PaintBox")->geometry(), QRect(0, 0, 600, 300));
+        QVERIFY(Find<QScrollArea>(dialog, "ScrollBox")->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(Find<QScrollArea>(dialog, "ScrollBox")->verticalScrollBar()->maximum() > 0);
 
-        dialog.ComboBox->setCurrentIndex(0);
-        QCOMPARE(dialog.PaintBox->geometry(), QRect(169, 92, 96, 48));
+        Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(0);
+        QCOMPARE(Find<TPaintBox>(dialog, "PaintBox")->geometry(), QRect(169, 92, 96, 48));
+    }
+
+    // OK sends the selected skin as it is on file; Cancel sends nothing.
+    void okSendsTheSelectedSkin()
+    {
+        TBoardOption dialog(BuiltInSkinLocation, 2);
+        QSignalSpy chosen(&dialog, &TBoardOption::SkinChosen);
+        Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(0);
+        Find<QPushButton>(dialog, "Cancel")->click();
+        QVERIFY(chosen.isEmpty());
+
+        Find<QPushButton>(dialog, "OK")->click();
+        QCOMPARE(chosen.size(), 1);
+        QImage expected;
+        QVERIFY(LoadSkinImage(expected, 0));
+        QCOMPARE(chosen.front().front().value<QImage>(), expected);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     // "Вид доски..." on the menu: OK puts the selected skin on the board and the window is laid
@@ -132,17 +150,17 @@ private slots:
         QFETCH(int, tile);
         auto window = OpenMainWindow();
         const QSize before = window->size();
-        const int moveListWidth = window->MoveList->width();
+        const int moveListWidth = RecordOf(*window)->width();
         TModalAnswerer answer(AnswerDialogsOf<TBoardOption>([skin](TBoardOption& dialog) {
             if (skin >= 0)
-                dialog.ComboBox->setCurrentIndex(skin);
-            dialog.OK->click();
+                Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(skin);
+            Find<QPushButton>(dialog, "OK")->click();
             return dialog.result();
         }));
-        window->OptionsItem->trigger();
+        Find<QAction>(*window, "OptionsItem")->trigger();
 
-        QCOMPARE(window->BoardPaint->TileWidth(), tile);
-        QCOMPARE(window->BoardPaint->size(), QSize(8 * tile, 8 * tile));
+        QCOMPARE(BoardOf(*window)->TileWidth(), tile);
+        QCOMPARE(BoardOf(*window)->size(), QSize(8 * tile, 8 * tile));
         QCOMPARE(window->centralWidget()->size(),
                  QSize(8 * tile + moveListWidth + 30, 8 * tile + 20));
         QCOMPARE(window->size() - before, QSize(8 * (tile - 32), 8 * (tile - 32)));
@@ -152,20 +170,20 @@ private slots:
     void aLongRecordKeepsItsLastRowInView()
     {
         auto window = OpenTwoPersonWindow();
-        TBoardState position = window->Controller->Game().Position;
-        const int32_t sideIndex = window->Controller->Game().Board->SideIndex;
-        const TMovePath path = QuietPath(window->Controller->Game(), "c3", "d4");
+        TBoardState position = window->GameController().Game().Position;
+        const int32_t sideIndex = window->GameController().Game().Board->SideIndex;
+        const TMovePath path = QuietPath(window->GameController().Game(), "c3", "d4");
         for (int halfMove = 0; halfMove < 60; ++halfMove) {
             position[sideIndex] = static_cast<int8_t>(1 - halfMove % 2);
-            window->Controller->ApplyMove(position, path);
+            window->GameController().ApplyMove(position, path);
         }
         for (const int skin : {1, 0, 2}) {
             TModalAnswerer answer(AnswerDialogsOf<TBoardOption>([skin](TBoardOption& dialog) {
-                dialog.ComboBox->setCurrentIndex(skin);
-                dialog.OK->click();
+                Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(skin);
+                Find<QPushButton>(dialog, "OK")->click();
                 return dialog.result();
             }));
-            window->OptionsItem->trigger();
+            Find<QAction>(*window, "OptionsItem")->trigger();
             VerifyLastRowInView(*window);
         }
     }
@@ -174,25 +192,25 @@ private slots:
     void cancelKeepsTheBoardButNotTheList()
     {
         auto window = OpenMainWindow();
-        const QImage skin = window->BoardPaint->Skin();
+        const QImage skin = BoardOf(*window)->Skin();
         TModalAnswerer cancel(AnswerDialogsOf<TBoardOption>([](TBoardOption& dialog) {
-            dialog.ComboBox->setCurrentIndex(0);
-            dialog.Cancel->click();
+            Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(0);
+            Find<QPushButton>(dialog, "Cancel")->click();
             return dialog.result();
         }));
-        window->OptionsItem->trigger();
-        QCOMPARE(window->BoardPaint->Skin(), skin);
-        QCOMPARE(window->BoardPaint->TileWidth(), 32);
+        Find<QAction>(*window, "OptionsItem")->trigger();
+        QCOMPARE(BoardOf(*window)->Skin(), skin);
+        QCOMPARE(BoardOf(*window)->TileWidth(), 32);
 
         int shown = -1;
         QRect preview;
         TModalAnswerer look(AnswerDialogsOf<TBoardOption>([&](TBoardOption& dialog) {
-            shown = dialog.ComboBox->currentIndex();
-            preview = dialog.PaintBox->geometry();
+            shown = Find<QComboBox>(dialog, "ComboBox")->currentIndex();
+            preview = Find<TPaintBox>(dialog, "PaintBox")->geometry();
             dialog.reject();
             return dialog.result();
         }));
-        window->OptionsItem->trigger();
+        Find<QAction>(*window, "OptionsItem")->trigger();
         QCOMPARE(shown, 0);
         QCOMPARE(preview, QRect(169, 92, 96, 48));
     }
@@ -201,18 +219,18 @@ private slots:
     void computerGoesOnThinking()
     {
         auto window = OpenMainWindow();
-        window->Controller->NewGame(1, 1);
-        QVERIFY(window->Controller->ComputerThinking());
+        window->GameController().NewGame(1, 1);
+        QVERIFY(window->GameController().ComputerThinking());
         TModalAnswerer answer(AnswerDialogsOf<TBoardOption>([](TBoardOption& dialog) {
-            dialog.ComboBox->setCurrentIndex(0);
-            dialog.OK->click();
+            Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(0);
+            Find<QPushButton>(dialog, "OK")->click();
             return dialog.result();
         }));
-        window->OptionsItem->trigger();
-        QVERIFY(window->Controller->ComputerThinking());
-        QCOMPARE(window->BoardPaint->TileWidth(), 16);
-        QTRY_VERIFY_WITH_TIMEOUT(window->Controller->HistoryCount() > 1, ComputerTimeoutMs);
-        window->Controller->StopComputer();
+        Find<QAction>(*window, "OptionsItem")->trigger();
+        QVERIFY(window->GameController().ComputerThinking());
+        QCOMPARE(BoardOf(*window)->TileWidth(), 16);
+        QTRY_VERIFY_WITH_TIMEOUT(window->GameController().HistoryCount() > 1, ComputerTimeoutMs);
+        window->GameController().StopComputer();
     }
 };
 

@@ -1,5 +1,6 @@
 // The board page of the settings dialog: the checks of width, height and free rows with their
 // messages and order, bad input, the preview, and the three up-downs.
+#include "MessageBoxes.h"
 #include "SettingsFixture.h"
 
 #include <QCheckBox>
@@ -12,12 +13,15 @@ namespace {
 // Tells whether the copy got a new board since the last call.
 class TRebuildWatch {
 public:
-    explicit TRebuildWatch(const TBoardSettings& dialog) : Dialog(dialog), Last(dialog.EditGame->Board) {}
+    explicit TRebuildWatch(const TBoardSettings& dialog)
+        : Dialog(dialog), Last(dialog.EditedGame()->Board)
+    {
+    }
 
     bool operator()()
     {
-        const bool replaced = Dialog.EditGame->Board != Last;
-        Last = Dialog.EditGame->Board;
+        const bool replaced = Dialog.EditedGame()->Board != Last;
+        Last = Dialog.EditedGame()->Board;
         return replaced;
     }
 
@@ -37,16 +41,13 @@ private slots:
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
         QCOMPARE(dialog.StatusText(), QString("OK"));
-        QCOMPARE(dialog.Edit1->text(), QString("8"));
-        QCOMPARE(dialog.Edit2->text(), QString("8"));
-        QCOMPARE(dialog.Edit3->text(), QString("2"));
-        QVERIFY(dialog.Check->isChecked());
-        QVERIFY(dialog.Radio1->isChecked());
+        QCOMPARE(Find<TEdit>(dialog, "Edit1")->text(), QString("8"));
+        QCOMPARE(Find<TEdit>(dialog, "Edit2")->text(), QString("8"));
+        QCOMPARE(Find<TEdit>(dialog, "Edit3")->text(), QString("2"));
+        QVERIFY(Find<QCheckBox>(dialog, "Check")->isChecked());
+        QVERIFY(Find<QRadioButton>(dialog, "Radio1")->isChecked());
         QCOMPARE(PreviewOf(dialog), TPreview::StartingPosition);
-        QCOMPARE(MenOf(*dialog.EditGame), std::make_pair(12, 12));
-        QCOMPARE(dialog.AcceptedHeight, 8);
-        QCOMPARE(dialog.AcceptedFreeRows, 2);
-        QVERIFY(!dialog.Updating);
+        QCOMPARE(MenOf(*dialog.EditedGame()), std::make_pair(12, 12));
     }
 
     // Width, height and free rows typed in that order, then the whole page checked as OK checks it:
@@ -97,16 +98,19 @@ private slots:
         QFETCH(QString, freeRows);
         QFETCH(QString, status);
         QFETCH(TPreview, preview);
+        TMessageBoxRecorder boxes;
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
 
-        Type(dialog.Edit1, width);
-        Type(dialog.Edit2, height);
-        Type(dialog.Edit3, freeRows);
-        QCOMPARE(dialog.RebuildBoard(), status == "OK");
+        Type(Find<TEdit>(dialog, "Edit1"), width);
+        Type(Find<TEdit>(dialog, "Edit2"), height);
+        Type(Find<TEdit>(dialog, "Edit3"), freeRows);
+        Find<QPushButton>(dialog, "OK")->click();
+        QCOMPARE(dialog.result() == QDialog::Accepted, status == "OK");
+        QCOMPARE(boxes.Shown.size(), size_t(status == "OK" ? 0 : 1));
         QCOMPARE(dialog.StatusText(), status);
         QCOMPARE(PreviewOf(dialog), preview);
-        QVERIFY(!dialog.Updating);
+        VerifyRebuildsAgain(open);
     }
 
     void validPageBuildsItsBoardAndStartingPosition_data()
@@ -132,15 +136,15 @@ private slots:
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
 
-        Type(dialog.Edit1, QString::number(width));
-        Type(dialog.Edit2, QString::number(height));
-        Type(dialog.Edit3, QString::number(freeRows));
+        Type(Find<TEdit>(dialog, "Edit1"), QString::number(width));
+        Type(Find<TEdit>(dialog, "Edit2"), QString::number(height));
+        Type(Find<TEdit>(dialog, "Edit3"), QString::number(freeRows));
         QCOMPARE(dialog.StatusText(), QString("OK"));
         QCOMPARE(open.EditBoard().Width, width);
         QCOMPARE(open.EditBoard().Height, height);
-        QCOMPARE(dialog.EditGame->FreeRows, freeRows);
-        QCOMPARE(MenOf(*dialog.EditGame), std::make_pair(menEach, menEach));
-        QCOMPARE(int(dialog.EditGame->Position[open.EditBoard().SideIndex]), 0);
+        QCOMPARE(dialog.EditedGame()->FreeRows, freeRows);
+        QCOMPARE(MenOf(*dialog.EditedGame()), std::make_pair(menEach, menEach));
+        QCOMPARE(int(dialog.EditedGame()->Position[open.EditBoard().SideIndex]), 0);
     }
 
     // Whatever is typed, the status line complains, nothing escapes, and the copy keeps the last
@@ -176,19 +180,21 @@ private slots:
         QFETCH(int, edit);
         QFETCH(QString, text);
         QFETCH(QString, status);
+        TMessageBoxRecorder boxes;
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        TEdit* const edits[] = {dialog.Edit1, dialog.Edit2, dialog.Edit3};
+        TEdit* const edits[] = {Find<TEdit>(dialog, "Edit1"), Find<TEdit>(dialog, "Edit2"),
+                                Find<TEdit>(dialog, "Edit3")};
 
         Type(edits[edit - 1], text);
         QCOMPARE(dialog.StatusText(), status);
-        QVERIFY(!dialog.RebuildBoard());
+        Find<QPushButton>(dialog, "OK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(dialog.StatusText(), status);
         QCOMPARE(PreviewOf(dialog), edit == 3 ? TPreview::EmptyBoard : TPreview::Hidden);
         QCOMPARE(open.EditBoard().Width, 8);
         QCOMPARE(open.EditBoard().Height, 8);
-        QCOMPARE(dialog.EditGame->FreeRows, 2);
-        QVERIFY(!dialog.Updating);
+        QCOMPARE(dialog.EditedGame()->FreeRows, 2);
 
         // Mended, the page is valid again.
         Type(edits[edit - 1], edit == 3 ? "2" : "8");
@@ -199,8 +205,8 @@ private slots:
     void aSignBeforeTheDigitsIsAccepted()
     {
         TOpenSettings open;
-        Type(open.Dialog.Edit1, "+10");
-        Type(open.Dialog.Edit3, "+2");
+        Type(Find<TEdit>(open.Dialog, "Edit1"), "+10");
+        Type(Find<TEdit>(open.Dialog, "Edit3"), "+2");
         QCOMPARE(open.Dialog.StatusText(), QString("OK"));
         QCOMPARE(open.EditBoard().Width, 10);
     }
@@ -225,12 +231,12 @@ private slots:
         QFETCH(QRect, place);
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        Type(dialog.Edit1, QString::number(width));
-        Type(dialog.Edit2, QString::number(height));
-        QCOMPARE(dialog.BoardPanel->size(), QSize(263, 263));
-        QCOMPARE(dialog.PaintBox->geometry(), place);
-        QCOMPARE(dialog.TileWidth, 16);
-        QCOMPARE(dialog.TileHeight, 16);
+        Type(Find<TEdit>(dialog, "Edit1"), QString::number(width));
+        Type(Find<TEdit>(dialog, "Edit2"), QString::number(height));
+        QCOMPARE(Find<QFrame>(dialog, "BoardPanel")->size(), QSize(263, 263));
+        QCOMPARE(Find<TBoardView>(dialog, "PaintBox")->geometry(), place);
+        QCOMPARE(Find<TBoardView>(dialog, "PaintBox")->TileWidth(), 16);
+        QCOMPARE(Find<TBoardView>(dialog, "PaintBox")->TileHeight(), 16);
     }
 
     // An even width always has a1 dark; an odd one follows the box.
@@ -252,13 +258,13 @@ private slots:
         QFETCH(bool, a1Dark);
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        Type(dialog.Edit1, QString::number(width));
-        dialog.Check->setChecked(checked);
+        Type(Find<TEdit>(dialog, "Edit1"), QString::number(width));
+        Find<QCheckBox>(dialog, "Check")->setChecked(checked);
         QCOMPARE(dialog.StatusText(), QString("OK"));
         QCOMPARE(open.EditBoard().A1Color, a1Dark ? 1 : 0);
 
         // The preview's bottom-left cell: a dark tile (grey ground) or a light one (white).
-        const QImage preview = dialog.PaintBox->grab().toImage();
+        const QImage preview = Find<TBoardView>(dialog, "PaintBox")->grab().toImage();
         QCOMPARE(preview.size(), QSize(width * 16, 8 * 16));
         const QColor corner = preview.pixelColor(1, preview.height() - 2);
         QCOMPARE(corner, a1Dark ? QColor(128, 128, 128) : QColor(255, 255, 255));
@@ -271,15 +277,18 @@ private slots:
         // b2 (column 1, row 1) holds a white man in the starting position; its tile is no plain
         // dark square. With the free rows wrong, it shows as one.
         auto b2Tile = [&dialog] {
-            const QImage preview = dialog.PaintBox->grab().toImage();
+            const QImage preview = Find<TBoardView>(dialog, "PaintBox")->grab().toImage();
             return preview.copy(16, preview.height() - 32, 16, 16);
         };
         const QImage withMan = b2Tile();
-        Type(dialog.Edit3, "3");
+        Type(Find<TEdit>(dialog, "Edit3"), "3");
         QCOMPARE(PreviewOf(dialog), TPreview::EmptyBoard);
         const QImage empty = b2Tile();
         QVERIFY(withMan != empty);
-        QCOMPARE(empty, dialog.Tiles.copy(16, 0, 16, 16).convertToFormat(empty.format()));
+        QCOMPARE(empty, Find<TBoardView>(dialog, "PaintBox")
+                            ->Skin()
+                            .copy(16, 0, 16, 16)
+                            .convertToFormat(empty.format()));
     }
 
     // A change that passes its check builds the copy a new board; one that fails builds none.
@@ -289,23 +298,23 @@ private slots:
         TBoardSettings& dialog = open.Dialog;
         TRebuildWatch rebuilt(dialog);
 
-        Type(dialog.Edit1, "10");
+        Type(Find<TEdit>(dialog, "Edit1"), "10");
         QVERIFY(rebuilt());
-        dialog.Check->setChecked(false);
+        Find<QCheckBox>(dialog, "Check")->setChecked(false);
         QVERIFY(rebuilt());
-        Type(dialog.Edit2, "3");
+        Type(Find<TEdit>(dialog, "Edit2"), "3");
         QVERIFY(!rebuilt());
-        Type(dialog.Edit1, "abc");
+        Type(Find<TEdit>(dialog, "Edit1"), "abc");
         QVERIFY(!rebuilt());
-        Type(dialog.Edit1, "10");
-        Type(dialog.Edit2, "10");
+        Type(Find<TEdit>(dialog, "Edit1"), "10");
+        Type(Find<TEdit>(dialog, "Edit2"), "10");
         QVERIFY(rebuilt());
-        Type(dialog.Edit3, "5");
+        Type(Find<TEdit>(dialog, "Edit3"), "5");
         QVERIFY(rebuilt());
         // The same text again is no change.
-        Type(dialog.Edit3, "5");
+        Type(Find<TEdit>(dialog, "Edit3"), "5");
         QVERIFY(!rebuilt());
-        dialog.Check->setChecked(false);
+        Find<QCheckBox>(dialog, "Check")->setChecked(false);
         QVERIFY(!rebuilt());
     }
 
@@ -313,29 +322,31 @@ private slots:
     {
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        dialog.PageControl->setCurrentWidget(dialog.BoardSheet);
+        Find<QTabWidget>(dialog, "PageControl")
+            ->setCurrentWidget(Find<QWidget>(dialog, "BoardSheet"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         TRebuildWatch rebuilt(dialog);
 
-        dialog.Standart->setFocus(Qt::TabFocusReason);
+        Find<QPushButton>(dialog, "Standart")->setFocus(Qt::TabFocusReason);
         rebuilt();
-        dialog.Edit1->setFocus(Qt::TabFocusReason);
+        Find<TEdit>(dialog, "Edit1")->setFocus(Qt::TabFocusReason);
         QVERIFY(rebuilt());
-        dialog.Edit2->setFocus(Qt::TabFocusReason);  // leaves the width, enters the height
+        Find<TEdit>(dialog, "Edit2")
+            ->setFocus(Qt::TabFocusReason);  // leaves the width, enters the height
         QVERIFY(rebuilt());
-        dialog.Edit3->setFocus(Qt::TabFocusReason);
+        Find<TEdit>(dialog, "Edit3")->setFocus(Qt::TabFocusReason);
         QVERIFY(rebuilt());
         // The free rows are checked on change only.
-        dialog.Standart->setFocus(Qt::TabFocusReason);
+        Find<QPushButton>(dialog, "Standart")->setFocus(Qt::TabFocusReason);
         QVERIFY(!rebuilt());
         QCOMPARE(dialog.StatusText(), QString("OK"));
 
         // Leaving a width typed wrong only repeats the complaint.
-        dialog.Edit1->setFocus(Qt::TabFocusReason);
-        Type(dialog.Edit1, "3");
+        Find<TEdit>(dialog, "Edit1")->setFocus(Qt::TabFocusReason);
+        Type(Find<TEdit>(dialog, "Edit1"), "3");
         rebuilt();
-        dialog.Standart->setFocus(Qt::TabFocusReason);
+        Find<QPushButton>(dialog, "Standart")->setFocus(Qt::TabFocusReason);
         QVERIFY(!rebuilt());
         QCOMPARE(dialog.StatusText(), WidthMessage());
         dialog.hide();
@@ -366,8 +377,9 @@ private slots:
         QFETCH(QString, after);
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        TEdit* edit = side == 1 ? dialog.Edit1 : dialog.Edit2;
-        TUpDown* upDown = side == 1 ? dialog.UpDown1 : dialog.UpDown2;
+        TEdit* edit = side == 1 ? Find<TEdit>(dialog, "Edit1") : Find<TEdit>(dialog, "Edit2");
+        TUpDown* upDown =
+            side == 1 ? Find<TUpDown>(dialog, "UpDown1") : Find<TUpDown>(dialog, "UpDown2");
         Type(edit, start);
         (up ? upDown->UpButton : upDown->DownButton)->click();
         QCOMPARE(edit->text(), after);
@@ -408,12 +420,14 @@ private slots:
         QFETCH(QStringList, texts);
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        Type(dialog.Edit2, height);
-        Type(dialog.Edit3, start);
+        Type(Find<TEdit>(dialog, "Edit2"), height);
+        Type(Find<TEdit>(dialog, "Edit3"), start);
         QStringList seen;
         for (QChar click : clicks) {
-            (click == 'u' ? dialog.UpDown3->UpButton : dialog.UpDown3->DownButton)->click();
-            seen << dialog.Edit3->text();
+            (click == 'u' ? Find<TUpDown>(dialog, "UpDown3")->UpButton
+                          : Find<TUpDown>(dialog, "UpDown3")->DownButton)
+                ->click();
+            seen << Find<TEdit>(dialog, "Edit3")->text();
         }
         QCOMPARE(seen, texts);
     }
@@ -423,18 +437,18 @@ private slots:
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
         for (int height = 4; height <= 14; ++height) {
-            Type(dialog.Edit2, QString::number(height));
-            Type(dialog.Edit3, height % 2 == 0 ? "2" : "1");
+            Type(Find<TEdit>(dialog, "Edit2"), QString::number(height));
+            Type(Find<TEdit>(dialog, "Edit3"), height % 2 == 0 ? "2" : "1");
             for (int click = 0; click < 8; ++click) {
-                dialog.UpDown3->UpButton->click();
+                Find<TUpDown>(dialog, "UpDown3")->UpButton->click();
                 QCOMPARE(dialog.StatusText(), QString("OK"));
             }
-            QCOMPARE(dialog.Edit3->text().toInt(), height - 2);
+            QCOMPARE(Find<TEdit>(dialog, "Edit3")->text().toInt(), height - 2);
             for (int click = 0; click < 8; ++click) {
-                dialog.UpDown3->DownButton->click();
+                Find<TUpDown>(dialog, "UpDown3")->DownButton->click();
                 QCOMPARE(dialog.StatusText(), QString("OK"));
             }
-            QCOMPARE(dialog.Edit3->text(), QString(height % 2 == 0 ? "2" : "1"));
+            QCOMPARE(Find<TEdit>(dialog, "Edit3")->text(), QString(height % 2 == 0 ? "2" : "1"));
         }
     }
 
@@ -442,7 +456,7 @@ private slots:
     void freeRowsArrowsStopAtTheEndOfTheirRange()
     {
         TOpenSettings open;
-        TUpDown& upDown = *open.Dialog.UpDown3;
+        TUpDown& upDown = *Find<TUpDown>(open.Dialog, "UpDown3");
         QCOMPARE(upDown.Min(), -1000);
         QCOMPARE(upDown.Max(), 1000);
         upDown.SetPosition(999);

@@ -1,5 +1,6 @@
 // The debug window on its own: the list of legal moves and the check of their results, and
 // playing a listed move.
+#include "Controls.h"
 #include "DebugUnit.h"
 #include "MessageBoxes.h"
 #include "StandardGames.h"
@@ -22,19 +23,20 @@ struct TDebugWindow {
 
     TDebugWindow()
     {
-        Form.OnPlay = [this](const TBoardState& position) { Played.push_back(position); };
-        Form.OnApply = [this] { ++Applied; };
+        QObject::connect(&Form, &TDebugForm::PlayRequested,
+                         [this](const TBoardState& position) { Played.push_back(position); });
+        QObject::connect(&Form, &TDebugForm::ApplyRequested, [this] { ++Applied; });
     }
 
     QStringList Lines() const
     {
         QStringList lines;
-        for (int i = 0; i < Form.MoveList->count(); ++i)
-            lines << Form.MoveList->item(i)->text();
+        for (int i = 0; i < Find<QListWidget>(Form, "MoveList")->count(); ++i)
+            lines << Find<QListWidget>(Form, "MoveList")->item(i)->text();
         return lines;
     }
 
-    void SelectLine(int line) { Form.MoveList->setCurrentRow(line); }
+    void SelectLine(int line) { Find<QListWidget>(Form, "MoveList")->setCurrentRow(line); }
 };
 
 }  // namespace
@@ -48,12 +50,12 @@ private slots:
         TDebugWindow debug;
         QCOMPARE(debug.Form.windowTitle(), QString("DebugForm"));
         QCOMPARE(debug.Form.size(), QSize(220, 385));
-        QCOMPARE(debug.Form.MoveList->size(), QSize(169, 257));
+        QCOMPARE(Find<QListWidget>(debug.Form, "MoveList")->size(), QSize(169, 257));
         QVERIFY(!debug.Form.isVisible());
         QVERIFY(!debug.Form.isModal());
         QVERIFY(!(debug.Form.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(debug.Form.Select->text(), QString("Select"));
-        QCOMPARE(debug.Form.Apply->text(), QString("Apply"));
+        QCOMPARE(Find<QPushButton>(debug.Form, "Select")->text(), QString("Select"));
+        QCOMPARE(Find<QPushButton>(debug.Form, "Apply")->text(), QString("Apply"));
     }
 
     void listsTheOpeningMovesInGenerationOrder()
@@ -113,19 +115,23 @@ private slots:
         TDebugWindow debug;
         debug.Form.GetPossibleMoves();
         // Nothing selected: nothing happens, by button, key or double click.
-        debug.Form.Select->click();
+        Find<QPushButton>(debug.Form, "Select")->click();
         QTest::keyClick(&debug.Form, Qt::Key_Return);
-        QTest::mouseDClick(debug.Form.MoveList->viewport(), Qt::LeftButton, {}, QPoint(5, 200));
+        QTest::mouseDClick(Find<QListWidget>(debug.Form, "MoveList")->viewport(), Qt::LeftButton,
+                           {}, QPoint(5, 200));
         QVERIFY(debug.Played.empty());
 
         debug.SelectLine(2);
-        debug.Form.Select->click();
+        Find<QPushButton>(debug.Form, "Select")->click();
         // Another line of the same list: both come from the position the list was built for.
         debug.SelectLine(5);
-        QTest::keyClick(debug.Form.MoveList, Qt::Key_Return);
+        QTest::keyClick(Find<QListWidget>(debug.Form, "MoveList"), Qt::Key_Return);
         debug.SelectLine(6);
-        const QRect line6 = debug.Form.MoveList->visualItemRect(debug.Form.MoveList->item(6));
-        QTest::mouseDClick(debug.Form.MoveList->viewport(), Qt::LeftButton, {}, line6.center());
+        const QRect line6 =
+            Find<QListWidget>(debug.Form, "MoveList")
+                ->visualItemRect(Find<QListWidget>(debug.Form, "MoveList")->item(6));
+        QTest::mouseDClick(Find<QListWidget>(debug.Form, "MoveList")->viewport(), Qt::LeftButton,
+                           {}, line6.center());
         QCOMPARE(debug.Played, (std::vector<TBoardState>{debug.Moves->Positions[2],
                                                          debug.Moves->Positions[5],
                                                          debug.Moves->Positions[6]}));
@@ -135,7 +141,7 @@ private slots:
     void applyAsksForANewList()
     {
         TDebugWindow debug;
-        debug.Form.Apply->click();
+        Find<QPushButton>(debug.Form, "Apply")->click();
         QCOMPARE(debug.Applied, 1);
     }
 };

@@ -1,5 +1,6 @@
 // Tests answer modal dialogs, message boxes and help requests through the seams of our Qt layer:
 // at once, without an event loop, the newest answerer first, and only dialogs it knows.
+#include "Controls.h"
 #include "HelpViewer.h"
 #include "MessageBoxes.h"
 #include "ModalDialogs.h"
@@ -18,8 +19,8 @@ private slots:
     {
         TStartGame dialog;
         TModalAnswerer players(AnswerDialogsOf<TStartGame>([](TStartGame& shown) {
-            shown.ComboBox2->setCurrentIndex(3);
-            shown.OK->click();
+            Find<QComboBox>(shown, "ComboBox2")->setCurrentIndex(3);
+            Find<QPushButton>(shown, "OK")->click();
             return shown.result();
         }));
 

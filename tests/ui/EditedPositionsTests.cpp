@@ -20,7 +20,7 @@ TBoardState ManInLattice(const TGame& game)
 
 bool IsLegalResult(TMain& window, const TBoardState& position)
 {
-    const TMover& moves = window.Controller->LegalMoves();
+    const TMover& moves = window.GameController().LegalMoves();
     for (int32_t i = 0; i < moves.Count; ++i) {
         if (moves.Positions[size_t(i)] == position)
             return true;
@@ -40,14 +40,14 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         UseGame(*window, 14, 14);
-        const TGame& game = window->Controller->Game();
+        const TGame& game = window->GameController().Game();
         TBoardState position;
         for (int32_t square = 0; square < game.Board->SquareCount; ++square)
             position[square] = square % 3 == 0 ? game.WhiteKing : game.BlackKing;
-        window->Controller->SetUpPosition(position);
+        window->GameController().SetUpPosition(position);
 
-        QCOMPARE(window->Controller->LegalMoves().Count, 0);
-        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QCOMPARE(window->GameController().LegalMoves().Count, 0);
+        QCOMPARE(window->GameController().TurnState(), tsNone);
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                   {TMessageIcon::Warning, QString("Черные выиграли")}}));
     }
@@ -60,7 +60,7 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         UseGame(*window, 14, 14);
-        const TGame& game = window->Controller->Game();
+        const TGame& game = window->GameController().Game();
         const int32_t perRow = game.Board->SquareCount / 14;
         TBoardState position;
         for (int32_t square = 0; square < game.Board->SquareCount; ++square) {
@@ -69,24 +69,25 @@ private slots:
             else if (square >= 12 * perRow)
                 position[square] = game.BlackKing;
         }
-        window->Controller->SetPlayers(PersonPlayer, 5);
-        window->Controller->SetUpPosition(position);
-        window->Controller->ContinueGame(PersonPlayer, 5);
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
-        const int32_t whiteMoves = window->Controller->LegalMoves().Count;
+        window->GameController().SetPlayers(PersonPlayer, 5);
+        window->GameController().SetUpPosition(position);
+        window->GameController().ContinueGame(PersonPlayer, 5);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
+        const int32_t whiteMoves = window->GameController().LegalMoves().Count;
         QCOMPARE(whiteMoves, 85);
 
         // The first listed move, entered by its two squares.
-        window->Controller->RegenerateLegalMoves(true);
-        const std::string first = window->Controller->LegalMoves().Texts[0].Str();
-        const TBoardState afterWhite = window->Controller->LegalMoves().Positions[0];
+        window->GameController().RegenerateLegalMoves(true);
+        const std::string first = window->GameController().LegalMoves().Texts[0].Str();
+        const TBoardState afterWhite = window->GameController().LegalMoves().Positions[0];
         const size_t dash = first.find('-');
         ClickSquares(*window, {first.substr(0, dash).c_str(), first.substr(dash + 1).c_str()});
-        QCOMPARE(window->Controller->Game().Position, afterWhite);
+        QCOMPARE(window->GameController().Game().Position, afterWhite);
 
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
-        const TBoardState afterBlack = window->Controller->Game().Position;
-        window->Controller->SetPosition(afterWhite);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
+        const TBoardState afterBlack = window->GameController().Game().Position;
+        window->GameController().SetPosition(afterWhite);
         QVERIFY(IsLegalResult(*window, afterBlack));
         QVERIFY(boxes.Shown.empty());
     }
@@ -99,12 +100,12 @@ private slots:
         TGameRules rules;
         rules.TakeBiggest = 1;
         UseGame(*window, 14, 14, rules);
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
-        window->Controller->SetUpPosition(ManInLattice(window->Controller->Game()));
-        window->Controller->ContinueGame(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetUpPosition(ManInLattice(window->GameController().Game()));
+        window->GameController().ContinueGame(PersonPlayer, PersonPlayer);
 
-        window->Controller->RegenerateLegalMoves(true);
-        const TMover& moves = window->Controller->LegalMoves();
+        window->GameController().RegenerateLegalMoves(true);
+        const TMover& moves = window->GameController().LegalMoves();
         int32_t cut = 0;
         while (cut < moves.Count && moves.Texts[size_t(cut)].Length < TMoveText::MaxLength)
             ++cut;
@@ -112,13 +113,13 @@ private slots:
         const std::string text = moves.Texts[size_t(cut)].Str();
         const TBoardState expected = moves.Positions[size_t(cut)];
         const TMovePath path = moves.Paths[size_t(cut)];
-        const TBoard& board = *window->Controller->Game().Board;
+        const TBoard& board = *window->GameController().Game().Board;
 
         // Every square of the path, also those past the end of the text.
         for (int32_t i = 0; i < path.SquareCount(); ++i)
             ClickSquare(*window, board.SquareNames[size_t(path.Square(i))].Str());
 
-        QCOMPARE(window->Controller->Game().Position, expected);
+        QCOMPARE(window->GameController().Game().Position, expected);
         QCOMPARE(GridRow(*window, 1), QStringList({"1", QString::fromStdString(text), ""}));
     }
 };

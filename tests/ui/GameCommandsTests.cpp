@@ -34,9 +34,9 @@ void AnswerNextDialog(std::function<void(TDialog&)> answer)
 void ChoosePlayers(QAction* command, int white, int black, bool accept = true)
 {
     TModalAnswerer players(AnswerDialogsOf<TStartGame>([=](TStartGame& dialog) {
-        dialog.ComboBox1->setCurrentIndex(white);
-        dialog.ComboBox2->setCurrentIndex(black);
-        (accept ? dialog.OK : dialog.Cancel)->click();
+        Find<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(white);
+        Find<QComboBox>(dialog, "ComboBox2")->setCurrentIndex(black);
+        (accept ? Find<QPushButton>(dialog, "OK") : Find<QPushButton>(dialog, "Cancel"))->click();
         return dialog.result();
     }));
     command->trigger();
@@ -51,8 +51,9 @@ TBoardState StartingPosition(const TGame& game)
 QStringList DebugLines(const TMain& window)
 {
     QStringList lines;
-    for (int i = 0; i < window.DebugForm->MoveList->count(); ++i)
-        lines << window.DebugForm->MoveList->item(i)->text();
+    const QListWidget& list = *Find<QListWidget>(*Find<TDebugForm>(window, "DebugForm"), "MoveList");
+    for (int i = 0; i < list.count(); ++i)
+        lines << list.item(i)->text();
     return lines;
 }
 
@@ -86,29 +87,32 @@ private slots:
         QFETCH(int, black);
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         ClickSquares(*window, {"c3", "d4", "f6", "g5"});
-        QCOMPARE(window->Controller->HistoryCount(), 2);
+        QCOMPARE(window->GameController().HistoryCount(), 2);
 
-        ChoosePlayers(window->NewItem, white, black);
+        ChoosePlayers(Find<QAction>(*window, "NewItem"), white, black);
 
-        QCOMPARE(window->Controller->WhitePlayer(), white);
-        QCOMPARE(window->Controller->BlackPlayer(), black);
-        QCOMPARE(window->Controller->History().size(), size_t(1));
-        QCOMPARE(window->Controller->History()[0].Position, StartingPosition(window->Controller->Game()));
-        QVERIFY(!window->BackMoveItem->isEnabled());
+        QCOMPARE(window->GameController().WhitePlayer(), white);
+        QCOMPARE(window->GameController().BlackPlayer(), black);
+        QCOMPARE(window->GameController().History().size(), size_t(1));
+        QCOMPARE(window->GameController().History()[0].Position,
+                 StartingPosition(window->GameController().Game()));
+        QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
         if (white == PersonPlayer) {
-            QCOMPARE(window->Controller->TurnState(), tsPerson);
-            QVERIFY(!window->Controller->ComputerThinking());
-            QCOMPARE(window->Controller->Game().Position, StartingPosition(window->Controller->Game()));
+            QCOMPARE(window->GameController().TurnState(), tsPerson);
+            QVERIFY(!window->GameController().ComputerThinking());
+            QCOMPARE(window->GameController().Game().Position,
+                     StartingPosition(window->GameController().Game()));
             QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
         } else {
             // The computer opens without any further command.
-            QCOMPARE(window->Controller->TurnState(), tsComputer);
-            QVERIFY(window->Controller->ComputerThinking());
-            QCOMPARE(window->Controller->Brain().Level, white);
-            QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
-            QCOMPARE(window->Controller->HistoryCount(), 2);
+            QCOMPARE(window->GameController().TurnState(), tsComputer);
+            QVERIFY(window->GameController().ComputerThinking());
+            QCOMPARE(window->GameController().Brain().Level, white);
+            QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                      ComputerTimeoutMs);
+            QCOMPARE(window->GameController().HistoryCount(), 2);
             QVERIFY(!GridRow(*window, 1)[1].isEmpty());
         }
         QVERIFY(boxes.Shown.empty());
@@ -119,39 +123,40 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
 
-        ChoosePlayers(window->NewItem, 1, 1);
+        ChoosePlayers(Find<QAction>(*window, "NewItem"), 1, 1);
 
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.Shown.empty(), ComputerTimeoutMs);
         const std::vector<TShownMessage> results{Warning("Белые выиграли"),
                                                  Warning("Черные выиграли"), Warning("Ничья")};
         QVERIFY(std::find(results.begin(), results.end(), boxes.Shown.front()) != results.end());
-        QCOMPARE(window->Controller->TurnState(), tsNone);
-        QVERIFY(!window->Controller->ComputerThinking());
-        QVERIFY(window->Controller->HistoryCount() > 10);
+        QCOMPARE(window->GameController().TurnState(), tsNone);
+        QVERIFY(!window->GameController().ComputerThinking());
+        QVERIFY(window->GameController().HistoryCount() > 10);
     }
 
     void cancelledPlayersDialogChangesNothing()
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        const TBoardState start = window->Controller->Game().Position;
+        const TBoardState start = window->GameController().Game().Position;
 
-        for (QAction* command : {window->NewItem, window->ContinueItem})
+        for (QAction* command :
+             {Find<QAction>(*window, "NewItem"), Find<QAction>(*window, "ContinueItem")})
             ChoosePlayers(command, 3, 5, false);
 
-        QCOMPARE(window->Controller->WhitePlayer(), PersonPlayer);
-        QCOMPARE(window->Controller->BlackPlayer(), 1);
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
-        QCOMPARE(window->Controller->Game().Position, start);
-        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->GameController().WhitePlayer(), PersonPlayer);
+        QCOMPARE(window->GameController().BlackPlayer(), 1);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
+        QCOMPARE(window->GameController().Game().Position, start);
+        QVERIFY(!window->GameController().ComputerThinking());
         // The lists show what was left in them...
-        QCOMPARE(window->StartGame->SelectedPlayer(0), 3);
-        QCOMPARE(window->StartGame->SelectedPlayer(1), 5);
+        QCOMPARE(Find<TStartGame>(*window, "StartGame")->SelectedPlayer(0), 3);
+        QCOMPARE(Find<TStartGame>(*window, "StartGame")->SelectedPlayer(1), 5);
         // ...but the computer plays at the strength last accepted.
         ClickSquares(*window, {"c3", "d4"});
-        QVERIFY(window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->Brain().Level, 1);
-        window->Controller->StopComputer();
+        QVERIFY(window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().Brain().Level, 1);
+        window->GameController().StopComputer();
     }
 
     void stopWhileThinkingThenContinue()
@@ -159,25 +164,27 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         ClickSquares(*window, {"c3", "d4"});
-        const TBoardState afterPersonsMove = window->Controller->Game().Position;
-        QVERIFY(window->Controller->ComputerThinking());
+        const TBoardState afterPersonsMove = window->GameController().Game().Position;
+        QVERIFY(window->GameController().ComputerThinking());
 
-        window->GameStopItem->trigger();
-        QVERIFY(!window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->TurnState(), tsComputer);
+        Find<QAction>(*window, "GameStopItem")->trigger();
+        QVERIFY(!window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().TurnState(), tsComputer);
 
         // The same players: the computer searches the same position afresh and moves.
-        ChoosePlayers(window->ContinueItem, 0, 1);
-        QCOMPARE(window->Controller->Game().Position, afterPersonsMove);
-        QVERIFY(window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->TurnState(), tsComputer);
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
-        QCOMPARE(window->Controller->HistoryCount(), 2);
-        QVERIFY(IsLegalMoveFrom(window->Controller->Game(), afterPersonsMove, window->Controller->Game().Position));
+        ChoosePlayers(Find<QAction>(*window, "ContinueItem"), 0, 1);
+        QCOMPARE(window->GameController().Game().Position, afterPersonsMove);
+        QVERIFY(window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().TurnState(), tsComputer);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
+        QCOMPARE(window->GameController().HistoryCount(), 2);
+        QVERIFY(IsLegalMoveFrom(window->GameController().Game(), afterPersonsMove,
+                                window->GameController().Game().Position));
 
         // Stop with a person to move changes nothing.
-        window->GameStopItem->trigger();
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        Find<QAction>(*window, "GameStopItem")->trigger();
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
         QVERIFY(boxes.Shown.empty());
     }
 
@@ -186,23 +193,23 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         ClickSquares(*window, {"c3", "d4"});
-        window->GameStopItem->trigger();
+        Find<QAction>(*window, "GameStopItem")->trigger();
 
         // A person takes over Black: the record stays and the board takes clicks again.
-        ChoosePlayers(window->ContinueItem, 0, 0);
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
-        QVERIFY(!window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->HistoryCount(), 1);
+        ChoosePlayers(Find<QAction>(*window, "ContinueItem"), 0, 0);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
+        QVERIFY(!window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().HistoryCount(), 1);
         ClickSquares(*window, {"f6", "g5"});
-        QCOMPARE(window->Controller->HistoryCount(), 2);
+        QCOMPARE(window->GameController().HistoryCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", "f6-g5"}));
 
         // The computer takes over White, the side to move.
-        ChoosePlayers(window->ContinueItem, 2, 0);
-        QVERIFY(window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->Brain().Level, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->HistoryCount(), 3, ComputerTimeoutMs);
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        ChoosePlayers(Find<QAction>(*window, "ContinueItem"), 2, 0);
+        QVERIFY(window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().Brain().Level, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().HistoryCount(), 3, ComputerTimeoutMs);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
         QVERIFY(boxes.Shown.empty());
     }
 
@@ -211,21 +218,21 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         PutPosition(*window, {{"a1", &TGame::WhiteMan}}, 1);
-        const TBoardState stuck = window->Controller->Game().Position;
-        QCOMPARE(window->Controller->TurnState(), tsNone);
+        const TBoardState stuck = window->GameController().Game().Position;
+        QCOMPARE(window->GameController().TurnState(), tsNone);
 
-        ChoosePlayers(window->ContinueItem, 0, 4);
+        ChoosePlayers(Find<QAction>(*window, "ContinueItem"), 0, 4);
 
         // The empty result is applied as a move: recorded, written, and the end shown again.
         QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown.size(), size_t(2), ComputerTimeoutMs);
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{Warning("Белые выиграли"),
                                                           Warning("Белые выиграли")}));
-        QCOMPARE(window->Controller->Game().Position, stuck);
-        QCOMPARE(window->Controller->HistoryCount(), 1);
-        QCOMPARE(window->Controller->History()[0].MoveText.Length, 0);
+        QCOMPARE(window->GameController().Game().Position, stuck);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
+        QCOMPARE(window->GameController().History()[0].MoveText.Length, 0);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "", ""}));
-        QCOMPARE(window->Controller->TurnState(), tsNone);
-        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->GameController().TurnState(), tsNone);
+        QVERIFY(!window->GameController().ComputerThinking());
     }
 
     void settingsFromTheMenu_data()
@@ -249,29 +256,30 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         ClickSquares(*window, {"c3", "d4"});
-        window->Controller->SetPlayers(white, window->Controller->BlackPlayer());
-        const TBoardState afterPersonsMove = window->Controller->Game().Position;
-        QVERIFY(window->Controller->ComputerThinking());
+        window->GameController().SetPlayers(white, window->GameController().BlackPlayer());
+        const TBoardState afterPersonsMove = window->GameController().Game().Position;
+        QVERIFY(window->GameController().ComputerThinking());
 
         TModalAnswerer settings(AnswerDialogsOf<TBoardSettings>([accept](TBoardSettings& dialog) {
-            dialog.Edit1->setText("10");
-            dialog.Edit2->setText("10");
-            (accept ? dialog.OK : dialog.Cancel)->click();
+            Find<TEdit>(dialog, "Edit1")->setText("10");
+            Find<TEdit>(dialog, "Edit2")->setText("10");
+            (accept ? Find<QPushButton>(dialog, "OK") : Find<QPushButton>(dialog, "Cancel"))
+                ->click();
             return dialog.result();
         }));
-        window->SettingsItem->trigger();
+        Find<QAction>(*window, "SettingsItem")->trigger();
 
-        QVERIFY(!window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->Game().Board->Width, width);
-        QCOMPARE(window->BoardPaint->width(), width * window->BoardPaint->TileWidth());
-        QCOMPARE(int(window->Controller->TurnState()), turnState);
-        QCOMPARE(window->Controller->Game().Position,
-                 accept ? StartingPosition(window->Controller->Game()) : afterPersonsMove);
+        QVERIFY(!window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().Game().Board->Width, width);
+        QCOMPARE(BoardOf(*window)->width(), width * BoardOf(*window)->TileWidth());
+        QCOMPARE(int(window->GameController().TurnState()), turnState);
+        QCOMPARE(window->GameController().Game().Position,
+                 accept ? StartingPosition(window->GameController().Game()) : afterPersonsMove);
         // The record stays as it was.
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
         // Nothing moves by itself afterwards.
         DeliverQueuedHandBacks();
-        QVERIFY(!window->Controller->ComputerThinking());
+        QVERIFY(!window->GameController().ComputerThinking());
         QVERIFY(boxes.Shown.empty());
     }
 
@@ -292,9 +300,9 @@ private slots:
         QPoint shownAt;
         AnswerNextDialog<TAboutBox>([&shownAt](TAboutBox& about) {
             shownAt = about.pos();
-            about.OKButton->click();
+            Find<QPushButton>(about, "OKButton")->click();
         });
-        window->AboutItem->trigger();
+        Find<QAction>(*window, "AboutItem")->trigger();
         QCOMPARE(shownAt, box);
     }
 
@@ -303,17 +311,17 @@ private slots:
         THelpRecorder help;
         auto window = OpenMainWindow();
         QTest::keyClick(window.get(), Qt::Key_F1);
-        QTest::keyClick(window->DebugForm, Qt::Key_F1);
+        QTest::keyClick(Find<TDebugForm>(*window, "DebugForm"), Qt::Key_F1);
         AnswerNextDialog<TStartGame>([](TStartGame& dialog) {
-            QTest::keyClick(dialog.ComboBox1, Qt::Key_F1);
-            dialog.Cancel->click();
+            QTest::keyClick(Find<QComboBox>(dialog, "ComboBox1"), Qt::Key_F1);
+            Find<QPushButton>(dialog, "Cancel")->click();
         });
-        window->NewItem->trigger();
+        Find<QAction>(*window, "NewItem")->trigger();
         AnswerNextDialog<TAboutBox>([](TAboutBox& about) {
             QTest::keyClick(&about, Qt::Key_F1);
             about.accept();
         });
-        window->AboutItem->trigger();
+        Find<QAction>(*window, "AboutItem")->trigger();
         QCOMPARE(help.Contexts, (std::vector<int>{10, 10, 10, 10}));
     }
 
@@ -321,38 +329,41 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        const TBoardState start = window->Controller->Game().Position;
-        QVERIFY(!window->DebugForm->isVisible());
+        const TBoardState start = window->GameController().Game().Position;
+        QVERIFY(!Find<TDebugForm>(*window, "DebugForm")->isVisible());
 
         QTest::keyClick(window.get(), Qt::Key_F5);
-        QVERIFY(window->DebugForm->isVisible());
+        QVERIFY(Find<TDebugForm>(*window, "DebugForm")->isVisible());
         QCOMPARE(DebugLines(*window), (QStringList{"a3-b4", "c3-b4", "c3-d4", "e3-d4", "e3-f4",
                                                    "g3-f4", "g3-h4"}));
-        QCOMPARE(window->Controller->LegalMoves().Count, 7);
+        QCOMPARE(window->GameController().LegalMoves().Count, 7);
 
         // Two lines of one list: each is played from the position the list was built for.
         for (int line : {2, 5}) {
-            window->DebugForm->MoveList->setCurrentRow(line);
-            window->DebugForm->Select->click();
-            QCOMPARE(window->Controller->Game().Position, window->Controller->DebugMoves().Positions[line]);
-            QVERIFY(IsLegalMoveFrom(window->Controller->Game(), start, window->Controller->Game().Position));
+            Find<QListWidget>(*Find<TDebugForm>(*window, "DebugForm"), "MoveList")
+                ->setCurrentRow(line);
+            Find<QPushButton>(*Find<TDebugForm>(*window, "DebugForm"), "Select")->click();
+            QCOMPARE(window->GameController().Game().Position,
+                     window->GameController().DebugMoves().Positions[line]);
+            QVERIFY(IsLegalMoveFrom(window->GameController().Game(), start,
+                                    window->GameController().Game().Position));
         }
         // Neither the record nor the take-back knows of them; the board's moves are Black's.
-        QCOMPARE(window->Controller->HistoryCount(), 0);
-        QVERIFY(!window->BackMoveItem->isEnabled());
+        QCOMPARE(window->GameController().HistoryCount(), 0);
+        QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
-        QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]), 1);
-        QCOMPARE(window->Controller->LegalMoves().Count, 7);
+        QCOMPARE(window->GameController().SideToMove(), 1);
+        QCOMPARE(window->GameController().LegalMoves().Count, 7);
         QCOMPARE(DebugLines(*window).size(), 7);
 
         // Apply and F5 in the debug window list the moves of the position now on the board.
-        window->DebugForm->Apply->click();
+        Find<QPushButton>(*Find<TDebugForm>(*window, "DebugForm"), "Apply")->click();
         QCOMPARE(DebugLines(*window).front(), QString("b6-a5"));
-        window->DebugForm->MoveList->setCurrentRow(0);
-        window->DebugForm->Select->click();
-        window->DebugForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window->DebugForm));
-        QTest::keyClick(window->DebugForm, Qt::Key_F5);
+        Find<QListWidget>(*Find<TDebugForm>(*window, "DebugForm"), "MoveList")->setCurrentRow(0);
+        Find<QPushButton>(*Find<TDebugForm>(*window, "DebugForm"), "Select")->click();
+        Find<TDebugForm>(*window, "DebugForm")->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Find<TDebugForm>(*window, "DebugForm")));
+        QTest::keyClick(Find<TDebugForm>(*window, "DebugForm"), Qt::Key_F5);
         QCOMPARE(DebugLines(*window).front(), QString("f2-g3"));
         QVERIFY(boxes.Shown.empty());
     }
@@ -363,22 +374,21 @@ private slots:
         auto window = OpenMainWindow();
         // After a computer turn, whose game copy is gone by now.
         ClickSquares(*window, {"c3", "d4"});
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->HistoryCount(), 2, ComputerTimeoutMs);
-        const TBoardState before = window->Controller->Game().Position;
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().HistoryCount(), 2, ComputerTimeoutMs);
+        const TBoardState before = window->GameController().Game().Position;
         const QStringList firstRow = GridRow(*window, 1);
-        const int rows = window->MoveList->RowCount();
+        const int rows = RecordOf(*window)->RowCount();
 
         QTest::keyClick(window.get(), Qt::Key_F6);
 
-        QVERIFY(IsLegalMoveFrom(window->Controller->Game(), before,
-                                window->Controller->Game().Position));
-        QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]),
-                 1);
-        QCOMPARE(window->Controller->HistoryCount(), 2);
+        QVERIFY(IsLegalMoveFrom(window->GameController().Game(), before,
+                                window->GameController().Game().Position));
+        QCOMPARE(window->GameController().SideToMove(), 1);
+        QCOMPARE(window->GameController().HistoryCount(), 2);
         QCOMPARE(GridRow(*window, 1), firstRow);
-        QCOMPARE(window->MoveList->RowCount(), rows);
-        QVERIFY(!window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QCOMPARE(RecordOf(*window)->RowCount(), rows);
+        QVERIFY(!window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
         QVERIFY(boxes.Shown.empty());
     }
 
@@ -387,11 +397,11 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         PutPosition(*window, {{"h8", &TGame::BlackMan}}, 0);
-        const TBoardState stuck = window->Controller->Game().Position;
+        const TBoardState stuck = window->GameController().Game().Position;
 
         QTest::keyClick(window.get(), Qt::Key_F6);
 
-        QCOMPARE(window->Controller->Game().Position, stuck);
+        QCOMPARE(window->GameController().Game().Position, stuck);
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{Warning("Черные выиграли"),
                                                           Warning("Черные выиграли")}));
     }
@@ -400,14 +410,14 @@ private slots:
     {
         auto window = OpenMainWindow();
         ClickSquares(*window, {"c3", "d4"});
-        const TBoardState afterPersonsMove = window->Controller->Game().Position;
-        QVERIFY(window->Controller->ComputerThinking());
+        const TBoardState afterPersonsMove = window->GameController().Game().Position;
+        QVERIFY(window->GameController().ComputerThinking());
 
         QTest::keyClick(window.get(), Qt::Key_F6);
 
-        QCOMPARE(window->Controller->Game().Position, afterPersonsMove);
-        QVERIFY(window->Controller->ComputerThinking());
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->HistoryCount(), 2, ComputerTimeoutMs);
+        QCOMPARE(window->GameController().Game().Position, afterPersonsMove);
+        QVERIFY(window->GameController().ComputerThinking());
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().HistoryCount(), 2, ComputerTimeoutMs);
     }
 
     void debugKeysDoNothingUnderAModalDialog()
@@ -415,8 +425,8 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         QTest::keyClick(window.get(), Qt::Key_F5);
-        window->DebugForm->hide();
-        const TBoardState start = window->Controller->Game().Position;
+        Find<TDebugForm>(*window, "DebugForm")->hide();
+        const TBoardState start = window->GameController().Game().Position;
 
         AnswerNextDialog<TStartGame>([&window](TStartGame& dialog) {
             for (QWidget* target : {static_cast<QWidget*>(window.get()),
@@ -424,12 +434,12 @@ private slots:
                 QTest::keyClick(target, Qt::Key_F5);
                 QTest::keyClick(target, Qt::Key_F6);
             }
-            dialog.Cancel->click();
+            Find<QPushButton>(dialog, "Cancel")->click();
         });
-        window->ContinueItem->trigger();
+        Find<QAction>(*window, "ContinueItem")->trigger();
 
-        QVERIFY(!window->DebugForm->isVisible());
-        QCOMPARE(window->Controller->Game().Position, start);
+        QVERIFY(!Find<TDebugForm>(*window, "DebugForm")->isVisible());
+        QCOMPARE(window->GameController().Game().Position, start);
     }
 };
 

@@ -2,6 +2,7 @@
 // dialog keeps, and where the About box opens.
 #include "About.h"
 #include "ApplicationIcon.h"
+#include "Controls.h"
 #include "ListEntries.h"
 #include "StartGames.h"
 
@@ -18,21 +19,21 @@ private slots:
     {
         TStartGame dialog;
         QCOMPARE(dialog.windowTitle(), QString("Партнеры"));
-        QCOMPARE(dialog.Label1->text(), QString("Белые"));
-        QCOMPARE(dialog.Label2->text(), QString("Черные"));
+        QCOMPARE(Find<QLabel>(dialog, "Label1")->text(), QString("Белые"));
+        QCOMPARE(Find<QLabel>(dialog, "Label2")->text(), QString("Черные"));
         const QStringList players{"Человек",
                                   "Компьютер (кое-как)",
                                   "Компьютер (слабый)",
                                   "Компьютер (легкий)",
                                   "Компьютер (более-менее)",
                                   "Компьютер (максимум)"};
-        QCOMPARE(Entries(dialog.ComboBox1), players);
-        QCOMPARE(Entries(dialog.ComboBox2), players);
+        QCOMPARE(Entries(Find<QComboBox>(dialog, "ComboBox1")), players);
+        QCOMPARE(Entries(Find<QComboBox>(dialog, "ComboBox2")), players);
         QCOMPARE(dialog.SelectedPlayer(0), 0);
         QCOMPARE(dialog.SelectedPlayer(1), 1);
-        QCOMPARE(dialog.OK->text(), QString("OK"));
-        QVERIFY(dialog.OK->isDefault());
-        QCOMPARE(dialog.Cancel->text(), QString("Cancel"));
+        QCOMPARE(Find<QPushButton>(dialog, "OK")->text(), QString("OK"));
+        QVERIFY(Find<QPushButton>(dialog, "OK")->isDefault());
+        QCOMPARE(Find<QPushButton>(dialog, "Cancel")->text(), QString("Cancel"));
     }
 
     void playersDialogKeysAndButtons_data()
@@ -56,8 +57,12 @@ private slots:
         switch (how) {
         case 0: QTest::keyClick(&dialog, Qt::Key_Return); break;
         case 1: QTest::keyClick(&dialog, Qt::Key_Escape); break;
-        case 2: dialog.OK->click(); break;
-        default: dialog.Cancel->click(); break;
+        case 2:
+            Find<QPushButton>(dialog, "OK")->click();
+            break;
+        default:
+            Find<QPushButton>(dialog, "Cancel")->click();
+            break;
         }
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), result);
@@ -67,9 +72,9 @@ private slots:
     {
         TStartGame dialog;
         dialog.open();
-        dialog.ComboBox1->setCurrentIndex(5);
-        dialog.ComboBox2->setCurrentIndex(0);
-        dialog.Cancel->click();
+        Find<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(5);
+        Find<QComboBox>(dialog, "ComboBox2")->setCurrentIndex(0);
+        Find<QPushButton>(dialog, "Cancel")->click();
         dialog.open();
         QCOMPARE(dialog.SelectedPlayer(0), 5);
         QCOMPARE(dialog.SelectedPlayer(1), 0);
@@ -81,14 +86,15 @@ private slots:
         QWidget mainWindow;
         TAboutBox about(&mainWindow);
         QCOMPARE(about.windowTitle(), QString("Об авторах"));
-        QCOMPARE(about.ProductName->text(), QString("Зорвин"));
-        QCOMPARE(about.Version->text(), QString("Версия 1.10"));
-        QVERIFY(!about.Copyright->text().isEmpty());
-        QVERIFY(!about.Comments->text().isEmpty());
-        QCOMPARE(about.ProgramIcon->pixmap().toImage(), ApplicationIcon().pixmap(64, 64).toImage());
-        QVERIFY(about.OKButton->isDefault());
+        QCOMPARE(Find<QLabel>(about, "ProductName")->text(), QString("Зорвин"));
+        QCOMPARE(Find<QLabel>(about, "Version")->text(), QString("Версия 1.10"));
+        QVERIFY(!Find<QLabel>(about, "Copyright")->text().isEmpty());
+        QVERIFY(!Find<QLabel>(about, "Comments")->text().isEmpty());
+        QCOMPARE(Find<QLabel>(about, "ProgramIcon")->pixmap().toImage(),
+                 ApplicationIcon().pixmap(64, 64).toImage());
+        QVERIFY(Find<QPushButton>(about, "OKButton")->isDefault());
         about.open();
-        about.OKButton->click();
+        Find<QPushButton>(about, "OKButton")->click();
         QCOMPARE(about.result(), int(QDialog::Accepted));
     }
 

@@ -37,13 +37,13 @@ TModalSeam::TAnswer FileDialogAnswer(const QString& path)
 void SaveGame(TMain& window, const QString& path)
 {
     TModalAnswerer files(FileDialogAnswer(path));
-    window.SaveGameItem->trigger();
+    Find<QAction>(window, "SaveGameItem")->trigger();
 }
 
 void OpenGame(TMain& window, const QString& path)
 {
     TModalAnswerer files(FileDialogAnswer(path));
-    window.OpenGameItem->trigger();
+    Find<QAction>(window, "OpenGameItem")->trigger();
 }
 
 QString ReadText(const QString& path)
@@ -64,7 +64,7 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
 QList<QStringList> GridRows(const TMain& window)
 {
     QList<QStringList> rows;
-    for (int row = 1; row < window.MoveList->RowCount(); ++row)
+    for (int row = 1; row < RecordOf(window)->RowCount(); ++row)
         rows << GridRow(window, row);
     return rows;
 }
@@ -85,20 +85,20 @@ struct TGameSnapshot {
 
     explicit TGameSnapshot(const TMain& window)
     {
-        const TGame& game = window.Controller->Game();
+        const TGame& game = window.GameController().Game();
         Width = game.Board->Width;
         Height = game.Board->Height;
         A1Color = game.Board->A1Color;
         Rules = game.Rules();
         Position = game.Position;
-        for (const THistoryEntry& entry : window.Controller->History()) {
+        for (const THistoryEntry& entry : window.GameController().History()) {
             Positions.push_back(entry.Position);
             Texts.push_back(entry.MoveText.Str());
         }
         Grid = GridRows(window);
-        Turn = window.Controller->TurnState();
-        RecordStart = window.Controller->RecordStart();
-        TakeBack = window.BackMoveItem->isEnabled();
+        Turn = window.GameController().TurnState();
+        RecordStart = window.GameController().RecordStart();
+        TakeBack = Find<QAction>(window, "BackMoveItem")->isEnabled();
     }
     friend bool operator==(const TGameSnapshot&, const TGameSnapshot&) = default;
 };
@@ -132,7 +132,7 @@ struct TOwnSettingsFolder {
 // A game of two people with a capture each way and a quiet move after.
 void PlayOpening(TMain& window)
 {
-    window.Controller->SetPlayers(PersonPlayer, PersonPlayer);
+    window.GameController().SetPlayers(PersonPlayer, PersonPlayer);
     StartRecordedGame(window);
     ClickSquares(window, {"c3", "d4", "f6", "e5", "d4", "f6", "g7", "e5", "b2", "c3"});
 }
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(!text.contains("FEN"));
 
         auto reopened = OpenMainWindow();
-        reopened->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        reopened->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         UseGame(*reopened, 10, 10);
         OpenGame(*reopened, path);
         TGameSnapshot expected(*played);
@@ -184,10 +184,11 @@ private slots:
         QCOMPARE(GridRows(*reopened), (QList<QStringList>{{"1", "c3-d4", "f6-e5"},
                                                           {"2", "d4:f6", "g7:e5"},
                                                           {"3", "b2-c3", ""}}));
-        QCOMPARE(reopened->Controller->TurnState(), tsPerson);
+        QCOMPARE(reopened->GameController().TurnState(), tsPerson);
 
-        reopened->BackMoveItem->trigger();
-        QCOMPARE(reopened->Controller->Game().Position, expected.Positions[expected.Positions.size() - 2]);
+        Find<QAction>(*reopened, "BackMoveItem")->trigger();
+        QCOMPARE(reopened->GameController().Game().Position,
+                 expected.Positions[expected.Positions.size() - 2]);
         ClickSquares(*reopened, {"a3", "b4"});
         ClickSquares(*reopened, {"h6", "g5"});
         QCOMPARE(GridRow(*reopened, 3), (QStringList{"3", "a3-b4", "h6-g5"}));
@@ -199,12 +200,12 @@ private slots:
         const QString path = folder.filePath("black.pdn");
         WriteBytes(path, "[GameType \"25\"]\n1. c3-d4 *\n");
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, 1);
+        window->GameController().SetPlayers(PersonPlayer, 1);
         OpenGame(*window, path);
-        QCOMPARE(window->Controller->SideToMove(), 1);
-        QCOMPARE(window->Controller->TurnState(), tsNone);
-        QVERIFY(!window->Controller->ComputerThinking());
-        QVERIFY(window->BackMoveItem->isEnabled());
+        QCOMPARE(window->GameController().SideToMove(), 1);
+        QCOMPARE(window->GameController().TurnState(), tsNone);
+        QVERIFY(!window->GameController().ComputerThinking());
+        QVERIFY(Find<QAction>(*window, "BackMoveItem")->isEnabled());
     }
 
     void setUpPositionIsWrittenWithItsFen()
@@ -212,12 +213,12 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("setup.pdn");
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         PlayOpening(*window);
         // An earlier game stays in the history but is no part of the record from the set-up on.
         PutPosition(*window, {{"c1", &TGame::WhiteMan}, {"h8", &TGame::BlackKing}}, 1);
-        window->Controller->SetUpPosition(window->Controller->Game().Position);
-        window->Controller->ContinueGame(PersonPlayer, PersonPlayer);
+        window->GameController().SetUpPosition(window->GameController().Game().Position);
+        window->GameController().ContinueGame(PersonPlayer, PersonPlayer);
         ClickSquares(*window, {"h8", "a1"});
         SaveGame(*window, path);
 
@@ -228,11 +229,12 @@ private slots:
         auto reopened = OpenMainWindow();
         OpenGame(*reopened, path);
         QCOMPARE(GridRows(*reopened), (QList<QStringList>{{"1", "...", "h8-a1"}}));
-        QCOMPARE(reopened->Controller->Game().Position, window->Controller->Game().Position);
-        QCOMPARE(reopened->Controller->HistoryCount(), 2);
-        reopened->BackMoveItem->trigger();
-        QCOMPARE(PieceOn(*reopened, "h8"), reopened->Controller->Game().BlackKing);
-        QVERIFY(!reopened->BackMoveItem->isEnabled());
+        QCOMPARE(reopened->GameController().Game().Position,
+                 window->GameController().Game().Position);
+        QCOMPARE(reopened->GameController().HistoryCount(), 2);
+        Find<QAction>(*reopened, "BackMoveItem")->trigger();
+        QCOMPARE(PieceOn(*reopened, "h8"), reopened->GameController().Game().BlackKing);
+        QVERIFY(!Find<QAction>(*reopened, "BackMoveItem")->isEnabled());
     }
 
     void resultIsWrittenWhileItHolds()
@@ -240,7 +242,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("result.pdn");
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"d4", &TGame::BlackMan}});
         TMessageBoxRecorder boxes;
         ClickSquares(*window, {"c3", "e5"});
@@ -276,10 +278,10 @@ private slots:
         const auto choose = [&](int row, int result) {
             return AnswerDialogsOf<TGameChooser>([&, row, result](TGameChooser& chooser) {
                 listed.clear();
-                for (int i = 0; i < chooser.GameList->count(); ++i)
-                    listed << chooser.GameList->item(i)->text();
+                for (int i = 0; i < Find<QListWidget>(chooser, "GameList")->count(); ++i)
+                    listed << Find<QListWidget>(chooser, "GameList")->item(i)->text();
                 offered = chooser.SelectedGame();
-                chooser.GameList->setCurrentRow(row);
+                Find<QListWidget>(chooser, "GameList")->setCurrentRow(row);
                 return result;
             });
         };
@@ -321,10 +323,10 @@ private slots:
         auto window = OpenTwoPersonWindow();
         UseGame(*window, size, size);
         OpenGame(*window, path);
-        QCOMPARE(window->MoveList->RowCount(), 24);
+        QCOMPARE(RecordOf(*window)->RowCount(), 24);
         QCOMPARE(GridRow(*window, 23).mid(0, 2), (QStringList{"23", "e5:g7"}));
         VerifyLastRowInView(*window);
-        QVERIFY(window->MoveList->TopRow() > 1);
+        QVERIFY(RecordOf(*window)->TopRow() > 1);
     }
 
     void badFilesLeaveTheGameAsItWas()
@@ -383,7 +385,7 @@ private slots:
         QCOMPARE(boxes.Shown,
                  (std::vector<TShownMessage>{Warning("Игра GameType «100» не поддерживается: тег пропущен, "
                                                      "игра определена по записи ходов.")}));
-        QCOMPARE(window->Controller->Game().Board->Width, 10);
+        QCOMPARE(window->GameController().Game().Board->Width, 10);
         QCOMPARE(GridRows(*window), (QList<QStringList>{{"1", "f4-g5", "c7-b6"}}));
     }
 
@@ -405,7 +407,7 @@ private slots:
     {
         auto window = OpenMainWindow();
         PlayOpening(*window);
-        window->CopyPositionItem->trigger();
+        Find<QAction>(*window, "CopyPositionItem")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  "B:Wa1,c1,e1,g1,d2,f2,h2,a3,c3,e3,g3:Be5,b6,d6,h6,a7,c7,e7,b8,d8,f8,h8");
 
@@ -416,21 +418,21 @@ private slots:
             return int(QDialog::Accepted);
         }));
         QGuiApplication::clipboard()->setText("  B:WKc3:Bh8,Kb8\n");
-        window->PastePositionItem->trigger();
-        const TGame& game = window->Controller->Game();
+        Find<QAction>(*window, "PastePositionItem")->trigger();
+        const TGame& game = window->GameController().Game();
         QCOMPARE(PieceOn(*window, "c3"), game.WhiteKing);
         QCOMPARE(PieceOn(*window, "h8"), game.BlackMan);
         QCOMPARE(PieceOn(*window, "b8"), game.BlackKing);
-        QCOMPARE(window->Controller->SideToMove(), 1);
+        QCOMPARE(window->GameController().SideToMove(), 1);
         QCOMPARE(GridRows(*window), (QList<QStringList>{{"1", "...", ""}}));
-        QCOMPARE(window->Controller->RecordStart(), game.Position);
+        QCOMPARE(window->GameController().RecordStart(), game.Position);
         QCOMPARE(playersAsked, 1);
 
         const TGameSnapshot before(*window);
         TMessageBoxRecorder boxes;
         for (const char* text : {"", "W:Wc3:Bc3", "W:Wd3:B", "крокодил"}) {
             QGuiApplication::clipboard()->setText(text);
-            window->PastePositionItem->trigger();
+            Find<QAction>(*window, "PastePositionItem")->trigger();
         }
         QCOMPARE(boxes.Shown.size(), size_t(4));
         QCOMPARE(boxes.Shown[1].Text,
@@ -443,12 +445,12 @@ private slots:
         UseGame(*window, 12, 12);
         TModalAnswerer players(AnswerDialogsOf<TStartGame>([](TStartGame&) { return int(QDialog::Accepted); }));
         QGuiApplication::clipboard()->setText("W:Wa1,k1,Kk3:Bb12");
-        window->PastePositionItem->trigger();
-        const TGame& game = window->Controller->Game();
+        Find<QAction>(*window, "PastePositionItem")->trigger();
+        const TGame& game = window->GameController().Game();
         QCOMPARE(PieceOn(*window, "k1"), game.WhiteMan);
         QCOMPARE(PieceOn(*window, "k3"), game.WhiteKing);
         QCOMPARE(PieceOn(*window, "b12"), game.BlackMan);
-        window->CopyPositionItem->trigger();
+        Find<QAction>(*window, "CopyPositionItem")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), "W:Wa1,k1,Kk3:Bb12");
     }
 
@@ -461,9 +463,9 @@ private slots:
         const QString path = games.filePath("партия.pdn");
         WriteBytes(path, "[GameType \"25\"]\n1. c3-d4 *\n");
         auto window = OpenTwoPersonWindow();
-        window->CoordinatesItem->trigger();
+        Find<QAction>(*window, "CoordinatesItem")->trigger();
         OpenGame(*window, path);
-        window->CoordinatesItem->trigger();
+        Find<QAction>(*window, "CoordinatesItem")->trigger();
         window.reset();
 
         QCOMPARE(settings.Files(), (QStringList{"QtProject.conf", "zorvin/zorvin.conf"}));
@@ -482,7 +484,7 @@ private slots:
             startedIn = dialog.directory().absolutePath();
             return int(QDialog::Rejected);
         }));
-        next->OpenGameItem->trigger();
+        Find<QAction>(*next, "OpenGameItem")->trigger();
         QCOMPARE(startedIn, games.path());
     }
 

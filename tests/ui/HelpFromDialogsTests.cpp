@@ -58,19 +58,19 @@ void UseHelpFrom(QDialog& dialog, QWidget& focus, int context, THelpWindow& help
                             .arg(help.frameGeometry().height())));
     QVERIFY(dialog.screen()->availableGeometry().contains(help.frameGeometry()));
 
-    QListWidget& topics = *help.TopicList;
+    QListWidget& topics = *Find<QListWidget>(help, "TopicList");
     SystemClick(*topics.viewport(), topics.visualItemRect(topics.item(0)).center());
     QCOMPARE(help.CurrentContext(), MainHelpContext);
-    QScrollBar& bar = *help.Browser->verticalScrollBar();
+    QScrollBar& bar = *Find<THelpBrowser>(help, "Browser")->verticalScrollBar();
     QVERIFY(bar.maximum() > 0);
     // Below the handle: a page down.
     SystemClick(bar, QPoint(bar.width() / 2, bar.height() - bar.width() - 4));
     QVERIFY(bar.value() > 0);
-    SystemClick(*help.BackButton);
+    SystemClick(*Find<QToolButton>(help, "BackButton"));
     QCOMPARE(help.CurrentContext(), context);
 
-    SystemClick(*main.BoardPaint, CellCenter(main, "c3"));
-    QVERIFY(main.SelectedSquares.empty());
+    SystemClick(*BoardOf(main), CellCenter(main, "c3"));
+    QVERIFY(Frames(main).empty());
 
     QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
     QVERIFY(!help.isVisible());
@@ -100,16 +100,17 @@ private slots:
         TModalAnswerer settings(AnswerDialogsOf<TBoardSettings>([&](TBoardSettings& dialog) {
             [&] {
                 ShowModal(dialog);
-                SystemClick(*dialog.cbCanTakeOwn, QPoint(8, dialog.cbCanTakeOwn->height() / 2));
-                UseHelpFrom(dialog, *dialog.cbCanTakeOwn, 40, help, *window);
-                QVERIFY(dialog.cbCanTakeOwn->isChecked());
+                SystemClick(*Find<QCheckBox>(dialog, "cbCanTakeOwn"),
+                            QPoint(8, Find<QCheckBox>(dialog, "cbCanTakeOwn")->height() / 2));
+                UseHelpFrom(dialog, *Find<QCheckBox>(dialog, "cbCanTakeOwn"), 40, help, *window);
+                QVERIFY(Find<QCheckBox>(dialog, "cbCanTakeOwn")->isChecked());
             }();
-            dialog.OK->click();
+            Find<QPushButton>(dialog, "OK")->click();
             return dialog.result();
         }));
-        window->SettingsItem->trigger();
+        Find<QAction>(*window, "SettingsItem")->trigger();
         SetHelpViewer({});
-        QCOMPARE(window->Controller->Game().Rules().CanTakeOwn, 1);
+        QCOMPARE(window->GameController().Game().Rules().CanTakeOwn, 1);
     }
 
     // A piece is put on the board, then F1; the piece is still there after the help.
@@ -118,20 +119,21 @@ private slots:
         auto window = OpenTwoPersonWindow();
         THelpWindow help;
         InstallHelpWindow(help);
-        const TGame& game = window->Controller->Game();
+        const TGame& game = window->GameController().Game();
         int8_t pieceOnD4 = 0;
         TModalAnswerer editor(AnswerDialogsOf<TCustomizeBoard>([&](TCustomizeBoard& dialog) {
             [&] {
                 ShowModal(dialog);
                 const TSquarePos d4 = SquareNamed(*game.Board, "d4");
-                SystemClick(*dialog.PaintBoard, dialog.PaintBoard->CellRect(d4).center());
-                UseHelpFrom(dialog, *dialog.PaintBoard, 120, help, *window);
-                pieceOnD4 = dialog.WorkPosition[SquareCode(game, "d4")];
+                SystemClick(*Find<TBoardView>(dialog, "PaintBoard"),
+                            Find<TBoardView>(dialog, "PaintBoard")->CellRect(d4).center());
+                UseHelpFrom(dialog, *Find<TBoardView>(dialog, "PaintBoard"), 120, help, *window);
+                pieceOnD4 = dialog.Position()[SquareCode(game, "d4")];
             }();
-            dialog.Cancel->click();
+            Find<QPushButton>(dialog, "Cancel")->click();
             return dialog.result();
         }));
-        window->CustomizeBoardItem->trigger();
+        Find<QAction>(*window, "CustomizeBoardItem")->trigger();
         SetHelpViewer({});
         QCOMPARE(pieceOnD4, game.WhiteMan);
     }

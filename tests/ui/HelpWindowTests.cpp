@@ -1,5 +1,6 @@
 // The help window: every context the program asks for has its topic, every link and diagram of
 // every topic leads somewhere, and the topic list follows the text.
+#include "Controls.h"
 #include "HelpDiagrams.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
@@ -71,12 +72,12 @@ private slots:
     {
         THelpWindow help;
         std::vector<int> contexts;
-        for (const THelpTopic& topic : help.Topics) {
+        for (const THelpTopic& topic : help.AllTopics()) {
             contexts.push_back(topic.Context);
             QVERIFY2(!topic.Title.isEmpty(), qPrintable(QString::number(topic.Context)));
         }
         QCOMPARE(contexts, ProgramContexts);
-        QCOMPARE(help.TopicList->count(), int(ProgramContexts.size()));
+        QCOMPARE(Find<QListWidget>(help, "TopicList")->count(), int(ProgramContexts.size()));
     }
 
     void topicsAreNamedAfterWhatTheyDescribe_data()
@@ -99,8 +100,8 @@ private slots:
         THelpWindow help;
         help.ShowContext(context);
         QCOMPARE(help.CurrentContext(), context);
-        QCOMPARE(help.TopicList->currentItem()->text(), title);
-        QVERIFY(help.Browser->toPlainText().startsWith(title));
+        QCOMPARE(Find<QListWidget>(help, "TopicList")->currentItem()->text(), title);
+        QVERIFY(Find<THelpBrowser>(help, "Browser")->toPlainText().startsWith(title));
         QVERIFY(help.isVisible());
     }
 
@@ -149,39 +150,44 @@ private slots:
     {
         THelpWindow help;
         help.ShowContext(10);
-        help.TopicList->setCurrentRow(2);
+        Find<QListWidget>(help, "TopicList")->setCurrentRow(2);
         QCOMPARE(help.CurrentContext(), 30);
-        QVERIFY(help.BackButton->isEnabled());
-        help.BackButton->click();
+        QVERIFY(Find<QToolButton>(help, "BackButton")->isEnabled());
+        Find<QToolButton>(help, "BackButton")->click();
         QCOMPARE(help.CurrentContext(), 10);
-        QCOMPARE(help.TopicList->currentRow(), 0);
-        QVERIFY(help.ForwardButton->isEnabled());
+        QCOMPARE(Find<QListWidget>(help, "TopicList")->currentRow(), 0);
+        QVERIFY(Find<QToolButton>(help, "ForwardButton")->isEnabled());
     }
 
     // Every link of every topic opens an existing topic (and anchor), and every diagram draws.
     void everyLinkAndDiagramLeadsSomewhere()
     {
         THelpWindow help;
-        for (const THelpTopic& topic : help.Topics) {
+        for (const THelpTopic& topic : help.AllTopics()) {
             help.ShowContext(topic.Context);
-            const QUrl page = help.Browser->source();
-            const std::vector<TLink> links = LinksOf(*help.Browser->document());
+            const QUrl page = Find<THelpBrowser>(help, "Browser")->source();
+            const std::vector<TLink> links =
+                LinksOf(*Find<THelpBrowser>(help, "Browser")->document());
             QVERIFY2(!links.empty(), qPrintable(topic.Title));
             for (const TLink& link : links) {
                 const QString where = topic.Title + QStringLiteral(" → ") + link.Href;
                 THelpWindow target;
-                target.Browser->setSource(page);
-                target.Browser->setSource(page.resolved(QUrl(link.Href)));
+                Find<THelpBrowser>(target, "Browser")->setSource(page);
+                Find<THelpBrowser>(target, "Browser")->setSource(page.resolved(QUrl(link.Href)));
                 QVERIFY2(target.CurrentContext() != 0, qPrintable(where));
-                QVERIFY2(!target.Browser->toPlainText().isEmpty(), qPrintable(where));
+                QVERIFY2(!Find<THelpBrowser>(target, "Browser")->toPlainText().isEmpty(),
+                         qPrintable(where));
                 const QString anchor = QUrl(link.Href).fragment();
                 if (!anchor.isEmpty())
-                    QVERIFY2(AnchorNamesOf(*target.Browser->document()).count(anchor),
+                    QVERIFY2(AnchorNamesOf(*Find<THelpBrowser>(target, "Browser")->document())
+                                 .count(anchor),
                              qPrintable(where));
             }
-            for (const QString& image : ImagesOf(*help.Browser->document())) {
+            for (const QString& image :
+                 ImagesOf(*Find<THelpBrowser>(help, "Browser")->document())) {
                 const QVariant drawn =
-                    help.Browser->loadResource(QTextDocument::ImageResource, QUrl(image));
+                    Find<THelpBrowser>(help, "Browser")
+                        ->loadResource(QTextDocument::ImageResource, QUrl(image));
                 QVERIFY2(!drawn.value<QImage>().isNull(), qPrintable(topic.Title + " " + image));
             }
         }

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "BoardDrawing.h"
+#include "BoardOpt.h"
+#include "Controls.h"
 #include "BoardViews.h"
 #include "Mains.h"
 #include "MessageBoxes.h"
 #include "StringGrids.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTest>
@@ -84,21 +87,21 @@ inline std::unique_ptr<TMain> OpenMainWindow()
 inline void UseGame(TMain& window, int32_t width, int32_t height, const TGameRules& rules = {},
                     int32_t a1Color = 1)
 {
-    window.Controller->SetGame(CreateGame(CreateBoard(width, height, a1Color), rules, 2, 0));
-    window.Controller->Game().OnChange();
+    window.GameController().SetGame(CreateGame(CreateBoard(width, height, a1Color), rules, 2, 0));
+    window.GameController().Game().OnChange();
 }
 
 // Puts exactly these pieces on the board with the given side to move, and shows the position.
 inline void PutPosition(TMain& window, std::initializer_list<TPiece> pieces, int8_t side = 0,
                         int8_t kingMoves = 0)
 {
-    const TGame& game = window.Controller->Game();
+    const TGame& game = window.GameController().Game();
     TBoardState position;
     for (const TPiece& piece : pieces)
         position[SquareCode(game, piece.Square)] = game.*piece.Code;
     position[game.Board->SideIndex] = side;
     position[game.Board->CounterIndex] = kingMoves;
-    window.Controller->SetPosition(position);
+    window.GameController().SetPosition(position);
 }
 
 // The cells of these names, in order.
@@ -106,33 +109,60 @@ inline std::vector<TSquarePos> Squares(const TMain& window, std::initializer_lis
 {
     std::vector<TSquarePos> squares;
     for (const char* name : names)
-        squares.push_back(SquareNamed(*window.Controller->Game().Board, name));
+        squares.push_back(SquareNamed(*window.GameController().Game().Board, name));
     return squares;
 }
 
 inline int8_t PieceOn(const TMain& window, std::string_view square)
 {
-    return window.Controller->Game().Position[SquareCode(window.Controller->Game(), square)];
+    return window.GameController()
+        .Game()
+        .Position[SquareCode(window.GameController().Game(), square)];
 }
 
 // Two persons play, so no computer turn interferes.
 inline std::unique_ptr<TMain> OpenTwoPersonWindow()
 {
     auto window = OpenMainWindow();
-    window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+    window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
     return window;
+}
+
+// The main window's board and move record.
+inline TBoardView* BoardOf(const TMain& window)
+{
+    return Find<TBoardView>(window, "BoardPaint");
+}
+
+inline TStringGrid* RecordOf(const TMain& window)
+{
+    return Find<TStringGrid>(window, "MoveList");
+}
+
+// The number of the last skin the board look dialog lists: the skins the window found.
+inline int LastSkinListed(const TMain& window)
+{
+    return Find<QComboBox>(*Find<TBoardOption>(window, "BoardOption"), "ComboBox")->count() - 1;
+}
+
+// The cells framed on the board: the squares of the move being entered.
+inline std::vector<TSquarePos> Frames(const TMain& window)
+{
+    return BoardOf(window)->Frames();
 }
 
 inline QPoint CellCenter(const TMain& window, std::string_view square)
 {
-    return window.BoardPaint->CellRect(SquareNamed(*window.Controller->Game().Board, square)).center() +
-           window.BoardPaint->PictureOrigin();
+    return BoardOf(window)
+               ->CellRect(SquareNamed(*window.GameController().Game().Board, square))
+               .center() +
+           BoardOf(window)->PictureOrigin();
 }
 
 inline void ClickSquare(TMain& window, std::string_view square,
                         Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mouseClick(window.BoardPaint, button, {}, CellCenter(window, square));
+    QTest::mouseClick(BoardOf(window), button, {}, CellCenter(window, square));
 }
 
 inline void ClickSquares(TMain& window, std::initializer_list<const char*> squares)
@@ -150,14 +180,14 @@ inline void PlayQuietMove(TMain& window, const QString& move)
 
 inline QStringList GridRow(const TMain& window, int row)
 {
-    return {window.MoveList->Cell(0, row), window.MoveList->Cell(1, row),
-            window.MoveList->Cell(2, row)};
+    return {RecordOf(window)->Cell(0, row), RecordOf(window)->Cell(1, row),
+            RecordOf(window)->Cell(2, row)};
 }
 
 // The last row of the grid is in view, and while all rows fit they are shown from row 1.
 inline void VerifyLastRowInView(const TMain& window)
 {
-    const TStringGrid& grid = *window.MoveList;
+    const TStringGrid& grid = *RecordOf(window);
     QCOMPARE(grid.TopRow(), std::max(1, grid.RowCount() - grid.VisibleRowCount()));
     QVERIFY(grid.TopRow() + grid.VisibleRowCount() >= grid.RowCount());
 }
@@ -174,5 +204,6 @@ inline void DeliverQueuedHandBacks()
 // recorded as the first entry, and the first turn handed on.
 inline void StartRecordedGame(TMain& window)
 {
-    window.Controller->NewGame(window.Controller->WhitePlayer(), window.Controller->BlackPlayer());
+    window.GameController().NewGame(window.GameController().WhitePlayer(),
+                                    window.GameController().BlackPlayer());
 }

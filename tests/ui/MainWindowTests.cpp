@@ -19,7 +19,7 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
 
-        const TGame& game = window->Controller->Game();
+        const TGame& game = window->GameController().Game();
         QCOMPARE(game.Board->Width, 8);
         QCOMPARE(game.Board->Height, 8);
         QVERIFY(IsPlayable(*game.Board, {0, 0}));
@@ -33,21 +33,21 @@ private slots:
         QCOMPARE(whiteMen, 12);
         QCOMPARE(blackMen, 12);
         QCOMPARE(int(game.Position[game.Board->SideIndex]), 0);
-        QCOMPARE(window->Controller->LegalMoves().Count, 7);
+        QCOMPARE(window->GameController().LegalMoves().Count, 7);
 
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
-        QCOMPARE(window->Controller->WhitePlayer(), PersonPlayer);
-        QCOMPARE(window->Controller->BlackPlayer(), 1);
-        QVERIFY(!window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->HistoryCount(), 0);
-        QVERIFY(!window->BackMoveItem->isEnabled());
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
+        QCOMPARE(window->GameController().WhitePlayer(), PersonPlayer);
+        QCOMPARE(window->GameController().BlackPlayer(), 1);
+        QVERIFY(!window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().HistoryCount(), 0);
+        QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
 
-        QCOMPARE(window->MoveList->RowCount(), 2);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 0), (QStringList{"№", "Белые", "Черные"}));
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
 
-        QCOMPARE(window->LastSkinIndex, 2);
-        QCOMPARE(window->BoardPaint->Skin().size(), QSize(192, 32));
+        QCOMPARE(LastSkinListed(*window), 2);
+        QCOMPARE(BoardOf(*window)->Skin().size(), QSize(192, 32));
         QCOMPARE(window->windowTitle(), QString("Зорвин"));
         QCOMPARE(window->pos(), QPoint(0, 0));
         QVERIFY(boxes.Shown.empty());
@@ -56,15 +56,15 @@ private slots:
     void aWindowNotYetShownTakesNoTurn()
     {
         const std::unique_ptr<TMain> window = TMain::Create();
-        QCOMPARE(window->Controller->TurnState(), tsNone);
-        QCOMPARE(window->Controller->BlackPlayer(), PersonPlayer);
+        QCOMPARE(window->GameController().TurnState(), tsNone);
+        QCOMPARE(window->GameController().BlackPlayer(), PersonPlayer);
         window->show();
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
-        QCOMPARE(window->Controller->BlackPlayer(), 1);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
+        QCOMPARE(window->GameController().BlackPlayer(), 1);
         window->hide();
-        window->Controller->SetTurnState(tsNone);
+        window->GameController().SetTurnState(tsNone);
         window->show();
-        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QCOMPARE(window->GameController().TurnState(), tsNone);
     }
 
     void menuHasEveryItem_data()
@@ -124,22 +124,22 @@ private slots:
         auto window = OpenMainWindow();
         const QList<QAction*> bar = window->menuBar()->actions();
         QCOMPARE(bar.size(), 4);
-        QCOMPARE(bar[0], window->GameMenu->menuAction());
+        QCOMPARE(bar[0], Find<QMenu>(*window, "GameMenu")->menuAction());
         QCOMPARE(bar[0]->text(), QString("Игра"));
-        QCOMPARE(bar[1], window->Debug1->menuAction());
+        QCOMPARE(bar[1], Find<QMenu>(*window, "Debug1")->menuAction());
         QCOMPARE(bar[1]->text(), QString("Debug"));
         QVERIFY(!bar[1]->isVisible());
-        QCOMPARE(bar[2], window->ViewMenu->menuAction());
+        QCOMPARE(bar[2], Find<QMenu>(*window, "ViewMenu")->menuAction());
         QCOMPARE(bar[2]->text(), QString("Вид"));
-        QCOMPARE(bar[3], window->HelpMenu->menuAction());
+        QCOMPARE(bar[3], Find<QMenu>(*window, "HelpMenu")->menuAction());
         QCOMPARE(bar[3]->text(), QString("&?"));
     }
 
     void hiddenDebugKeysStillWork()
     {
         auto window = OpenMainWindow();
-        QSignalSpy possibleMoves(window->GetPossibleMove1, &QAction::triggered);
-        QSignalSpy doMove(window->DoMove1, &QAction::triggered);
+        QSignalSpy possibleMoves(Find<QAction>(*window, "GetPossibleMove1"), &QAction::triggered);
+        QSignalSpy doMove(Find<QAction>(*window, "DoMove1"), &QAction::triggered);
         QTest::keyClick(window.get(), Qt::Key_F5);
         QTest::keyClick(window.get(), Qt::Key_F6);
         QCOMPARE(possibleMoves.count(), 1);
@@ -202,13 +202,13 @@ private slots:
         auto window = OpenMainWindow();
 
         QImage skinBitmap;
-        QVERIFY(LoadSkinImage(skinBitmap, skin, window->SkinLocation));
-        window->BoardPaint->SetSkin(skinBitmap);
+        QVERIFY(LoadSkinImage(skinBitmap, skin, BuiltInSkinLocation));
+        BoardOf(*window)->SetSkin(skinBitmap);
         UseGame(*window, width, height);
 
-        QCOMPARE(window->BoardPaint->geometry(), board);
-        QCOMPARE(window->BoardPaint->Picture().size(), board.size());
-        QCOMPARE(window->MoveList->geometry(), grid);
+        QCOMPARE(BoardOf(*window)->geometry(), board);
+        QCOMPARE(BoardOf(*window)->Picture().size(), board.size());
+        QCOMPARE(RecordOf(*window)->geometry(), grid);
         QCOMPARE(window->centralWidget()->size(), client);
         // The status bar, shown by default, adds its own height under the client area.
         const int statusHeight = window->statusBar()->isVisible() ? window->statusBar()->height() : 0;
@@ -255,9 +255,9 @@ private slots:
             QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                       {TMessageIcon::Error, QString("Invalid resourse")}}));
         } else {
-            QCOMPARE(window->LastSkinIndex, lastSkinIndex);
+            QCOMPARE(LastSkinListed(*window), lastSkinIndex);
             QVERIFY(boxes.Shown.empty());
-            QCOMPARE(window->BoardPaint->Skin().size(), QSize(384, 64));
+            QCOMPARE(BoardOf(*window)->Skin().size(), QSize(384, 64));
         }
     }
 

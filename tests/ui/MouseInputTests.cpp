@@ -5,18 +5,16 @@
 
 namespace {
 
-void VerifySelection(const TMain& window, const char* path,
-                     std::initializer_list<const char*> squares)
+// The squares framed on the board, in the order clicked.
+void VerifySelection(const TMain& window, std::initializer_list<const char*> squares)
 {
-    QCOMPARE(window.SelectedPath, std::string(path));
-    QCOMPARE(window.SelectedCount, static_cast<int32_t>(squares.size()));
-    QCOMPARE(window.SelectedSquares, Squares(window, squares));
+    QCOMPARE(Frames(window), Squares(window, squares));
 }
 
 QStringList LegalTexts(TMain& window)
 {
-    window.Controller->RegenerateLegalMoves(true);
-    const TMover& moves = window.Controller->LegalMoves();
+    window.GameController().RegenerateLegalMoves(true);
+    const TMover& moves = window.GameController().LegalMoves();
     QStringList texts;
     for (int32_t i = 0; i < moves.Count; ++i)
         texts << QString::fromStdString(moves.Texts[static_cast<size_t>(i)].Str());
@@ -35,19 +33,19 @@ private slots:
         auto window = OpenTwoPersonWindow();
 
         ClickSquare(*window, "d4");
-        VerifySelection(*window, "", {});
+        VerifySelection(*window, {});
 
         ClickSquare(*window, "c3");
-        VerifySelection(*window, "c3-", {"c3"});
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        VerifySelection(*window, {"c3"});
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
 
         ClickSquare(*window, "d4");
-        VerifySelection(*window, "", {});
+        VerifySelection(*window, {});
         QCOMPARE(PieceOn(*window, "c3"), 0);
-        QCOMPARE(PieceOn(*window, "d4"), window->Controller->Game().WhiteMan);
-        QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]), 1);
+        QCOMPARE(PieceOn(*window, "d4"), window->GameController().Game().WhiteMan);
+        QCOMPARE(window->GameController().SideToMove(), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
     }
 
     void everyMouseButtonActsTheSame_data()
@@ -64,7 +62,7 @@ private slots:
         auto window = OpenTwoPersonWindow();
         ClickSquare(*window, "g3", button);
         ClickSquare(*window, "h4", button);
-        QCOMPARE(PieceOn(*window, "h4"), window->Controller->Game().WhiteMan);
+        QCOMPARE(PieceOn(*window, "h4"), window->GameController().Game().WhiteMan);
     }
 
     void anotherMovablePieceStartsANewPath()
@@ -72,23 +70,23 @@ private slots:
         auto window = OpenTwoPersonWindow();
         ClickSquare(*window, "c3");
         ClickSquare(*window, "e3");
-        VerifySelection(*window, "e3-", {"e3"});
+        VerifySelection(*window, {"e3"});
         ClickSquare(*window, "c3");
-        VerifySelection(*window, "c3-", {"c3"});
+        VerifySelection(*window, {"c3"});
     }
 
     void clicksThatFitNoMoveChangeNothing()
     {
         auto window = OpenTwoPersonWindow();
-        const TBoardState start = window->Controller->Game().Position;
+        const TBoardState start = window->GameController().Game().Position;
         ClickSquare(*window, "c3");
         // An empty square no move of c3 reaches, a light square, an opponent's man, a blocked man.
         for (const char* square : {"e5", "d3", "b6", "b2"}) {
             ClickSquare(*window, square);
-            VerifySelection(*window, "c3-", {"c3"});
+            VerifySelection(*window, {"c3"});
         }
-        QCOMPARE(window->Controller->Game().Position, start);
-        QCOMPARE(window->Controller->HistoryCount(), 0);
+        QCOMPARE(window->GameController().Game().Position, start);
+        QCOMPARE(window->GameController().HistoryCount(), 0);
     }
 
     void clicksAreIgnoredUnlessAPersonIsToMove_data()
@@ -102,10 +100,10 @@ private slots:
     {
         QFETCH(int, turnState);
         auto window = OpenTwoPersonWindow();
-        window->Controller->SetTurnState(static_cast<TTurnState>(turnState));
+        window->GameController().SetTurnState(static_cast<TTurnState>(turnState));
         ClickSquares(*window, {"c3", "d4"});
-        VerifySelection(*window, "", {});
-        QCOMPARE(PieceOn(*window, "c3"), window->Controller->Game().WhiteMan);
+        VerifySelection(*window, {});
+        QCOMPARE(PieceOn(*window, "c3"), window->GameController().Game().WhiteMan);
     }
 
     void captureByFirstAndLastSquare()
@@ -118,10 +116,10 @@ private slots:
         QCOMPARE(LegalTexts(*window), QStringList{"c3:e5:c7"});
 
         ClickSquare(*window, "c3");
-        VerifySelection(*window, "c3:", {"c3"});
+        VerifySelection(*window, {"c3"});
         ClickSquare(*window, "c7");
 
-        QCOMPARE(PieceOn(*window, "c7"), window->Controller->Game().WhiteMan);
+        QCOMPARE(PieceOn(*window, "c7"), window->GameController().Game().WhiteMan);
         for (const char* square : {"c3", "d4", "d6"})
             QCOMPARE(PieceOn(*window, square), 0);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3:e5:c7", ""}));
@@ -130,20 +128,15 @@ private slots:
     void capturesPartingAtASquare_data()
     {
         QTest::addColumn<QStringList>("clicks");
-        QTest::addColumn<QString>("pathBeforeLast");
         QTest::addColumn<QString>("made");
-        QTest::newRow("last square decides at once")
-            << QStringList{"c3", "g7"} << "c3:" << "c3:e5:g7";
-        QTest::newRow("through e5 to g7")
-            << QStringList{"c3", "e5", "g7"} << "c3:e5:" << "c3:e5:g7";
-        QTest::newRow("through e5 to c7")
-            << QStringList{"c3", "e5", "c7"} << "c3:e5:" << "c3:e5:c7";
+        QTest::newRow("last square decides at once") << QStringList{"c3", "g7"} << "c3:e5:g7";
+        QTest::newRow("through e5 to g7") << QStringList{"c3", "e5", "g7"} << "c3:e5:g7";
+        QTest::newRow("through e5 to c7") << QStringList{"c3", "e5", "c7"} << "c3:e5:c7";
     }
 
     void capturesPartingAtASquare()
     {
         QFETCH(QStringList, clicks);
-        QFETCH(QString, pathBeforeLast);
         QFETCH(QString, made);
         auto window = OpenTwoPersonWindow();
         PutPosition(*window, {{"c3", &TGame::WhiteMan},
@@ -152,14 +145,17 @@ private slots:
                               {"f6", &TGame::BlackMan}});
         QCOMPARE(LegalTexts(*window), (QStringList{"c3:e5:c7", "c3:e5:g7"}));
 
-        for (qsizetype i = 0; i + 1 < clicks.size(); ++i)
+        std::vector<TSquarePos> framed;
+        for (qsizetype i = 0; i + 1 < clicks.size(); ++i) {
             ClickSquare(*window, clicks[i].toStdString());
-        QCOMPARE(QString::fromStdString(window->SelectedPath), pathBeforeLast);
-        QCOMPARE(window->SelectedCount, int32_t(clicks.size() - 1));
+            framed.push_back(
+                SquareNamed(*window->GameController().Game().Board, clicks[i].toStdString()));
+        }
+        QCOMPARE(Frames(*window), framed);
         ClickSquare(*window, clicks.last().toStdString());
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", made, ""}));
-        QCOMPARE(window->SelectedCount, 0);
+        QVERIFY(Frames(*window).empty());
     }
 
     void sameLastSquareNeedsTheRoute()
@@ -176,14 +172,14 @@ private slots:
         QCOMPARE(LegalTexts(*window), (QStringList{"c3:a5:c7", "c3:e5:c7"}));
 
         ClickSquares(*window, {"c3", "c7"});
-        VerifySelection(*window, "c3:", {"c3"});
+        VerifySelection(*window, {"c3"});
         ClickSquare(*window, "a5");
-        VerifySelection(*window, "c3:a5:", {"c3", "a5"});
+        VerifySelection(*window, {"c3", "a5"});
         ClickSquare(*window, "c7");
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3:a5:c7", ""}));
         QCOMPARE(PieceOn(*window, "b4"), 0);
-        QCOMPARE(PieceOn(*window, "d4"), window->Controller->Game().BlackMan);
+        QCOMPARE(PieceOn(*window, "d4"), window->GameController().Game().BlackMan);
     }
 
     void threeCharacterNamesOnTenByTen()
@@ -196,11 +192,11 @@ private slots:
         QCOMPARE(LegalTexts(*window), QStringList{"c9-b10"});
 
         ClickSquare(*window, "c9");
-        VerifySelection(*window, "c9-", {"c9"});
+        VerifySelection(*window, {"c9"});
         ClickSquare(*window, "b10");
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c9-b10", ""}));
-        QCOMPARE(PieceOn(*window, "b10"), window->Controller->Game().WhiteKing);
+        QCOMPARE(PieceOn(*window, "b10"), window->GameController().Game().WhiteKing);
     }
 
     // Clicked squares match a path square by square: its first squares, then where it stops.

@@ -18,75 +18,73 @@ private slots:
     void rowsFillAndEmptyByHalfMoves()
     {
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         StartRecordedGame(*window);
-        const TBoardState start = window->Controller->Game().Position;
-        QCOMPARE(window->Controller->HistoryCount(), 1);
-        QVERIFY(!window->BackMoveItem->isEnabled());
+        const TBoardState start = window->GameController().Game().Position;
+        QCOMPARE(window->GameController().HistoryCount(), 1);
+        QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
 
         ClickSquares(*window, {"c3", "d4"});
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
-        QCOMPARE(window->Controller->HistoryCount(), 2);
-        QVERIFY(window->BackMoveItem->isEnabled());
-        const TBoardState afterWhite = window->Controller->Game().Position;
+        QCOMPARE(window->GameController().HistoryCount(), 2);
+        QVERIFY(Find<QAction>(*window, "BackMoveItem")->isEnabled());
+        const TBoardState afterWhite = window->GameController().Game().Position;
 
         ClickSquares(*window, {"f6", "e5"});
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", "f6-e5"}));
         ClickSquares(*window, {"d4", "f6"});
-        QCOMPARE(window->MoveList->RowCount(), 3);
+        QCOMPARE(RecordOf(*window)->RowCount(), 3);
         QCOMPARE(GridRow(*window, 2), (QStringList{"2", "d4:f6", ""}));
 
         TakeBack(*window);
-        QCOMPARE(window->MoveList->RowCount(), 2);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", "f6-e5"}));
         TakeBack(*window);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
-        QCOMPARE(window->Controller->Game().Position, afterWhite);
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QCOMPARE(window->GameController().Game().Position, afterWhite);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
         TakeBack(*window);
-        QCOMPARE(window->MoveList->RowCount(), 2);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
-        QCOMPARE(window->Controller->Game().Position, start);
-        QCOMPARE(window->Controller->HistoryCount(), 1);
-        QVERIFY(!window->BackMoveItem->isEnabled());
+        QCOMPARE(window->GameController().Game().Position, start);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
+        QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
 
         TakeBack(*window);
-        QCOMPARE(window->Controller->Game().Position, start);
-        QCOMPARE(window->Controller->HistoryCount(), 1);
+        QCOMPARE(window->GameController().Game().Position, start);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
     }
 
     void takeBackEmptiesTheSelection()
     {
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         StartRecordedGame(*window);
         ClickSquares(*window, {"c3", "d4", "f6"});
-        QCOMPARE(window->SelectedCount, 1);
+        QCOMPARE(Frames(*window).size(), size_t(1));
 
-        window->BackMoveItem->trigger();
+        Find<QAction>(*window, "BackMoveItem")->trigger();
 
-        QCOMPARE(window->SelectedCount, 0);
-        QVERIFY(window->SelectedPath.empty());
-        QVERIFY(window->SelectedSquares.empty());
+        QVERIFY(Frames(*window).empty());
     }
 
     void firstMoveOfTheOpeningGameCannotBeTakenBack()
     {
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         ClickSquares(*window, {"c3", "d4"});
-        const TBoardState afterWhite = window->Controller->Game().Position;
-        QCOMPARE(window->Controller->HistoryCount(), 1);
+        const TBoardState afterWhite = window->GameController().Game().Position;
+        QCOMPARE(window->GameController().HistoryCount(), 1);
         ClickSquares(*window, {"f6", "e5"});
 
         TakeBack(*window);
-        QCOMPARE(window->Controller->Game().Position, afterWhite);
-        QVERIFY(!window->BackMoveItem->isEnabled());
+        QCOMPARE(window->GameController().Game().Position, afterWhite);
+        QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
 
-        window->BackMoveItem->setEnabled(true);
-        window->BackMoveItem->trigger();
-        QCOMPARE(window->Controller->Game().Position, afterWhite);
-        QVERIFY(!window->BackMoveItem->isEnabled());
+        Find<QAction>(*window, "BackMoveItem")->setEnabled(true);
+        Find<QAction>(*window, "BackMoveItem")->trigger();
+        QCOMPARE(window->GameController().Game().Position, afterWhite);
+        QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
     }
 
     void takeBackTwiceAgainstTheComputer()
@@ -94,74 +92,75 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         StartRecordedGame(*window);
-        const TBoardState start = window->Controller->Game().Position;
+        const TBoardState start = window->GameController().Game().Position;
         ClickSquares(*window, {"c3", "d4"});
-        const TBoardState afterWhite = window->Controller->Game().Position;
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
-        QCOMPARE(window->Controller->HistoryCount(), 3);
+        const TBoardState afterWhite = window->GameController().Game().Position;
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
+        QCOMPARE(window->GameController().HistoryCount(), 3);
 
         TakeBack(*window);
-        QCOMPARE(window->Controller->Game().Position, afterWhite);
-        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QCOMPARE(window->GameController().Game().Position, afterWhite);
+        QCOMPARE(window->GameController().TurnState(), tsNone);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
         DeliverQueuedHandBacks();
-        QCOMPARE(window->Controller->Game().Position, afterWhite);
-        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->GameController().Game().Position, afterWhite);
+        QVERIFY(!window->GameController().ComputerThinking());
 
         TakeBack(*window);
-        QCOMPARE(window->Controller->Game().Position, start);
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QCOMPARE(window->GameController().Game().Position, start);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
-        QVERIFY(!window->BackMoveItem->isEnabled());
+        QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
         QVERIFY(boxes.Shown.empty());
     }
 
     void takeBackWhileTheComputerThinks()
     {
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, 5);
+        window->GameController().SetPlayers(PersonPlayer, 5);
         StartRecordedGame(*window);
-        const TBoardState start = window->Controller->Game().Position;
+        const TBoardState start = window->GameController().Game().Position;
         ClickSquares(*window, {"c3", "d4"});
-        QVERIFY(window->Controller->ComputerThinking());
+        QVERIFY(window->GameController().ComputerThinking());
 
         TakeBack(*window);
 
-        QVERIFY(!window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->Game().Position, start);
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QVERIFY(!window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().Game().Position, start);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
         DeliverQueuedHandBacks();
-        QCOMPARE(window->Controller->Game().Position, start);
-        QCOMPARE(window->Controller->HistoryCount(), 1);
+        QCOMPARE(window->GameController().Game().Position, start);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
     }
 
     void anotherGameCannotBeTakenBackInto()
     {
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         StartRecordedGame(*window);
         ClickSquares(*window, {"c3", "d4"});
-        QVERIFY(window->BackMoveItem->isEnabled());
+        QVERIFY(Find<QAction>(*window, "BackMoveItem")->isEnabled());
 
         UseGame(*window, 10, 10);
 
-        QCOMPARE(window->Controller->HistoryCount(), 0);
-        QVERIFY(!window->BackMoveItem->isEnabled());
-        const TBoardState start = window->Controller->Game().Position;
-        window->BackMoveItem->setEnabled(true);
+        QCOMPARE(window->GameController().HistoryCount(), 0);
+        QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
+        const TBoardState start = window->GameController().Game().Position;
+        Find<QAction>(*window, "BackMoveItem")->setEnabled(true);
         TakeBack(*window);
-        QCOMPARE(window->Controller->Game().Position, start);
+        QCOMPARE(window->GameController().Game().Position, start);
     }
 
     void setUpWithBlackToMoveSkipsWhitesCell()
     {
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"f6", &TGame::BlackMan}}, 1);
 
-        window->RestartMoveList();
-        QCOMPARE(window->MoveList->RowCount(), 2);
+        window->GameController().SetUpPosition(window->GameController().Game().Position);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
 
         ClickSquares(*window, {"f6", "g5"});
@@ -170,32 +169,32 @@ private slots:
         QCOMPARE(GridRow(*window, 2), (QStringList{"2", "c3-d4", ""}));
 
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"f6", &TGame::BlackMan}}, 0);
-        window->RestartMoveList();
-        QCOMPARE(window->MoveList->RowCount(), 2);
+        window->GameController().SetUpPosition(window->GameController().Game().Position);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "", ""}));
     }
 
     void aSetUpPositionRestartsTheRecordAndKeepsTheHistory()
     {
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, 5);
+        window->GameController().SetPlayers(PersonPlayer, 5);
         StartRecordedGame(*window);
         ClickSquares(*window, {"c3", "d4"});
-        QVERIFY(window->Controller->ComputerThinking());
+        QVERIFY(window->GameController().ComputerThinking());
         TBoardState edited;
-        const TGame& game = window->Controller->Game();
+        const TGame& game = window->GameController().Game();
         edited[SquareCode(game, "c3")] = game.WhiteMan;
         edited[SquareCode(game, "f6")] = game.BlackMan;
         edited[game.Board->SideIndex] = 1;
 
-        window->Controller->SetUpPosition(edited);
+        window->GameController().SetUpPosition(edited);
 
-        QVERIFY(!window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->Game().Position, edited);
-        QCOMPARE(window->MoveList->RowCount(), 2);
+        QVERIFY(!window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().Game().Position, edited);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
-        QCOMPARE(window->Controller->HistoryCount(), 2);
-        QCOMPARE(window->Controller->LegalMoves().Count, 2);
+        QCOMPARE(window->GameController().HistoryCount(), 2);
+        QCOMPARE(window->GameController().LegalMoves().Count, 2);
     }
 
     // Two kings play until the king-move counter reaches 32; the last half-move draws.
@@ -223,7 +222,7 @@ private slots:
         QFETCH(int, kingMoves);
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         PutPosition(*window, {{"c1", &TGame::WhiteKing}, {"h8", &TGame::BlackKing}}, 0,
                     static_cast<int8_t>(kingMoves));
         QFETCH(QStringList, moves);
@@ -231,33 +230,33 @@ private slots:
         QFETCH(QStringList, rowAfterTakeBack);
         QFETCH(QString, nextMove);
         QFETCH(QStringList, rowAfterNextMove);
-        window->Controller->SetUpPosition(window->Controller->Game().Position);
+        window->GameController().SetUpPosition(window->GameController().Game().Position);
         QStringList lastRowAtDraw;
         boxes.OnShown = [&](const TShownMessage&) {
-            lastRowAtDraw = GridRow(*window, window->MoveList->RowCount() - 1);
+            lastRowAtDraw = GridRow(*window, RecordOf(*window)->RowCount() - 1);
             VerifyLastRowInView(*window);
         };
 
         std::vector<TBoardState> positions;
         for (const QString& move : moves) {
             PlayQuietMove(*window, move);
-            positions.push_back(window->Controller->Game().Position);
+            positions.push_back(window->GameController().Game().Position);
         }
-        QCOMPARE(int(positions.back()[window->Controller->Game().Board->CounterIndex]), 32);
+        QCOMPARE(int(positions.back()[window->GameController().Game().Board->CounterIndex]), 32);
         QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Ничья")});
         QCOMPARE(lastRowAtDraw, rowAtDraw);
-        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QCOMPARE(window->GameController().TurnState(), tsNone);
 
         TakeBack(*window);
-        QCOMPARE(window->Controller->Game().Position, positions[positions.size() - 2]);
-        QCOMPARE(GridRow(*window, window->MoveList->RowCount() - 1), rowAfterTakeBack);
+        QCOMPARE(window->GameController().Game().Position, positions[positions.size() - 2]);
+        QCOMPARE(GridRow(*window, RecordOf(*window)->RowCount() - 1), rowAfterTakeBack);
         VerifyLastRowInView(*window);
         TakeBack(*window);
-        QCOMPARE(window->Controller->Game().Position, positions[positions.size() - 3]);
-        QCOMPARE(window->Controller->TurnState(), tsPerson);
+        QCOMPARE(window->GameController().Game().Position, positions[positions.size() - 3]);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
 
         PlayQuietMove(*window, nextMove);
-        QCOMPARE(GridRow(*window, window->MoveList->RowCount() - 1), rowAfterNextMove);
+        QCOMPARE(GridRow(*window, RecordOf(*window)->RowCount() - 1), rowAfterNextMove);
         QCOMPARE(boxes.Shown.size(), size_t(1));
     }
 
@@ -266,9 +265,9 @@ private slots:
         // 1100 half-moves by two kings on 10 x 10; each position differs by the white king's
         // square and the king-move counter, which stays below the draw limit of 50.
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         UseGame(*window, 10, 10);
-        const TGame& game = window->Controller->Game();
+        const TGame& game = window->GameController().Game();
         auto positionAt = [&game](int halfMove) {
             TBoardState position;
             position[halfMove / 49] = game.WhiteKing;
@@ -280,23 +279,23 @@ private slots:
         constexpr int HalfMoves = 1100;
         const TMovePath path = QuietPath(game, "a1", "b2");
         for (int halfMove = 0; halfMove < HalfMoves; ++halfMove) {
-            window->Controller->ApplyMove(positionAt(halfMove), path);
+            window->GameController().ApplyMove(positionAt(halfMove), path);
             VerifyLastRowInView(*window);
         }
-        QCOMPARE(window->Controller->HistoryCount(), HalfMoves);
-        QCOMPARE(window->MoveList->RowCount(), 1 + HalfMoves / 2);
+        QCOMPARE(window->GameController().HistoryCount(), HalfMoves);
+        QCOMPARE(RecordOf(*window)->RowCount(), 1 + HalfMoves / 2);
         QCOMPARE(GridRow(*window, HalfMoves / 2), (QStringList{"550", "a1-b2", "a1-b2"}));
 
         for (int halfMove = HalfMoves - 2; halfMove >= 0; --halfMove) {
             TakeBack(*window);
-            QCOMPARE(window->Controller->Game().Position, positionAt(halfMove));
+            QCOMPARE(window->GameController().Game().Position, positionAt(halfMove));
             VerifyLastRowInView(*window);
         }
-        QCOMPARE(window->Controller->HistoryCount(), 1);
-        QCOMPARE(window->MoveList->RowCount(), 2);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "a1-b2", ""}));
-        QCOMPARE(window->MoveList->TopRow(), 1);
-        QVERIFY(!window->BackMoveItem->isEnabled());
+        QCOMPARE(RecordOf(*window)->TopRow(), 1);
+        QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
     }
 };
 

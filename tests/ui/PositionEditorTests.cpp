@@ -25,32 +25,54 @@ QImage Skin(int number)
 
 struct TOpenEditor {
     std::unique_ptr<TMain> Window = OpenMainWindow();
-    TCustomizeBoard Editor{*Window->Controller};
+    TCustomizeBoard Editor;
 
     // Opens on an 8 x 8 game under the default rules unless the window's game was replaced.
-    explicit TOpenEditor(int skin = 2) { Editor.Open(Skin(skin), Window->Controller->Game()); }
+    explicit TOpenEditor(int skin = 2) { Editor.Open(Skin(skin), Window->GameController().Game()); }
 
     int8_t WorkPiece(std::string_view square) const
     {
-        return Editor.WorkPosition[SquareCode(Window->Controller->Game(), square)];
+        return Editor.Position()[SquareCode(Window->GameController().Game(), square)];
     }
 
     void ClickBoard(std::string_view square, Qt::MouseButton button)
     {
-        const TSquarePos cell = SquareNamed(*Window->Controller->Game().Board, square);
-        QTest::mouseClick(Editor.PaintBoard, button, {}, Editor.PaintBoard->CellRect(cell).center());
+        ClickBoardOf(Editor, square, button);
+    }
+
+    // A click on the board of editor, this one or the window's own.
+    void ClickBoardOf(TCustomizeBoard& editor, std::string_view square, Qt::MouseButton button)
+    {
+        const TSquarePos cell = SquareNamed(*Window->GameController().Game().Board, square);
+        TBoardView& board = *Find<TBoardView>(editor, "PaintBoard");
+        QTest::mouseClick(&board, button, {}, board.CellRect(cell).center());
     }
 
     void ClickPalette(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(Editor.PaintSelect, button, {}, at);
+        QTest::mouseClick(Find<TPaintBox>(Editor, "PaintSelect"), button, {}, at);
+    }
+
+    // Frames a row of the palette's left or right column (the 32-pixel skin's layout).
+    void ChooseFromPalette(Qt::MouseButton column, int32_t row)
+    {
+        ClickPalette({column == Qt::LeftButton ? 20 : 60, 18 + row * 40});
     }
 
     // Is the palette drawn green at this point (a frame)?
     bool GreenAt(QPoint at) const
     {
-        return Editor.PaintSelect->grab().toImage().pixel(at) == qRgb(0, 128, 0);
+        return Find<TPaintBox>(Editor, "PaintSelect")->grab().toImage().pixel(at) ==
+               qRgb(0, 128, 0);
     }
+};
+
+// Cancels the players dialog that follows an edited position: the position stays as handed over.
+struct TPlayersKept {
+    TModalAnswerer Answerer{AnswerDialogsOf<TStartGame>([](TStartGame& dialog) {
+        dialog.reject();
+        return dialog.result();
+    })};
 };
 
 // Answers the players dialog with these players, counting how often it was shown.
@@ -61,9 +83,9 @@ struct TPlayersAnswer {
     TPlayersAnswer(int white, int black)
         : Answerer(AnswerDialogsOf<TStartGame>([this, white, black](TStartGame& dialog) {
               ++Shown;
-              dialog.ComboBox1->setCurrentIndex(white);
-              dialog.ComboBox2->setCurrentIndex(black);
-              dialog.OK->click();
+              Find<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(white);
+              Find<QComboBox>(dialog, "ComboBox2")->setCurrentIndex(black);
+              Find<QPushButton>(dialog, "OK")->click();
               return dialog.result();
           }))
     {
@@ -81,19 +103,20 @@ private slots:
         TOpenEditor open;
         const TCustomizeBoard& editor = open.Editor;
         QCOMPARE(editor.windowTitle(), QString("Установка позиции"));
-        QCOMPARE(editor.WhiteMove->text(), QString("Ход белых"));
-        QCOMPARE(editor.BlackMove->text(), QString("Ход черных"));
-        QCOMPARE(editor.Clear->text(), QString("Очистить"));
-        QCOMPARE(editor.Cancel->text(), QString("Отмена"));
-        for (const QPushButton* button : {editor.WhiteMove, editor.BlackMove, editor.Clear,
-                                          editor.Cancel}) {
+        QCOMPARE(Find<QPushButton>(editor, "WhiteMove")->text(), QString("Ход белых"));
+        QCOMPARE(Find<QPushButton>(editor, "BlackMove")->text(), QString("Ход черных"));
+        QCOMPARE(Find<QPushButton>(editor, "Clear")->text(), QString("Очистить"));
+        QCOMPARE(Find<QPushButton>(editor, "Cancel")->text(), QString("Отмена"));
+        for (const QPushButton* button :
+             {Find<QPushButton>(editor, "WhiteMove"), Find<QPushButton>(editor, "BlackMove"),
+              Find<QPushButton>(editor, "Clear"), Find<QPushButton>(editor, "Cancel")}) {
             QCOMPARE(button->size(), QSize(89, 25));
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
         }
-        QCOMPARE(editor.LeftChoice, int32_t(WhiteManChoice));
-        QCOMPARE(editor.RightChoice, int32_t(BlackManChoice));
-        QCOMPARE(editor.WorkPosition, open.Window->Controller->Game().Position);
+        QCOMPARE(editor.ButtonChoice(Qt::LeftButton), int32_t(WhiteManChoice));
+        QCOMPARE(editor.ButtonChoice(Qt::RightButton), int32_t(BlackManChoice));
+        QCOMPARE(editor.Position(), open.Window->GameController().Game().Position);
 
         THelpRecorder help;
         open.Editor.show();
@@ -145,14 +168,14 @@ private slots:
         QFETCH(QSize, client);
         TOpenEditor open;
         UseGame(*open.Window, boardSize.width(), boardSize.height());
-        open.Editor.Open(Skin(skin), open.Window->Controller->Game());
+        open.Editor.Open(Skin(skin), open.Window->GameController().Game());
 
         const TCustomizeBoard& editor = open.Editor;
-        QCOMPARE(editor.PaintBoard->geometry(), board);
-        QCOMPARE(editor.PaintSelect->geometry(), palette);
-        QCOMPARE(editor.PalettePicture.size(), palette.size());
-        const QList<QPushButton*> buttons{editor.WhiteMove, editor.BlackMove, editor.Clear,
-                                          editor.Cancel};
+        QCOMPARE(Find<TBoardView>(editor, "PaintBoard")->geometry(), board);
+        QCOMPARE(Find<TPaintBox>(editor, "PaintSelect")->geometry(), palette);
+        const QList<QPushButton*> buttons{
+            Find<QPushButton>(editor, "WhiteMove"), Find<QPushButton>(editor, "BlackMove"),
+            Find<QPushButton>(editor, "Clear"), Find<QPushButton>(editor, "Cancel")};
         for (int i = 0; i < buttons.size(); ++i)
             QCOMPARE(buttons[i]->pos(), QPoint(buttonLeft, buttonTops[i]));
         QCOMPARE(editor.size(), client);
@@ -189,8 +212,8 @@ private slots:
         QFETCH(int, right);
         TOpenEditor open;
         open.ClickPalette(at, Qt::MouseButton(button));
-        QCOMPARE(open.Editor.LeftChoice, left);
-        QCOMPARE(open.Editor.RightChoice, right);
+        QCOMPARE(open.Editor.ButtonChoice(Qt::LeftButton), left);
+        QCOMPARE(open.Editor.ButtonChoice(Qt::RightButton), right);
     }
 
     // Each column's frame sits on its chosen tile.
@@ -233,10 +256,10 @@ private slots:
         QFETCH(QString, square);
         QFETCH(QString, piece);
         TOpenEditor open;
-        open.Editor.LeftChoice = leftChoice;
-        open.Editor.RightChoice = rightChoice;
-        const TBoardState before = open.Editor.WorkPosition;
-        const TGame& game = open.Window->Controller->Game();
+        open.ChooseFromPalette(Qt::LeftButton, leftChoice);
+        open.ChooseFromPalette(Qt::RightButton, rightChoice);
+        const TBoardState before = open.Editor.Position();
+        const TGame& game = open.Window->GameController().Game();
         const std::map<QString, int8_t> codes{{"empty", 0},
                                               {"WhiteMan", game.WhiteMan},
                                               {"BlackMan", game.BlackMan},
@@ -247,36 +270,37 @@ private slots:
 
         TBoardState expected = before;
         expected[SquareCode(game, square.toStdString())] = codes.at(piece);
-        QCOMPARE(open.Editor.WorkPosition, expected);
+        QCOMPARE(open.Editor.Position(), expected);
         // The picture shows it, and the game is not touched.
         QImage picture;
-        DrawPosition(picture, open.Editor.Skin, game, expected);
-        QCOMPARE(open.Editor.PaintBoard->Picture(), picture);
+        DrawPosition(picture, Skin(2), game, expected);
+        QCOMPARE(Find<TBoardView>(open.Editor, "PaintBoard")->Picture(), picture);
         QCOMPARE(game.Position, before);
     }
 
     void lightSquareChangesNothing()
     {
         TOpenEditor open;
-        const TBoardState before = open.Editor.WorkPosition;
-        const qint64 picture = open.Editor.PaintBoard->Picture().cacheKey();
-        QTest::mouseClick(open.Editor.PaintBoard, Qt::LeftButton, {},
-                          open.Editor.PaintBoard->CellRect({1, 0}).center());  // b1
-        QCOMPARE(open.Editor.WorkPosition, before);
-        QCOMPARE(open.Editor.PaintBoard->Picture().cacheKey(), picture);
+        const TBoardState before = open.Editor.Position();
+        const qint64 picture = Find<TBoardView>(open.Editor, "PaintBoard")->Picture().cacheKey();
+        QTest::mouseClick(
+            Find<TBoardView>(open.Editor, "PaintBoard"), Qt::LeftButton, {},
+            Find<TBoardView>(open.Editor, "PaintBoard")->CellRect({1, 0}).center());  // b1
+        QCOMPARE(open.Editor.Position(), before);
+        QCOMPARE(Find<TBoardView>(open.Editor, "PaintBoard")->Picture().cacheKey(), picture);
     }
 
     void clearEmptiesAllBytes()
     {
         TOpenEditor open;
-        TBoardState position = open.Window->Controller->Game().Position;
-        const TBoard& board = *open.Window->Controller->Game().Board;
+        TBoardState position = open.Window->GameController().Game().Position;
+        const TBoard& board = *open.Window->GameController().Game().Board;
         position[board.SideIndex] = 1;
         position[board.CounterIndex] = 7;
-        open.Window->Controller->SetPosition(position);
-        open.Editor.Open(Skin(2), open.Window->Controller->Game());
-        open.Editor.Clear->click();
-        QCOMPARE(open.Editor.WorkPosition, TBoardState{});
+        open.Window->GameController().SetPosition(position);
+        open.Editor.Open(Skin(2), open.Window->GameController().Game());
+        Find<QPushButton>(open.Editor, "Clear")->click();
+        QCOMPARE(open.Editor.Position(), TBoardState{});
         QCOMPARE(open.WorkPiece("c3"), int8_t(0));
     }
 
@@ -299,31 +323,34 @@ private slots:
         TMain& window = *open.Window;
         StartRecordedGame(window);
         PutPosition(window, {{"c3", &TGame::WhiteMan}, {"f6", &TGame::BlackMan}}, 0, 5);
-        window.Controller->ContinueGame(1, 1);
-        QVERIFY(window.Controller->ComputerThinking());
+        window.GameController().ContinueGame(1, 1);
+        QVERIFY(window.GameController().ComputerThinking());
 
         TModalAnswerer answer(AnswerDialogsOf<TCustomizeBoard>([&](TCustomizeBoard& editor) {
-            open.ClickBoard("d4", Qt::LeftButton);
-            open.ClickBoard("c3", Qt::MiddleButton);
-            open.ClickBoard("e7", Qt::RightButton);
-            (white ? editor.WhiteMove : editor.BlackMove)->click();
+            open.ClickBoardOf(editor, "d4", Qt::LeftButton);
+            open.ClickBoardOf(editor, "c3", Qt::MiddleButton);
+            open.ClickBoardOf(editor, "e7", Qt::RightButton);
+            (white ? Find<QPushButton>(editor, "WhiteMove")
+                   : Find<QPushButton>(editor, "BlackMove"))
+                ->click();
             return editor.result();
         }));
-        QVERIFY(open.Editor.EditPosition(Skin(2), window.Controller->Game()));
+        TPlayersKept players;
+        Find<QAction>(window, "CustomizeBoardItem")->trigger();
 
-        QVERIFY(!window.Controller->ComputerThinking());
-        const TGame& game = window.Controller->Game();
+        QVERIFY(!window.GameController().ComputerThinking());
+        const TGame& game = window.GameController().Game();
         QCOMPARE(PieceOn(window, "c3"), int8_t(0));
         QCOMPARE(PieceOn(window, "d4"), game.WhiteMan);
         QCOMPARE(PieceOn(window, "e7"), game.BlackMan);
         QCOMPARE(PieceOn(window, "f6"), game.BlackMan);
         QCOMPARE(game.Position[game.Board->SideIndex], int8_t(white ? 0 : 1));
         QCOMPARE(game.Position[game.Board->CounterIndex], int8_t(5));
-        QCOMPARE(window.MoveList->RowCount(), 2);
+        QCOMPARE(RecordOf(window)->RowCount(), 2);
         QCOMPARE(GridRow(window, 1), firstRow);
-        QCOMPARE(window.BoardPaint->Picture(), [&] {
+        QCOMPARE(BoardOf(window)->Picture(), [&] {
             QImage picture;
-            DrawPosition(picture, window.BoardPaint->Skin(), game, game.Position);
+            DrawPosition(picture, BoardOf(window)->Skin(), game, game.Position);
             return picture;
         }());
         QVERIFY(boxes.Shown.empty());
@@ -335,17 +362,18 @@ private slots:
         TMessageBoxRecorder boxes;
         TOpenEditor open;
         TModalAnswerer answer(AnswerDialogsOf<TCustomizeBoard>([](TCustomizeBoard& editor) {
-            editor.Clear->click();
-            editor.BlackMove->click();
+            Find<QPushButton>(editor, "Clear")->click();
+            Find<QPushButton>(editor, "BlackMove")->click();
             return editor.result();
         }));
-        QVERIFY(open.Editor.EditPosition(Skin(2), open.Window->Controller->Game()));
+        TPlayersKept players;
+        Find<QAction>(*open.Window, "CustomizeBoardItem")->trigger();
 
         TBoardState empty;
-        empty[open.Window->Controller->Game().Board->SideIndex] = 1;
-        QCOMPARE(open.Window->Controller->Game().Position, empty);
-        QCOMPARE(open.Window->Controller->LegalMoves().Count, 0);
-        QCOMPARE(open.Window->Controller->TurnState(), tsNone);
+        empty[open.Window->GameController().Game().Board->SideIndex] = 1;
+        QCOMPARE(open.Window->GameController().Game().Position, empty);
+        QCOMPARE(open.Window->GameController().LegalMoves().Count, 0);
+        QCOMPARE(open.Window->GameController().TurnState(), tsNone);
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                   {TMessageIcon::Warning, QString("Белые выиграли")}}));
     }
@@ -364,32 +392,34 @@ private slots:
         QFETCH(int, how);
         TOpenEditor open;
         TMain& window = *open.Window;
-        window.Controller->SetPlayers(PersonPlayer, 3);
+        window.GameController().SetPlayers(PersonPlayer, 3);
         StartRecordedGame(window);
         ClickSquares(window, {"c3", "d4"});
-        window.Controller->StopComputer();
-        const TBoardState position = window.Controller->Game().Position;
-        const auto history = window.Controller->HistoryCount();
+        window.GameController().StopComputer();
+        const TBoardState position = window.GameController().Game().Position;
+        const auto history = window.GameController().HistoryCount();
         const QStringList row = GridRow(window, 1);
 
         TModalAnswerer answer(AnswerDialogsOf<TCustomizeBoard>([&](TCustomizeBoard& editor) {
-            editor.Clear->click();
-            open.ClickBoard("e5", Qt::LeftButton);
+            Find<QPushButton>(editor, "Clear")->click();
+            open.ClickBoardOf(editor, "e5", Qt::LeftButton);
             if (how == 0)
-                editor.Cancel->click();
+                Find<QPushButton>(editor, "Cancel")->click();
             else if (how == 1)
                 QTest::keyClick(&editor, Qt::Key_Escape);
             else
                 editor.close();
             return editor.result();
         }));
-        QVERIFY(!open.Editor.EditPosition(Skin(2), window.Controller->Game()));
+        TPlayersAnswer players(PersonPlayer, 1);
+        Find<QAction>(window, "CustomizeBoardItem")->trigger();
+        QCOMPARE(players.Shown, 0);
 
-        QCOMPARE(window.Controller->Game().Position, position);
-        QCOMPARE(window.Controller->HistoryCount(), history);
+        QCOMPARE(window.GameController().Game().Position, position);
+        QCOMPARE(window.GameController().HistoryCount(), history);
         QCOMPARE(GridRow(window, 1), row);
-        QCOMPARE(window.Controller->WhitePlayer(), PersonPlayer);
-        QCOMPARE(window.Controller->BlackPlayer(), 3);
+        QCOMPARE(window.GameController().WhitePlayer(), PersonPlayer);
+        QCOMPARE(window.GameController().BlackPlayer(), 3);
     }
 
     // "Установка позиции..." on the menu: the edited position with either side to move, the
@@ -411,30 +441,35 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         StartRecordedGame(*window);
-        const int32_t history = window->Controller->HistoryCount();
+        const int32_t history = window->GameController().HistoryCount();
 
         TModalAnswerer editing(AnswerDialogsOf<TCustomizeBoard>([&](TCustomizeBoard& editor) {
-            editor.Clear->click();
+            Find<QPushButton>(editor, "Clear")->click();
             const auto click = [&](const char* square, Qt::MouseButton button) {
-                const TSquarePos cell = SquareNamed(*editor.Game->Board, square);
-                QTest::mouseClick(editor.PaintBoard, button, {}, editor.PaintBoard->CellRect(cell).center());
+                const TSquarePos cell = SquareNamed(*window->GameController().Game().Board, square);
+                QTest::mouseClick(Find<TBoardView>(editor, "PaintBoard"), button, {},
+                                  Find<TBoardView>(editor, "PaintBoard")->CellRect(cell).center());
             };
             click("b2", Qt::LeftButton);
             click("h8", Qt::RightButton);  // with one move only
-            (white ? editor.WhiteMove : editor.BlackMove)->click();
+            (white ? Find<QPushButton>(editor, "WhiteMove")
+                   : Find<QPushButton>(editor, "BlackMove"))
+                ->click();
             return editor.result();
         }));
         TPlayersAnswer players(PersonPlayer, blackPlayer);
-        window->CustomizeBoardItem->trigger();
+        Find<QAction>(*window, "CustomizeBoardItem")->trigger();
         QCOMPARE(players.Shown, 1);
-        QCOMPARE(window->Controller->HistoryCount(), history);
+        QCOMPARE(window->GameController().HistoryCount(), history);
 
         if (white)
             ClickSquares(*window, {"b2", "a3"});
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
         QCOMPARE(GridRow(*window, 1), firstRow);
         QCOMPARE(PieceOn(*window, white ? "a3" : "g7"),
-                 white ? window->Controller->Game().WhiteMan : window->Controller->Game().BlackMan);
+                 white ? window->GameController().Game().WhiteMan
+                       : window->GameController().Game().BlackMan);
         QVERIFY(boxes.Shown.empty());
     }
 
@@ -443,34 +478,33 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         TModalAnswerer editing(AnswerDialogsOf<TCustomizeBoard>([](TCustomizeBoard& editor) {
-            editor.Clear->click();
-            editor.BlackMove->click();
+            Find<QPushButton>(editor, "Clear")->click();
+            Find<QPushButton>(editor, "BlackMove")->click();
             return editor.result();
         }));
         TPlayersAnswer players(PersonPlayer, PersonPlayer);
-        window->CustomizeBoardItem->trigger();
+        Find<QAction>(*window, "CustomizeBoardItem")->trigger();
 
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{Warning("Белые выиграли")}));
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
         ClickSquare(*window, "a1");
-        QCOMPARE(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex],
-                 int8_t(1));
+        QCOMPARE(window->GameController().SideToMove(), 1);
     }
 
     void cancelThroughTheMenuAsksForNoPlayers()
     {
         auto window = OpenMainWindow();
         StartRecordedGame(*window);
-        const TBoardState position = window->Controller->Game().Position;
+        const TBoardState position = window->GameController().Game().Position;
         TModalAnswerer editing(AnswerDialogsOf<TCustomizeBoard>([](TCustomizeBoard& editor) {
-            editor.Clear->click();
-            editor.Cancel->click();
+            Find<QPushButton>(editor, "Clear")->click();
+            Find<QPushButton>(editor, "Cancel")->click();
             return editor.result();
         }));
         TPlayersAnswer players(PersonPlayer, PersonPlayer);
-        window->CustomizeBoardItem->trigger();
+        Find<QAction>(*window, "CustomizeBoardItem")->trigger();
         QCOMPARE(players.Shown, 0);
-        QCOMPARE(window->Controller->Game().Position, position);
+        QCOMPARE(window->GameController().Game().Position, position);
     }
 
     // The palette's choices are still in force at the next opening, and the next opening starts
@@ -483,14 +517,14 @@ private slots:
         open.ClickBoard("e5", Qt::LeftButton);
         open.Editor.reject();
 
-        open.Editor.Open(Skin(1), open.Window->Controller->Game());
-        QCOMPARE(open.Editor.LeftChoice, int32_t(WhiteKingChoice));
-        QCOMPARE(open.Editor.RightChoice, int32_t(EmptyChoice));
-        QCOMPARE(open.Editor.WorkPosition, open.Window->Controller->Game().Position);
+        open.Editor.Open(Skin(1), open.Window->GameController().Game());
+        QCOMPARE(open.Editor.ButtonChoice(Qt::LeftButton), int32_t(WhiteKingChoice));
+        QCOMPARE(open.Editor.ButtonChoice(Qt::RightButton), int32_t(EmptyChoice));
+        QCOMPARE(open.Editor.Position(), open.Window->GameController().Game().Position);
         open.ClickBoard("c3", Qt::RightButton);
         QCOMPARE(open.WorkPiece("c3"), int8_t(0));
         open.ClickBoard("e5", Qt::LeftButton);
-        QCOMPARE(open.WorkPiece("e5"), open.Window->Controller->Game().WhiteKing);
+        QCOMPARE(open.WorkPiece("e5"), open.Window->GameController().Game().WhiteKing);
     }
 };
 

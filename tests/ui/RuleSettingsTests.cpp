@@ -19,18 +19,21 @@ private slots:
         TBoardSettings dialog;
         QCOMPARE(dialog.windowTitle(), QString("Установки доски"));
         QCOMPARE(dialog.size(), QSize(558, 367));
-        QCOMPARE(dialog.PageControl->count(), 2);
-        QCOMPARE(dialog.PageControl->tabText(0), QString("Игра"));
-        QCOMPARE(dialog.PageControl->tabText(1), QString("Доска"));
-        QCOMPARE(dialog.PageControl->currentWidget(), dialog.Game);
-        QCOMPARE(dialog.OK->text(), QString("OK"));
-        QVERIFY(dialog.OK->isDefault());
-        QCOMPARE(dialog.Cancel->text(), QString("Отмена"));
-        QCOMPARE(dialog.Standart->text(), QString("Стандартные"));
-        QCOMPARE(dialog.Check->text(), QString("Цвет поля а1 черный"));
-        QVERIFY(dialog.CheckNot->isHidden());
-        QVERIFY(!dialog.CheckNot->isChecked());
-        for (const QRadioButton* radio : {dialog.Radio1, dialog.Radio2, dialog.Radio3}) {
+        QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->count(), 2);
+        QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->tabText(0), QString("Игра"));
+        QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->tabText(1), QString("Доска"));
+        QCOMPARE(Find<QTabWidget>(dialog, "PageControl")->currentWidget(),
+                 Find<QWidget>(dialog, "Game"));
+        QCOMPARE(Find<QPushButton>(dialog, "OK")->text(), QString("OK"));
+        QVERIFY(Find<QPushButton>(dialog, "OK")->isDefault());
+        QCOMPARE(Find<QPushButton>(dialog, "Cancel")->text(), QString("Отмена"));
+        QCOMPARE(Find<QPushButton>(dialog, "Standart")->text(), QString("Стандартные"));
+        QCOMPARE(Find<QCheckBox>(dialog, "Check")->text(), QString("Цвет поля а1 черный"));
+        QVERIFY(Find<QCheckBox>(dialog, "CheckNot")->isHidden());
+        QVERIFY(!Find<QCheckBox>(dialog, "CheckNot")->isChecked());
+        for (const QRadioButton* radio :
+             {Find<QRadioButton>(dialog, "Radio1"), Find<QRadioButton>(dialog, "Radio2"),
+              Find<QRadioButton>(dialog, "Radio3")}) {
             QVERIFY(radio->isHidden());
             QVERIFY(!radio->isChecked());
         }
@@ -40,7 +43,7 @@ private slots:
     void ruleBoxesOnThePage()
     {
         TBoardSettings dialog;
-        const QList<QCheckBox*> boxes = dialog.Game->findChildren<QCheckBox*>();
+        const QList<QCheckBox*> boxes = Find<QWidget>(dialog, "Game")->findChildren<QCheckBox*>();
         QStringList names;
         QStringList captions;
         QString states;
@@ -89,11 +92,11 @@ private slots:
         RuleByte(rules, byte) = RuleByte(rules, byte) ? 0 : 1;
         auto game = CreateGame(CreateBoard(8, 8, 1), rules, 2, 0);
         QStringList before;
-        for (const QCheckBox* ruleBox : dialog.Game->findChildren<QCheckBox*>())
+        for (const QCheckBox* ruleBox : Find<QWidget>(dialog, "Game")->findChildren<QCheckBox*>())
             before << (ruleBox->isChecked() ? "1" : "0");
         dialog.Open(*game);
         QStringList changed;
-        const QList<QCheckBox*> boxes = dialog.Game->findChildren<QCheckBox*>();
+        const QList<QCheckBox*> boxes = Find<QWidget>(dialog, "Game")->findChildren<QCheckBox*>();
         for (int i = 0; i < boxes.size(); ++i) {
             if ((boxes[i]->isChecked() ? "1" : "0") != before[i])
                 changed << boxes[i]->objectName();
@@ -101,7 +104,7 @@ private slots:
         QCOMPARE(changed, QStringList{box});
         // Any byte other than 0 checks its box.
         RuleByte(game->Rules(), byte) = 7;
-        dialog.LoadRules(*game);
+        dialog.Open(*game);
         QCOMPARE(dialog.RuleBoxes()[static_cast<size_t>(byte)]->isChecked(), true);
     }
 
@@ -109,26 +112,28 @@ private slots:
     {
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        dialog.cbTakeAllWin->setChecked(false);
-        dialog.cbMoveOnlyOwn->setChecked(false);
-        QVERIFY(!dialog.cbTakeAllWin->isEnabled());
-        QVERIFY(!dialog.cbTakeAllWin->isChecked());
-        dialog.cbMoveOnlyOwn->setChecked(true);
-        QVERIFY(dialog.cbTakeAllWin->isEnabled());
-        QVERIFY(!dialog.cbTakeAllWin->isChecked());
+        Find<QCheckBox>(dialog, "cbTakeAllWin")->setChecked(false);
+        Find<QCheckBox>(dialog, "cbMoveOnlyOwn")->setChecked(false);
+        QVERIFY(!Find<QCheckBox>(dialog, "cbTakeAllWin")->isEnabled());
+        QVERIFY(!Find<QCheckBox>(dialog, "cbTakeAllWin")->isChecked());
+        Find<QCheckBox>(dialog, "cbMoveOnlyOwn")->setChecked(true);
+        QVERIFY(Find<QCheckBox>(dialog, "cbTakeAllWin")->isEnabled());
+        QVERIFY(!Find<QCheckBox>(dialog, "cbTakeAllWin")->isChecked());
     }
 
     void enabledMamEnablesTheKingRules()
     {
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        dialog.cbLongMam->setChecked(false);
-        dialog.cbEnabledMam->setChecked(false);
-        const QList<QCheckBox*> kingRules{dialog.cbFastMam, dialog.cbLongMam, dialog.cbTourkTake};
+        Find<QCheckBox>(dialog, "cbLongMam")->setChecked(false);
+        Find<QCheckBox>(dialog, "cbEnabledMam")->setChecked(false);
+        const QList<QCheckBox*> kingRules{Find<QCheckBox>(dialog, "cbFastMam"),
+                                          Find<QCheckBox>(dialog, "cbLongMam"),
+                                          Find<QCheckBox>(dialog, "cbTourkTake")};
         for (QCheckBox* box : kingRules)
             QVERIFY(!box->isEnabled());
         QCOMPARE(RuleBoxStates(dialog), QString("101101010"));
-        dialog.cbEnabledMam->setChecked(true);
+        Find<QCheckBox>(dialog, "cbEnabledMam")->setChecked(true);
         for (QCheckBox* box : kingRules)
             QVERIFY(box->isEnabled());
         QCOMPARE(RuleBoxStates(dialog), QString("101101110"));
@@ -141,11 +146,11 @@ private slots:
         TBoardSettings dialog;
         auto stavropol = CreateStandardGame(5);
         dialog.Open(*stavropol);
-        QVERIFY(!dialog.cbTakeAllWin->isEnabled());
+        QVERIFY(!Find<QCheckBox>(dialog, "cbTakeAllWin")->isEnabled());
         auto noKings = CreateStandardGame(7);
         dialog.Open(*noKings);
-        QVERIFY(dialog.cbTakeAllWin->isEnabled());
-        QVERIFY(!dialog.cbFastMam->isEnabled());
+        QVERIFY(Find<QCheckBox>(dialog, "cbTakeAllWin")->isEnabled());
+        QVERIFY(!Find<QCheckBox>(dialog, "cbFastMam")->isEnabled());
     }
 
     // What OK stores: the boxes byte by byte; a disabled "to win" box as on whatever it shows;
@@ -173,9 +178,9 @@ private slots:
         for (int i = 0; i < RuleCount; ++i)
             boxes[static_cast<size_t>(i)]->setChecked(shown[i] == '1');
         QCOMPARE(RuleBoxStates(dialog), shown);
-        dialog.OKClick();
+        Find<QPushButton>(dialog, "OK")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.EditGame->Rules(), RulesFromBits(stored.toStdString()));
+        QCOMPARE(dialog.EditedGame()->Rules(), RulesFromBits(stored.toStdString()));
     }
 
     void okWithAnInvalidPageShowsOneErrorAndStaysOpen()
@@ -184,14 +189,14 @@ private slots:
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
         dialog.setResult(QDialog::Rejected);
-        Type(dialog.Edit2, "9");
+        Type(Find<TEdit>(dialog, "Edit2"), "9");
         QCOMPARE(dialog.StatusText(), QString("Число свободных рядов должно быть нечетно."));
-        dialog.OK->click();
+        Find<QPushButton>(dialog, "OK")->click();
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                   {TMessageIcon::Error, "Число свободных рядов должно быть нечетно."}}));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(dialog.Edit2->text(), QString("9"));
-        QCOMPARE(dialog.Edit3->text(), QString("2"));
+        QCOMPARE(Find<TEdit>(dialog, "Edit2")->text(), QString("9"));
+        QCOMPARE(Find<TEdit>(dialog, "Edit3")->text(), QString("2"));
     }
 
     // Whatever was left in the controls, an opening shows the game's own values; OK then gives
@@ -200,25 +205,25 @@ private slots:
     {
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        Type(dialog.Edit1, "10");
-        Type(dialog.Edit2, "10");
-        Type(dialog.Edit3, "4");
-        dialog.Check->setChecked(false);
-        dialog.cbCanTakeOwn->setChecked(true);
+        Type(Find<TEdit>(dialog, "Edit1"), "10");
+        Type(Find<TEdit>(dialog, "Edit2"), "10");
+        Type(Find<TEdit>(dialog, "Edit3"), "4");
+        Find<QCheckBox>(dialog, "Check")->setChecked(false);
+        Find<QCheckBox>(dialog, "cbCanTakeOwn")->setChecked(true);
         QCOMPARE(dialog.StatusText(), QString("OK"));
 
         dialog.Open(*open.Game);
-        QCOMPARE(dialog.Edit1->text(), QString("8"));
-        QCOMPARE(dialog.Edit2->text(), QString("8"));
-        QCOMPARE(dialog.Edit3->text(), QString("2"));
-        QVERIFY(dialog.Check->isChecked());
+        QCOMPARE(Find<TEdit>(dialog, "Edit1")->text(), QString("8"));
+        QCOMPARE(Find<TEdit>(dialog, "Edit2")->text(), QString("8"));
+        QCOMPARE(Find<TEdit>(dialog, "Edit3")->text(), QString("2"));
+        QVERIFY(Find<QCheckBox>(dialog, "Check")->isChecked());
         QCOMPARE(RuleBoxStates(dialog), QString("101111110"));
         QCOMPARE(dialog.StatusText(), QString("OK"));
-        dialog.OKClick();
-        QCOMPARE(dialog.EditGame->FreeRows, 2);
+        Find<QPushButton>(dialog, "OK")->click();
+        QCOMPARE(dialog.EditedGame()->FreeRows, 2);
         QCOMPARE(open.EditBoard().Width, 8);
         QCOMPARE(open.EditBoard().Height, 8);
-        QCOMPARE(dialog.EditGame->Rules(), TGameRules{});
+        QCOMPARE(dialog.EditedGame()->Rules(), TGameRules{});
     }
 
     void helpFollowsTheFocus_data()
@@ -244,8 +249,10 @@ private slots:
         TBoardSettings& dialog = open.Dialog;
         auto* widget = dialog.findChild<QWidget*>(control);
         QVERIFY(widget);
-        dialog.PageControl->setCurrentWidget(widget->parentWidget() == dialog.BoardSheet ? dialog.BoardSheet
-                                                                                          : dialog.Game);
+        Find<QTabWidget>(dialog, "PageControl")
+            ->setCurrentWidget(widget->parentWidget() == Find<QWidget>(dialog, "BoardSheet")
+                                   ? Find<QWidget>(dialog, "BoardSheet")
+                                   : Find<QWidget>(dialog, "Game"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         widget->setFocus(Qt::TabFocusReason);

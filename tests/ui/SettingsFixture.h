@@ -4,6 +4,7 @@
 
 #include "BoardSet.h"
 #include "BoardViews.h"
+#include "Controls.h"
 #include "Edits.h"
 #include "StandardGames.h"
 
@@ -24,7 +25,7 @@ struct TOpenSettings {
 
     TOpenSettings() { Dialog.Open(*Game); }
 
-    const TBoard& EditBoard() const { return *Dialog.EditGame->Board; }
+    const TBoard& EditBoard() const { return *Dialog.EditedGame()->Board; }
 };
 
 // Typing a value into an edit: its text is replaced as a whole.
@@ -53,9 +54,20 @@ enum class TPreview { Hidden, EmptyBoard, StartingPosition };
 
 inline TPreview PreviewOf(const TBoardSettings& dialog)
 {
-    if (dialog.BoardPanel->isHidden())
+    if (Find<QFrame>(dialog, "BoardPanel")->isHidden())
         return TPreview::Hidden;
-    return dialog.ShowPieces ? TPreview::StartingPosition : TPreview::EmptyBoard;
+    return dialog.PreviewShowsPieces() ? TPreview::StartingPosition : TPreview::EmptyBoard;
+}
+
+// Nothing is left half-way: a valid board typed now is built and shown.
+inline void VerifyRebuildsAgain(TOpenSettings& open)
+{
+    Type(Find<TEdit>(open.Dialog, "Edit1"), "9");
+    Type(Find<TEdit>(open.Dialog, "Edit2"), "9");
+    Type(Find<TEdit>(open.Dialog, "Edit3"), "3");
+    QCOMPARE(open.EditBoard().Width, 9);
+    QCOMPARE(open.EditBoard().Height, 9);
+    QCOMPARE(PreviewOf(open.Dialog), TPreview::StartingPosition);
 }
 
 // Men of each colour in the copy's position.

@@ -6,15 +6,16 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
 // Selects a line as a click would, and presses OK.
 void Choose(TStandartGame& games, int line)
 {
-    games.ListBox1->setCurrentRow(line);
-    QVERIFY(games.OK->isEnabled());
-    games.OK->click();
+    Find<QListWidget>(games, "ListBox1")->setCurrentRow(line);
+    QVERIFY(Find<QPushButton>(games, "OK")->isEnabled());
+    Find<QPushButton>(games, "OK")->click();
 }
 
 }  // namespace
@@ -26,39 +27,52 @@ private slots:
     void listsTheEightGames()
     {
         TOpenSettings open;
-        const TStandartGame& games = *open.Dialog.StandartGame;
+        const TStandartGame& games = *Find<TStandartGame>(open.Dialog, "StandartGame");
         QCOMPARE(games.windowTitle(), QString("Стандартные игры"));
         QStringList lines;
-        for (int i = 0; i < games.ListBox1->count(); ++i)
-            lines << games.ListBox1->item(i)->text();
+        for (int i = 0; i < Find<QListWidget>(games, "ListBox1")->count(); ++i)
+            lines << Find<QListWidget>(games, "ListBox1")->item(i)->text();
         QCOMPARE(lines, (QStringList{"Русские ", "Поддавки", "Международные ", "Американские (чекерсы)",
                                      "Самоеды", "Ставропольские", "Шашки Спаринцети", "Шашки без дамок"}));
-        QCOMPARE(games.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(Find<QListWidget>(games, "ListBox1")->selectionMode(),
+                 QAbstractItemView::SingleSelection);
     }
 
     void okOnlyWithASelection()
     {
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        TStandartGame& games = *dialog.StandartGame;
+        TStandartGame& games = *Find<TStandartGame>(dialog, "StandartGame");
         games.FormActivate();
-        QVERIFY(!games.OK->isEnabled());
+        QVERIFY(!Find<QPushButton>(games, "OK")->isEnabled());
         // Neither Enter nor the handler changes anything without a selection.
-        Type(dialog.Edit1, "10");
+        Type(Find<TEdit>(dialog, "Edit1"), "10");
         QTest::keyClick(&games, Qt::Key_Return);
         games.OKClick();
-        QCOMPARE(dialog.Edit1->text(), QString("10"));
+        QCOMPARE(Find<TEdit>(dialog, "Edit1")->text(), QString("10"));
         QVERIFY(games.result() != QDialog::Accepted);
 
-        games.ListBox1->setCurrentRow(2);
-        QVERIFY(games.OK->isEnabled());
-        games.ListBox1->clearSelection();
-        QVERIFY(!games.OK->isEnabled());
+        Find<QListWidget>(games, "ListBox1")->setCurrentRow(2);
+        QVERIFY(Find<QPushButton>(games, "OK")->isEnabled());
+        Find<QListWidget>(games, "ListBox1")->clearSelection();
+        QVERIFY(!Find<QPushButton>(games, "OK")->isEnabled());
         // The selection stays for the next opening.
-        games.ListBox1->setCurrentRow(4);
+        Find<QListWidget>(games, "ListBox1")->setCurrentRow(4);
         games.FormActivate();
-        QVERIFY(games.OK->isEnabled());
+        QVERIFY(Find<QPushButton>(games, "OK")->isEnabled());
         QCOMPARE(games.SelectedIndex(), 4);
+    }
+
+    // The list on its own names the line chosen, only on OK.
+    void okNamesTheSelectedGame()
+    {
+        TStandartGame games;
+        QSignalSpy chosen(&games, &TStandartGame::GameChosen);
+        Find<QListWidget>(games, "ListBox1")->setCurrentRow(3);
+        Find<QPushButton>(games, "Cancel")->click();
+        QVERIFY(chosen.isEmpty());
+        Choose(games, 6);
+        QCOMPARE(chosen, (QList<QVariantList>{{6}}));
     }
 
     // Each game, chosen from an odd board whose free rows do not fit the game's height, ends with
@@ -89,25 +103,25 @@ private slots:
         QFETCH(int, menEach);
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        Type(dialog.Edit1, "9");
-        Type(dialog.Edit2, "9");
-        Type(dialog.Edit3, "3");
-        dialog.Check->setChecked(false);
+        Type(Find<TEdit>(dialog, "Edit1"), "9");
+        Type(Find<TEdit>(dialog, "Edit2"), "9");
+        Type(Find<TEdit>(dialog, "Edit3"), "3");
+        Find<QCheckBox>(dialog, "Check")->setChecked(false);
         QCOMPARE(dialog.StatusText(), QString("OK"));
 
-        Choose(*dialog.StandartGame, line);
-        QCOMPARE(dialog.StandartGame->result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.Edit1->text(), QString::number(width));
-        QCOMPARE(dialog.Edit2->text(), QString::number(height));
-        QCOMPARE(dialog.Edit3->text(), QString("2"));
-        QVERIFY(dialog.Check->isChecked());
+        Choose(*Find<TStandartGame>(dialog, "StandartGame"), line);
+        QCOMPARE(Find<TStandartGame>(dialog, "StandartGame")->result(), int(QDialog::Accepted));
+        QCOMPARE(Find<TEdit>(dialog, "Edit1")->text(), QString::number(width));
+        QCOMPARE(Find<TEdit>(dialog, "Edit2")->text(), QString::number(height));
+        QCOMPARE(Find<TEdit>(dialog, "Edit3")->text(), QString("2"));
+        QVERIFY(Find<QCheckBox>(dialog, "Check")->isChecked());
         QCOMPARE(RuleBoxStates(dialog), boxes);
         QCOMPARE(dialog.StatusText(), QString("OK"));
         QCOMPARE(PreviewOf(dialog), TPreview::StartingPosition);
         QCOMPARE(open.EditBoard().Width, width);
         QCOMPARE(open.EditBoard().Height, height);
         QCOMPARE(open.EditBoard().A1Color, 1);
-        QCOMPARE(MenOf(*dialog.EditGame), std::make_pair(menEach, menEach));
+        QCOMPARE(MenOf(*dialog.EditedGame()), std::make_pair(menEach, menEach));
     }
 
     // A box unchecked by a game disables the boxes that hang on it, which keep their states.
@@ -115,20 +129,22 @@ private slots:
     {
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        Choose(*dialog.StandartGame, 5);  // Ставропольские
-        QVERIFY(!dialog.cbMoveOnlyOwn->isChecked());
-        QVERIFY(!dialog.cbTakeAllWin->isEnabled());
-        QVERIFY(dialog.cbTakeAllWin->isChecked());
+        Choose(*Find<TStandartGame>(dialog, "StandartGame"), 5);  // Ставропольские
+        QVERIFY(!Find<QCheckBox>(dialog, "cbMoveOnlyOwn")->isChecked());
+        QVERIFY(!Find<QCheckBox>(dialog, "cbTakeAllWin")->isEnabled());
+        QVERIFY(Find<QCheckBox>(dialog, "cbTakeAllWin")->isChecked());
 
-        Choose(*dialog.StandartGame, 7);  // Шашки без дамок
-        QVERIFY(dialog.cbTakeAllWin->isEnabled());
-        QVERIFY(!dialog.cbEnabledMam->isChecked());
-        for (QCheckBox* box : {dialog.cbFastMam, dialog.cbLongMam, dialog.cbTourkTake}) {
+        Choose(*Find<TStandartGame>(dialog, "StandartGame"), 7);  // Шашки без дамок
+        QVERIFY(Find<QCheckBox>(dialog, "cbTakeAllWin")->isEnabled());
+        QVERIFY(!Find<QCheckBox>(dialog, "cbEnabledMam")->isChecked());
+        for (QCheckBox* box :
+             {Find<QCheckBox>(dialog, "cbFastMam"), Find<QCheckBox>(dialog, "cbLongMam"),
+              Find<QCheckBox>(dialog, "cbTourkTake")}) {
             QVERIFY(!box->isEnabled());
             QVERIFY(box->isChecked());
         }
 
-        Choose(*dialog.StandartGame, 0);  // Русские
+        Choose(*Find<TStandartGame>(dialog, "StandartGame"), 0);  // Русские
         for (QCheckBox* box : dialog.RuleBoxes())
             QVERIFY(box->isEnabled());
     }
@@ -138,10 +154,10 @@ private slots:
     {
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        const std::shared_ptr<TBoard> before = dialog.EditGame->Board;
-        dialog.SetStatusText("untouched");
-        Choose(*dialog.StandartGame, 0);
-        QCOMPARE(dialog.EditGame->Board, before);
+        const std::shared_ptr<TBoard> before = dialog.EditedGame()->Board;
+        Find<QLabel>(dialog, "StatusPanel")->setText("untouched");
+        Choose(*Find<TStandartGame>(dialog, "StandartGame"), 0);
+        QCOMPARE(dialog.EditedGame()->Board, before);
         QCOMPARE(dialog.StatusText(), QString("untouched"));
     }
 
@@ -149,11 +165,11 @@ private slots:
     {
         TOpenSettings open;
         TBoardSettings& dialog = open.Dialog;
-        TStandartGame& games = *dialog.StandartGame;
-        games.ListBox1->setCurrentRow(2);
-        games.Cancel->click();
+        TStandartGame& games = *Find<TStandartGame>(dialog, "StandartGame");
+        Find<QListWidget>(games, "ListBox1")->setCurrentRow(2);
+        Find<QPushButton>(games, "Cancel")->click();
         QCOMPARE(games.result(), int(QDialog::Rejected));
-        QCOMPARE(dialog.Edit1->text(), QString("8"));
+        QCOMPARE(Find<TEdit>(dialog, "Edit1")->text(), QString("8"));
         QCOMPARE(RuleBoxStates(dialog), QString("101111110"));
     }
 };

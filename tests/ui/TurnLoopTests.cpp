@@ -34,7 +34,7 @@ private slots:
         PutPosition(*window, {onlyPiece}, static_cast<int8_t>(side));
 
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{{TMessageIcon::Warning, message}}));
-        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QCOMPARE(window->GameController().TurnState(), tsNone);
     }
 
     void kingMoveLimitDraws_data()
@@ -56,25 +56,27 @@ private slots:
         QFETCH(bool, drawn);
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
+        window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         UseGame(*window, side, side);
         PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"c3", &TGame::BlackKing}});
-        TBoardState after = window->Controller->Game().Position;
-        std::swap(after[SquareCode(window->Controller->Game(), "a1")], after[SquareCode(window->Controller->Game(), "b2")]);
-        after[window->Controller->Game().Board->SideIndex] = 1;
-        after[window->Controller->Game().Board->CounterIndex] = static_cast<int8_t>(kingMoves);
-        window->Controller->ApplyMove(after, QuietPath(window->Controller->Game(), "a1", "b2"));
+        TBoardState after = window->GameController().Game().Position;
+        std::swap(after[SquareCode(window->GameController().Game(), "a1")],
+                  after[SquareCode(window->GameController().Game(), "b2")]);
+        after[window->GameController().Game().Board->SideIndex] = 1;
+        after[window->GameController().Game().Board->CounterIndex] = static_cast<int8_t>(kingMoves);
+        window->GameController().ApplyMove(after,
+                                           QuietPath(window->GameController().Game(), "a1", "b2"));
 
-        QCOMPARE(window->Controller->Game().Position, after);
-        QCOMPARE(window->Controller->HistoryCount(), 1);
-        QCOMPARE(window->BackMoveItem->isEnabled(), true);
+        QCOMPARE(window->GameController().Game().Position, after);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
+        QCOMPARE(Find<QAction>(*window, "BackMoveItem")->isEnabled(), true);
         if (drawn) {
             QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Ничья")});
-            QCOMPARE(window->Controller->TurnState(), tsNone);
+            QCOMPARE(window->GameController().TurnState(), tsNone);
             QCOMPARE(GridRow(*window, 1), (QStringList{"1", "a1-b2", ""}));
         } else {
             QVERIFY(boxes.Shown.empty());
-            QCOMPARE(window->Controller->TurnState(), tsPerson);
+            QCOMPARE(window->GameController().TurnState(), tsPerson);
             QCOMPARE(GridRow(*window, 1), (QStringList{"1", "a1-b2", ""}));
         }
     }
@@ -107,7 +109,7 @@ private slots:
         QImage pictureAtBox;
         QStringList rowAtBox;
         boxes.OnShown = [&](const TShownMessage&) {
-            pictureAtBox = window->BoardPaint->Picture();
+            pictureAtBox = BoardOf(*window)->Picture();
             rowAtBox = GridRow(*window, 1);
         };
 
@@ -115,11 +117,11 @@ private slots:
 
         QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning(qPrintable(message))});
         QImage expected;
-        DrawPosition(expected, window->BoardPaint->Skin(), window->Controller->Game(),
-                     window->Controller->Game().Position);
+        DrawPosition(expected, BoardOf(*window)->Skin(), window->GameController().Game(),
+                     window->GameController().Game().Position);
         QCOMPARE(pictureAtBox, expected);
         QCOMPARE(rowAtBox, row);
-        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QCOMPARE(window->GameController().TurnState(), tsNone);
     }
 
     void drawInAStuckPositionAlsoEndsTheGame()
@@ -128,15 +130,16 @@ private slots:
         auto window = OpenMainWindow();
         PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"h8", &TGame::BlackKing}});
         TBoardState after;
-        after[SquareCode(window->Controller->Game(), "h8")] = window->Controller->Game().BlackKing;
-        after[window->Controller->Game().Board->CounterIndex] = 32;
+        after[SquareCode(window->GameController().Game(), "h8")] =
+            window->GameController().Game().BlackKing;
+        after[window->GameController().Game().Board->CounterIndex] = 32;
 
-        window->Controller->ApplyMove(after, TMovePath{});
+        window->GameController().ApplyMove(after, TMovePath{});
 
         QCOMPARE(boxes.Shown,
                  (std::vector<TShownMessage>{Warning("Ничья"), Warning("Черные выиграли")}));
-        QCOMPARE(window->Controller->TurnState(), tsNone);
-        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->GameController().TurnState(), tsNone);
+        QVERIFY(!window->GameController().ComputerThinking());
     }
 
     void computerRepliesThroughItsThread()
@@ -145,16 +148,19 @@ private slots:
         auto window = OpenMainWindow();
 
         ClickSquares(*window, {"c3", "d4"});
-        QCOMPARE(window->Controller->TurnState(), tsComputer);
-        QVERIFY(window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->Brain().Level, 1);
+        QCOMPARE(window->GameController().TurnState(), tsComputer);
+        QVERIFY(window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().Brain().Level, 1);
 
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
-        QVERIFY(!window->Controller->ComputerThinking());
-        QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]), 0);
-        QCOMPARE(window->Controller->HistoryCount(), 2);
-        QCOMPARE(window->Controller->History().back().Position, window->Controller->Game().Position);
-        const QString reply = QString::fromStdString(window->Controller->History().back().MoveText.Str());
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
+        QVERIFY(!window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().SideToMove(), 0);
+        QCOMPARE(window->GameController().HistoryCount(), 2);
+        QCOMPARE(window->GameController().History().back().Position,
+                 window->GameController().Game().Position);
+        const QString reply =
+            QString::fromStdString(window->GameController().History().back().MoveText.Str());
         QVERIFY(!reply.isEmpty());
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", reply}));
         QVERIFY(boxes.Shown.empty());
@@ -164,35 +170,36 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(1, 1);
+        window->GameController().SetPlayers(1, 1);
 
-        window->Controller->StartComputerTurn(0);
+        window->GameController().StartComputerTurn(0);
 
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.Shown.empty(), ComputerTimeoutMs);
-        QCOMPARE(window->Controller->TurnState(), tsNone);
-        QVERIFY(!window->Controller->ComputerThinking());
+        QCOMPARE(window->GameController().TurnState(), tsNone);
+        QVERIFY(!window->GameController().ComputerThinking());
         const std::vector<TShownMessage> results{Warning("Белые выиграли"),
                                                  Warning("Черные выиграли"), Warning("Ничья")};
         QVERIFY(std::find(results.begin(), results.end(), boxes.Shown.front()) != results.end());
-        const int32_t played = window->Controller->HistoryCount();
+        const int32_t played = window->GameController().HistoryCount();
         QVERIFY(played > 10);
         DeliverQueuedHandBacks();
-        QCOMPARE(window->Controller->HistoryCount(), played);
+        QCOMPARE(window->GameController().HistoryCount(), played);
     }
 
     void restartingTheComputersTurnMakesOneMove()
     {
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(5, PersonPlayer);
+        window->GameController().SetPlayers(5, PersonPlayer);
 
-        window->Controller->StartComputerTurn(0);
-        window->Controller->StartComputerTurn(0);
+        window->GameController().StartComputerTurn(0);
+        window->GameController().StartComputerTurn(0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
-        QCOMPARE(window->Controller->HistoryCount(), 1);
-        QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
+        QCOMPARE(window->GameController().SideToMove(), 1);
         DeliverQueuedHandBacks();
-        QCOMPARE(window->Controller->HistoryCount(), 1);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
     }
 
     void computerWithoutMovesHandsBackAnEmptyMove()
@@ -200,57 +207,57 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         PutPosition(*window, {{"a1", &TGame::WhiteMan}}, 1);
-        const TBoardState stuck = window->Controller->Game().Position;
+        const TBoardState stuck = window->GameController().Game().Position;
         QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Белые выиграли")});
 
-        window->Controller->StartComputerTurn(1);
+        window->GameController().StartComputerTurn(1);
 
         QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown.size(), size_t(2), ComputerTimeoutMs);
         QCOMPARE(boxes.Shown.back(), Warning("Белые выиграли"));
-        QCOMPARE(window->Controller->Game().Position, stuck);
-        QCOMPARE(window->Controller->HistoryCount(), 1);
-        QCOMPARE(window->Controller->History()[0].MoveText.Length, 0);
+        QCOMPARE(window->GameController().Game().Position, stuck);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
+        QCOMPARE(window->GameController().History()[0].MoveText.Length, 0);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "", ""}));
-        QCOMPARE(window->Controller->TurnState(), tsNone);
+        QCOMPARE(window->GameController().TurnState(), tsNone);
     }
 
     void stopWhileThinkingKeepsThePosition()
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, 5);
+        window->GameController().SetPlayers(PersonPlayer, 5);
         UseGame(*window, 10, 10);
         ClickSquares(*window, {"b4", "c5"});
-        const TBoardState afterPersonsMove = window->Controller->Game().Position;
-        QVERIFY(window->Controller->ComputerThinking());
+        const TBoardState afterPersonsMove = window->GameController().Game().Position;
+        QVERIFY(window->GameController().ComputerThinking());
 
         QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
 
-        QVERIFY(!window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->TurnState(), tsComputer);
+        QVERIFY(!window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().TurnState(), tsComputer);
         DeliverQueuedHandBacks();
-        QCOMPARE(window->Controller->Game().Position, afterPersonsMove);
-        QCOMPARE(window->Controller->HistoryCount(), 1);
+        QCOMPARE(window->GameController().Game().Position, afterPersonsMove);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
         ClickSquare(*window, "c7");
-        QCOMPARE(window->SelectedCount, 0);
+        QVERIFY(Frames(*window).empty());
         QVERIFY(boxes.Shown.empty());
     }
 
     void aReplacedGameStopsTheComputer()
     {
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, 5);
+        window->GameController().SetPlayers(PersonPlayer, 5);
         UseGame(*window, 10, 10);
         ClickSquares(*window, {"b4", "c5"});
-        QVERIFY(window->Controller->ComputerThinking());
+        QVERIFY(window->GameController().ComputerThinking());
 
         UseGame(*window, 8, 8);
 
-        QVERIFY(!window->Controller->ComputerThinking());
-        const TBoardState start = window->Controller->Game().Position;
+        QVERIFY(!window->GameController().ComputerThinking());
+        const TBoardState start = window->GameController().Game().Position;
         DeliverQueuedHandBacks();
-        QCOMPARE(window->Controller->Game().Position, start);
+        QCOMPARE(window->GameController().Game().Position, start);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
     }
 
@@ -258,27 +265,28 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(PersonPlayer, 5);
+        window->GameController().SetPlayers(PersonPlayer, 5);
         ClickSquares(*window, {"c3", "d4"});
-        const TBoardState afterPersonsMove = window->Controller->Game().Position;
-        QVERIFY(window->Controller->ComputerThinking());
+        const TBoardState afterPersonsMove = window->GameController().Game().Position;
+        QVERIFY(window->GameController().ComputerThinking());
 
-        window->Controller->ComputerMoveChosen(false, TBoardState{}, TMovePath{});
+        window->GameController().ComputerMoveChosen(false, TBoardState{}, TMovePath{});
 
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                   {TMessageIcon::Error,
                                    "Компьютер не смог сделать ход. Игра остановлена: продолжите её "
                                    "командой «Продолжение» или верните ход."}}));
-        QVERIFY(!window->Controller->ComputerThinking());
-        QCOMPARE(window->Controller->TurnState(), tsNone);
-        QCOMPARE(window->Controller->Game().Position, afterPersonsMove);
-        QCOMPARE(window->Controller->HistoryCount(), 1);
+        QVERIFY(!window->GameController().ComputerThinking());
+        QCOMPARE(window->GameController().TurnState(), tsNone);
+        QCOMPARE(window->GameController().Game().Position, afterPersonsMove);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
 
         // Continue hands the turn to the computer again, and it moves.
-        window->Controller->ContinueGame(PersonPlayer, 1);
-        QCOMPARE(window->Controller->TurnState(), tsComputer);
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
-        QCOMPARE(window->Controller->HistoryCount(), 2);
+        window->GameController().ContinueGame(PersonPlayer, 1);
+        QCOMPARE(window->GameController().TurnState(), tsComputer);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
+        QCOMPARE(window->GameController().HistoryCount(), 2);
         QCOMPARE(boxes.Shown.size(), size_t(1));
     }
 };

@@ -21,21 +21,21 @@ namespace {
 // The computer's replies vary, so the person plays whatever comes first.
 void PlayFirstLegalMove(TMain& window)
 {
-    window.Controller->RegenerateLegalMoves(true);
-    const TMover& moves = window.Controller->LegalMoves();
+    window.GameController().RegenerateLegalMoves(true);
+    const TMover& moves = window.GameController().LegalMoves();
     QVERIFY(moves.Count > 0);
-    window.Controller->ApplyMove(moves.Positions[0], moves.Paths[0]);
+    window.GameController().ApplyMove(moves.Positions[0], moves.Paths[0]);
 }
 
 QString Status(const TMain& window)
 {
-    return window.GameStatus->text();
+    return Find<QLabel>(window, "GameStatus")->text();
 }
 
 // The screen of the board view, where the marks are, in the picture's format.
 QImage Screen(const TMain& window)
 {
-    return window.BoardPaint->grab().toImage().convertToFormat(window.BoardPaint->Picture().format());
+    return BoardOf(window)->grab().toImage().convertToFormat(BoardOf(window)->Picture().format());
 }
 
 // Every shortcut the window answers to, with the actions that carry it.
@@ -73,19 +73,20 @@ private slots:
     void viewMenuHoldsCheckItemsWithFreeShortcuts()
     {
         auto window = OpenMainWindow();
-        const QList<QAction*> items = window->ViewMenu->actions();
-        const QList<QAction*> expected{window->StatusBarItem, window->LastMoveItem,
-                                       window->DestinationsItem, window->CoordinatesItem};
+        const QList<QAction*> items = Find<QMenu>(*window, "ViewMenu")->actions();
+        const QList<QAction*> expected{
+            Find<QAction>(*window, "StatusBarItem"), Find<QAction>(*window, "LastMoveItem"),
+            Find<QAction>(*window, "DestinationsItem"), Find<QAction>(*window, "CoordinatesItem")};
         QCOMPARE(items, expected);
         for (const QAction* item : items) {
             QVERIFY(item->isCheckable());
             QVERIFY(!item->shortcut().isEmpty());
         }
         // Defaults: state of play and last move on, destinations and coordinates off.
-        QVERIFY(window->StatusBarItem->isChecked());
-        QVERIFY(window->LastMoveItem->isChecked());
-        QVERIFY(!window->DestinationsItem->isChecked());
-        QVERIFY(!window->CoordinatesItem->isChecked());
+        QVERIFY(Find<QAction>(*window, "StatusBarItem")->isChecked());
+        QVERIFY(Find<QAction>(*window, "LastMoveItem")->isChecked());
+        QVERIFY(!Find<QAction>(*window, "DestinationsItem")->isChecked());
+        QVERIFY(!Find<QAction>(*window, "CoordinatesItem")->isChecked());
         QVERIFY(window->statusBar()->isVisible());
 
         for (const auto& [key, owners] : Shortcuts(*window))
@@ -113,8 +114,8 @@ private slots:
         TMessageBoxRecorder boxes;
         auto window = OpenTwoPersonWindow();
         QImage skinBitmap;
-        QVERIFY(LoadSkinImage(skinBitmap, skin, window->SkinLocation));
-        window->BoardPaint->SetSkin(skinBitmap);
+        QVERIFY(LoadSkinImage(skinBitmap, skin, BuiltInSkinLocation));
+        BoardOf(*window)->SetSkin(skinBitmap);
         UseGame(*window, width, height);
         StartRecordedGame(*window);
         ClickSquares(*window, {"c3", "d4"});
@@ -122,20 +123,21 @@ private slots:
         QVERIFY(!window->statusBar()->isVisible());
         QCOMPARE(window->centralWidget()->size(), client);
         QCOMPARE(window->size(), client + QSize(0, window->menuBar()->height()));
-        QCOMPARE(window->BoardPaint->pos(), QPoint(10, 10));
-        QCOMPARE(window->BoardPaint->size(), window->BoardPaint->Picture().size());
+        QCOMPARE(BoardOf(*window)->pos(), QPoint(10, 10));
+        QCOMPARE(BoardOf(*window)->size(), BoardOf(*window)->Picture().size());
         // Nothing on the screen but the picture, which is the plain drawing of the position.
         QImage drawn;
-        DrawPosition(drawn, skinBitmap, window->Controller->Game(), window->Controller->Game().Position);
-        QCOMPARE(window->BoardPaint->Picture(), drawn);
+        DrawPosition(drawn, skinBitmap, window->GameController().Game(),
+                     window->GameController().Game().Position);
+        QCOMPARE(BoardOf(*window)->Picture(), drawn);
         QCOMPARE(Screen(*window), drawn);
 
         // Each option changes the screen only: the picture stays the plain drawing.
-        for (QAction* item : window->ViewMenu->actions())
+        for (QAction* item : Find<QMenu>(*window, "ViewMenu")->actions())
             item->setChecked(true);
-        QCOMPARE(window->BoardPaint->Picture(), drawn);
+        QCOMPARE(BoardOf(*window)->Picture(), drawn);
         QVERIFY(window->size().height() > client.height() + window->menuBar()->height());
-        for (QAction* item : window->ViewMenu->actions())
+        for (QAction* item : Find<QMenu>(*window, "ViewMenu")->actions())
             item->setChecked(false);
         QCOMPARE(window->size(), client + QSize(0, window->menuBar()->height()));
         QCOMPARE(Screen(*window), drawn);
@@ -145,17 +147,17 @@ private slots:
     {
         {
             auto window = OpenMainWindow();
-            window->StatusBarItem->trigger();
-            window->DestinationsItem->trigger();
-            window->CoordinatesItem->trigger();
+            Find<QAction>(*window, "StatusBarItem")->trigger();
+            Find<QAction>(*window, "DestinationsItem")->trigger();
+            Find<QAction>(*window, "CoordinatesItem")->trigger();
         }
         auto window = OpenMainWindow();
-        QVERIFY(!window->StatusBarItem->isChecked());
-        QVERIFY(window->LastMoveItem->isChecked());
-        QVERIFY(window->DestinationsItem->isChecked());
-        QVERIFY(window->CoordinatesItem->isChecked());
+        QVERIFY(!Find<QAction>(*window, "StatusBarItem")->isChecked());
+        QVERIFY(Find<QAction>(*window, "LastMoveItem")->isChecked());
+        QVERIFY(Find<QAction>(*window, "DestinationsItem")->isChecked());
+        QVERIFY(Find<QAction>(*window, "CoordinatesItem")->isChecked());
         QVERIFY(!window->statusBar()->isVisible());
-        QVERIFY(window->BoardPaint->CoordinatesShown());
+        QVERIFY(BoardOf(*window)->CoordinatesShown());
 
         // The file holds these options and nothing of the game.
         QSettings file(QSettings::UserScope, "zorvin", "zorvin");
@@ -172,24 +174,26 @@ private slots:
 
         ClickSquares(*window, {"c3", "d4"});
         QCOMPARE(Status(*window), QString("Компьютер думает…"));
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
         QCOMPARE(Status(*window), QString("Ход белых"));
 
         // Stopped while thinking: nobody is to move.
         PlayFirstLegalMove(*window);
         QCOMPARE(Status(*window), QString("Компьютер думает…"));
-        window->GameStopItem->trigger();
+        Find<QAction>(*window, "GameStopItem")->trigger();
         QCOMPARE(Status(*window), QString("Игра остановлена"));
 
         // Taking back the person's move returns to the person's turn.
-        window->BackMoveItem->trigger();
+        Find<QAction>(*window, "BackMoveItem")->trigger();
         QCOMPARE(Status(*window), QString("Ход белых"));
         // The computer's reply taken back: halted until Continue.
         PlayFirstLegalMove(*window);
-        QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
-        window->BackMoveItem->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
+                                  ComputerTimeoutMs);
+        Find<QAction>(*window, "BackMoveItem")->trigger();
         QCOMPARE(Status(*window), QString("Игра остановлена"));
-        window->Controller->ContinueGame(PersonPlayer, PersonPlayer);
+        window->GameController().ContinueGame(PersonPlayer, PersonPlayer);
         QCOMPARE(Status(*window), QString("Ход черных"));
     }
 
@@ -211,7 +215,7 @@ private slots:
         rules.TakeAllWin = static_cast<uint8_t>(takeAllWin);
         UseGame(*window, 8, 8, rules);
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"d4", &TGame::BlackMan}});
-        window->Controller->SetTurnState(tsPerson);
+        window->GameController().SetTurnState(tsPerson);
         QCOMPARE(Status(*window), QString("Ход белых"));
 
         ClickSquares(*window, {"c3", "e5"});
@@ -226,25 +230,25 @@ private slots:
                               {"d4", &TGame::BlackMan},
                               {"d6", &TGame::BlackMan},
                               {"h8", &TGame::BlackMan}});
-        window->Controller->SetTurnState(tsPerson);
-        QVERIFY(window->BoardPaint->Marks(TBoardMark::LastMove).empty());
+        window->GameController().SetTurnState(tsPerson);
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::LastMove).empty());
 
         ClickSquares(*window, {"c3", "c7"});
         const std::vector<TSquarePos> capture = Squares(*window, {"c3", "e5", "c7"});
-        QCOMPARE(window->BoardPaint->Marks(TBoardMark::LastMove), capture);
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::LastMove), capture);
         ClickSquares(*window, {"h8", "g7"});
-        QCOMPARE(window->BoardPaint->Marks(TBoardMark::LastMove), Squares(*window, {"h8", "g7"}));
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::LastMove), Squares(*window, {"h8", "g7"}));
 
-        window->BackMoveItem->trigger();
-        QCOMPARE(window->BoardPaint->Marks(TBoardMark::LastMove), capture);
+        Find<QAction>(*window, "BackMoveItem")->trigger();
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::LastMove), capture);
         // A position put on the board is no recorded move.
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"h8", &TGame::BlackMan}});
-        QVERIFY(window->BoardPaint->Marks(TBoardMark::LastMove).empty());
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::LastMove).empty());
 
-        window->Controller->TakeBack();  // nothing left to take back: the mark stays off
-        window->LastMoveItem->setChecked(false);
+        window->GameController().TakeBack();  // nothing left to take back: the mark stays off
+        Find<QAction>(*window, "LastMoveItem")->setChecked(false);
         ClickSquares(*window, {"c3", "d4"});
-        QVERIFY(window->BoardPaint->Marks(TBoardMark::LastMove).empty());
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::LastMove).empty());
     }
 
     // The mark must never pass for a selection frame: on every skin the marked pixels keep well
@@ -253,16 +257,16 @@ private slots:
     {
         auto window = OpenTwoPersonWindow();
         StartRecordedGame(*window);
-        for (int32_t skin = 0; skin <= window->LastSkinIndex; ++skin) {
+        for (int32_t skin = 0; skin <= LastSkinListed(*window); ++skin) {
             QImage skinBitmap;
-            QVERIFY(LoadSkinImage(skinBitmap, skin, window->SkinLocation));
-            window->BoardPaint->SetSkin(skinBitmap);
-            window->Controller->TakeBack();
+            QVERIFY(LoadSkinImage(skinBitmap, skin, BuiltInSkinLocation));
+            BoardOf(*window)->SetSkin(skinBitmap);
+            window->GameController().TakeBack();
             StartRecordedGame(*window);
             ClickSquares(*window, {"c3", "d4"});
-            const QRect empty = window->BoardPaint->CellRect(Squares(*window, {"c3"})[0]);
+            const QRect empty = BoardOf(*window)->CellRect(Squares(*window, {"c3"})[0]);
             const QColor marked = Screen(*window).pixelColor(empty.center());
-            const QColor plain = window->BoardPaint->Picture().pixelColor(empty.center());
+            const QColor plain = BoardOf(*window)->Picture().pixelColor(empty.center());
             QVERIFY2(marked != plain, qPrintable(QString("skin %1").arg(skin)));
             const int hue = marked.hslHue();
             const int fromGreen = std::abs(hue - QColor(0, 128, 0).hslHue());
@@ -284,23 +288,23 @@ private slots:
                               {"d4", &TGame::BlackMan},
                               {"b6", &TGame::BlackMan},
                               {"d6", &TGame::BlackMan}});
-        window->Controller->SetTurnState(tsPerson);
+        window->GameController().SetTurnState(tsPerson);
 
         ClickSquare(*window, "c3");
-        QCOMPARE(window->BoardPaint->Marks(TBoardMark::Destination), Squares(*window, {"c7"}));
-        QCOMPARE(window->BoardPaint->Marks(TBoardMark::RouteStep), Squares(*window, {"e5", "a5"}));
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::Destination), Squares(*window, {"c7"}));
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::RouteStep), Squares(*window, {"e5", "a5"}));
         ClickSquare(*window, "e5");
-        QCOMPARE(window->BoardPaint->Marks(TBoardMark::Destination), Squares(*window, {"c7"}));
-        QVERIFY(window->BoardPaint->Marks(TBoardMark::RouteStep).empty());
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::Destination), Squares(*window, {"c7"}));
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::RouteStep).empty());
         // The marks are screen-only: the picture is the drawing of the position.
         QImage drawn;
-        DrawPosition(drawn, window->BoardPaint->Skin(), window->Controller->Game(),
-                     window->Controller->Game().Position);
-        QCOMPARE(window->BoardPaint->Picture(), drawn);
+        DrawPosition(drawn, BoardOf(*window)->Skin(), window->GameController().Game(),
+                     window->GameController().Game().Position);
+        QCOMPARE(BoardOf(*window)->Picture(), drawn);
         QVERIFY(Screen(*window) != drawn);
 
         ClickSquare(*window, "c7");
-        QVERIFY(window->BoardPaint->Marks(TBoardMark::Destination).empty());
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::Destination).empty());
     }
 
     void quietDestinationsAndTheOptionOff()
@@ -308,11 +312,11 @@ private slots:
         SaveViewOptions({.Destinations = true});
         auto window = OpenTwoPersonWindow();
         ClickSquare(*window, "c3");
-        QCOMPARE(window->BoardPaint->Marks(TBoardMark::Destination), Squares(*window, {"b4", "d4"}));
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::Destination), Squares(*window, {"b4", "d4"}));
         ClickSquare(*window, "a3");
-        QCOMPARE(window->BoardPaint->Marks(TBoardMark::Destination), Squares(*window, {"b4"}));
-        window->DestinationsItem->trigger();
-        QVERIFY(window->BoardPaint->Marks(TBoardMark::Destination).empty());
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::Destination), Squares(*window, {"b4"}));
+        Find<QAction>(*window, "DestinationsItem")->trigger();
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::Destination).empty());
     }
 
     void clickOnAPieceThatMayNotMoveShowsTheCompulsoryCaptures_data()
@@ -332,20 +336,20 @@ private slots:
                               {"g3", &TGame::WhiteMan},
                               {"d4", &TGame::BlackMan},
                               {"f4", &TGame::BlackMan}});
-        window->Controller->SetTurnState(tsPerson);
+        window->GameController().SetTurnState(tsPerson);
 
         ClickSquare(*window, "a3");
         if (!destinations) {
-            QVERIFY(window->BoardPaint->Marks(TBoardMark::MustCapture).empty());
+            QVERIFY(BoardOf(*window)->Marks(TBoardMark::MustCapture).empty());
             QVERIFY(window->statusBar()->currentMessage().isEmpty());
             return;
         }
-        QCOMPARE(window->BoardPaint->Marks(TBoardMark::MustCapture), Squares(*window, {"c3", "g3"}));
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::MustCapture), Squares(*window, {"c3", "g3"}));
         QCOMPARE(window->statusBar()->currentMessage(), CaptureRequiredText());
-        QTRY_VERIFY(window->BoardPaint->Marks(TBoardMark::MustCapture).empty());
+        QTRY_VERIFY(BoardOf(*window)->Marks(TBoardMark::MustCapture).empty());
         // An opponent's piece or an empty square says nothing.
         ClickSquares(*window, {"d4", "e5"});
-        QVERIFY(window->BoardPaint->Marks(TBoardMark::MustCapture).empty());
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::MustCapture).empty());
     }
 
     void coordinatesUseTheBoardsNames_data()
@@ -372,24 +376,24 @@ private slots:
         QFETCH(QString, dark);
         auto window = OpenTwoPersonWindow();
         UseGame(*window, side, side, {}, a1Color);
-        const TBoard& board = *window->Controller->Game().Board;
+        const TBoard& board = *window->GameController().Game().Board;
         const std::vector<QString> fileNames = FileNames(board);
         const std::vector<QString> rankNames = RankNames(board);
         QCOMPARE(QStringList(fileNames.begin(), fileNames.end()), files);
         QCOMPARE(QStringList(rankNames.begin(), rankNames.end()), ranks);
 
         const QSize plainWindow = window->size();
-        const QSize picture = window->BoardPaint->Picture().size();
-        window->CoordinatesItem->trigger();
-        const QSize margins = CoordinateMargins(window->BoardPaint->fontMetrics());
-        QCOMPARE(window->BoardPaint->size(), picture + margins);
+        const QSize picture = BoardOf(*window)->Picture().size();
+        Find<QAction>(*window, "CoordinatesItem")->trigger();
+        const QSize margins = CoordinateMargins(BoardOf(*window)->fontMetrics());
+        QCOMPARE(BoardOf(*window)->size(), picture + margins);
         QCOMPARE(window->size(), plainWindow + margins);
-        QCOMPARE(window->BoardPaint->Picture().size(), picture);
+        QCOMPARE(BoardOf(*window)->Picture().size(), picture);
 
         // The letters and numbers are drawn in the strips...
         const QImage screen = Screen(*window);
-        const QColor background = window->BoardPaint->palette().window().color();
-        const QRect aFile(margins.width(), picture.height(), window->BoardPaint->TileWidth(),
+        const QColor background = BoardOf(*window)->palette().window().color();
+        const QRect aFile(margins.width(), picture.height(), BoardOf(*window)->TileWidth(),
                           margins.height());
         int inked = 0;
         for (int x = aFile.left(); x <= aFile.right(); ++x) {
@@ -400,11 +404,11 @@ private slots:
         // ...and points of the view still find their squares.
         const TSquarePos cell = SquareNamed(board, dark.toStdString());
         QVERIFY(IsPlayable(board, cell));
-        QCOMPARE(window->BoardPaint->CellAt(window->BoardPaint->CellRect(cell).center() +
-                                            window->BoardPaint->PictureOrigin()),
+        QCOMPARE(BoardOf(*window)->CellAt(BoardOf(*window)->CellRect(cell).center() +
+                                          BoardOf(*window)->PictureOrigin()),
                  std::optional<TSquarePos>(cell));
 
-        window->CoordinatesItem->trigger();
+        Find<QAction>(*window, "CoordinatesItem")->trigger();
         QCOMPARE(window->size(), plainWindow);
     }
 
@@ -412,20 +416,20 @@ private slots:
     {
         auto window = OpenMainWindow();
         const QString longCapture = "a1:c3:e5:g7:e9:c11:a13";
-        window->MoveList->SetCell(1, 1, "c3-d4");
-        window->MoveList->SetCell(2, 1, longCapture);
-        QTableWidgetItem* shortCell = window->MoveList->item(0, 1);
-        QTableWidgetItem* longCell = window->MoveList->item(0, 2);
-        QVERIFY(!CellCutsOff(*window->MoveList, *shortCell));
-        QVERIFY(CellCutsOff(*window->MoveList, *longCell));
+        RecordOf(*window)->SetCell(1, 1, "c3-d4");
+        RecordOf(*window)->SetCell(2, 1, longCapture);
+        QTableWidgetItem* shortCell = RecordOf(*window)->item(0, 1);
+        QTableWidgetItem* longCell = RecordOf(*window)->item(0, 2);
+        QVERIFY(!CellCutsOff(*RecordOf(*window), *shortCell));
+        QVERIFY(CellCutsOff(*RecordOf(*window), *longCell));
 
-        QWidget* viewport = window->MoveList->viewport();
-        const QPoint at = window->MoveList->visualItemRect(longCell).center();
+        QWidget* viewport = RecordOf(*window)->viewport();
+        const QPoint at = RecordOf(*window)->visualItemRect(longCell).center();
         QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &help);
         QTRY_COMPARE(QToolTip::text(), longCapture);
 
-        const QPoint shortAt = window->MoveList->visualItemRect(shortCell).center();
+        const QPoint shortAt = RecordOf(*window)->visualItemRect(shortCell).center();
         QHelpEvent noHelp(QEvent::ToolTip, shortAt, viewport->mapToGlobal(shortAt));
         QApplication::sendEvent(viewport, &noHelp);
         QTRY_VERIFY(QToolTip::text().isEmpty() || !QToolTip::isVisible());

@@ -79,24 +79,25 @@ private slots:
         const std::vector<std::pair<QWidget*, QString>> windows{
             {window.get(), "Зорвин"},
             {&help, "Зорвин — справка"},
-            {window->StartGame, "Партнеры"},
-            {window->BoardSettings, "Установки доски"},
-            {window->BoardSettings->StandartGame, "Стандартные игры"},
-            {window->CustomizeBoard, "Установка позиции"},
-            {window->BoardOption, "Внешний вид доски"},
-            {window->AboutBox, "Об авторах"},
-            {window->DebugForm, "DebugForm"},
+            {Find<TStartGame>(*window, "StartGame"), "Партнеры"},
+            {Find<TBoardSettings>(*window, "BoardSettings"), "Установки доски"},
+            {Find<TStandartGame>(*Find<TBoardSettings>(*window, "BoardSettings"), "StandartGame"),
+             "Стандартные игры"},
+            {Find<TCustomizeBoard>(*window, "CustomizeBoard"), "Установка позиции"},
+            {Find<TBoardOption>(*window, "BoardOption"), "Внешний вид доски"},
+            {Find<TAboutBox>(*window, "AboutBox"), "Об авторах"},
+            {Find<TDebugForm>(*window, "DebugForm"), "DebugForm"},
             {&chooser, "Выбор партии"},
         };
         for (const auto& [shown, caption] : windows)
             QCOMPARE(PlatformCaption(*shown), caption);
 
         TCaptionRecorder<QFileDialog> files;
-        window->OpenGameItem->trigger();
-        window->SaveGameItem->trigger();
+        Find<QAction>(*window, "OpenGameItem")->trigger();
+        Find<QAction>(*window, "SaveGameItem")->trigger();
         TCaptionRecorder<QMessageBox> boxes;
         QGuiApplication::clipboard()->setText(QStringLiteral("не позиция"));
-        window->PastePositionItem->trigger();
+        Find<QAction>(*window, "PastePositionItem")->trigger();
         QCOMPARE(files.Captions, (QStringList{"Открыть партию", "Сохранить партию"}));
         QCOMPARE(boxes.Captions, QStringList{"Зорвин"});
     }

@@ -17,7 +17,7 @@ constexpr int LowestTopForOffset = 200;
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow), MainWindow(mainWindow)
+TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow)
 {
     SetUpDialog(*this, "AboutBox", tr("Об авторах"));
     setFixedSize(298, 210);
@@ -61,6 +61,6 @@ void TAboutBox::showEvent(QShowEvent* event)
 
 void TAboutBox::FormShow()
 {
-    const QPoint main = MainWindow->pos();
+    const QPoint main = parentWidget()->pos();
     move(main.x() + Offset, main.y() < LowestTopForOffset ? main.y() + Offset : 0);
 }

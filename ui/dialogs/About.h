@@ -10,8 +10,14 @@ class QPushButton;
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    // Places itself by mainWindow each time it is shown.
+    // Places itself by mainWindow, its parent, each time it is shown.
     explicit TAboutBox(QWidget* mainWindow);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
 
     QFrame* Panel1 = nullptr;
     QLabel* ProgramIcon = nullptr;
@@ -20,12 +26,4 @@ public:
     QLabel* Copyright = nullptr;
     QLabel* Comments = nullptr;
     QPushButton* OKButton = nullptr;
-
-    void FormShow();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QWidget* MainWindow;
 };

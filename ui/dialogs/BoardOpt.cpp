@@ -1,8 +1,6 @@
 #include "BoardOpt.h"
 
-#include "BoardViews.h"
 #include "FormControls.h"
-#include "Mains.h"
 #include "PaintBoxes.h"
 
 #include <QComboBox>
@@ -29,7 +27,8 @@ void LoadVarious(QImage& bitmap, int n, const QString& location)
     LoadSkinImage(bitmap, n, location);
 }
 
-TBoardOption::TBoardOption(TMain& main, QWidget* parent) : QDialog(parent), Main(main)
+TBoardOption::TBoardOption(const QString& skinLocation, int lastSkinIndex, QWidget* parent)
+    : QDialog(parent), SkinLocation(skinLocation), LastSkinIndex(lastSkinIndex)
 {
     SetUpDialog(*this, "BoardOption", tr("Внешний вид доски"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -76,7 +75,7 @@ void TBoardOption::FormCreate()
 {
     {
         const QSignalBlocker quiet(ComboBox);
-        for (int n = 0; n <= Main.LastSkinIndex; ++n)
+        for (int n = 0; n <= LastSkinIndex; ++n)
             ComboBox->addItem(tr("Various №%1").arg(n));
         ComboBox->setCurrentIndex(FirstShownSkin);
     }
@@ -85,7 +84,7 @@ void TBoardOption::FormCreate()
 
 void TBoardOption::ComboBoxChange()
 {
-    LoadVarious(PreviewBitmap, ComboBox->currentIndex(), Main.SkinLocation);
+    LoadVarious(PreviewBitmap, ComboBox->currentIndex(), SkinLocation);
     PlacePreview();
     PaintBox->repaint();
 }
@@ -119,6 +118,6 @@ void TBoardOption::PaintBoxPaint(QPainter& canvas)
 void TBoardOption::OKClick()
 {
     QImage skin;
-    LoadVarious(skin, ComboBox->currentIndex(), Main.SkinLocation);
-    Main.BoardPaint->SetSkin(skin);
+    LoadVarious(skin, ComboBox->currentIndex(), SkinLocation);
+    emit SkinChosen(skin);
 }

@@ -1,5 +1,6 @@
-// The board look dialog: a list of the skins with a preview of the one selected; OK puts it on
-// the main board. Built once, so the selection stays from one opening to the next.
+// The board look dialog: a list of the skins with a preview of the one selected; OK hands the
+// chosen skin to whoever shows the board. Built once, so the selection stays from one opening to
+// the next.
 #pragma once
 
 #include "Skins.h"
@@ -14,7 +15,6 @@ class QLabel;
 class QPainter;
 class QPushButton;
 class QScrollArea;
-class TMain;
 class TPaintBox;
 
 // A little piece of board in tile numbers: both men on the top row, both kings on the bottom.
@@ -30,9 +30,14 @@ void LoadVarious(QImage& bitmap, int n, const QString& location = BuiltInSkinLoc
 class TBoardOption : public QDialog {
     Q_OBJECT
 public:
-    // Lists the skins main found at start-up; OK loads the chosen one into main's skin.
-    explicit TBoardOption(TMain& main, QWidget* parent = nullptr);
+    // Lists the skins 0 to lastSkinIndex found under skinLocation at start-up.
+    TBoardOption(const QString& skinLocation, int lastSkinIndex, QWidget* parent = nullptr);
 
+signals:
+    // OK was pressed on this skin; sent before the dialog closes.
+    void SkinChosen(const QImage& skin);
+
+private:
     QLabel* Label2 = nullptr;
     QComboBox* ComboBox = nullptr;
     QLabel* Label1 = nullptr;
@@ -48,10 +53,9 @@ public:
     void PlacePreview();
     void PaintBoxPaint(QPainter& canvas);
     void OKClick();
-
-private:
     void FormCreate();
 
-    TMain& Main;
+    const QString SkinLocation;
+    const int LastSkinIndex;
     QWidget* ScrollContent = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "ModalDialogs.h"
 #include "Skins.h"
+#include "StandardGames.h"
 #include "StdGame.h"
 
 #include <QCheckBox>
@@ -23,33 +24,30 @@ constexpr int ClientHeight = 367;
 constexpr QPoint ScreenPlace(147, 116);
 
 struct TRuleBoxDesign {
-    QCheckBox* TBoardSettings::*Box;
     const char* Name;
     const char* Caption;
     int Top;
     bool Checked;
 };
 
-// Top to bottom; the help topics run from 30 in steps of 10 in this order.
+// Top to bottom, as CreateGamePage lists the boxes; the help topics run from 30 in steps of 10
+// in this order.
 constexpr TRuleBoxDesign RuleBoxDesigns[RuleCount] = {
-    {&TBoardSettings::cbMoveOnlyOwn, "cbMoveOnlyOwn",
-     QT_TRANSLATE_NOOP("TBoardSettings", "Можно ходить только своими"), 17, true},
-    {&TBoardSettings::cbCanTakeOwn, "cbCanTakeOwn",
-     QT_TRANSLATE_NOOP("TBoardSettings", "Нужно бить и свои шашки"), 45, false},
-    {&TBoardSettings::cbCanTakeDown, "cbCanTakeDown",
-     QT_TRANSLATE_NOOP("TBoardSettings", "Можно бить назад"), 72, true},
-    {&TBoardSettings::cbFastMam, "cbFastMam",
+    {"cbMoveOnlyOwn", QT_TRANSLATE_NOOP("TBoardSettings", "Можно ходить только своими"), 17, true},
+    {"cbCanTakeOwn", QT_TRANSLATE_NOOP("TBoardSettings", "Нужно бить и свои шашки"), 45, false},
+    {"cbCanTakeDown", QT_TRANSLATE_NOOP("TBoardSettings", "Можно бить назад"), 72, true},
+    {"cbFastMam",
      QT_TRANSLATE_NOOP("TBoardSettings", "Простая сразу становится дамкой"), 100, true},
-    {&TBoardSettings::cbLongMam, "cbLongMam",
+    {"cbLongMam",
      QT_TRANSLATE_NOOP("TBoardSettings", "Дамка ходит сразу на несколько клеток"), 127, true},
-    {&TBoardSettings::cbTourkTake, "cbTourkTake",
+    {"cbTourkTake",
      QT_TRANSLATE_NOOP("TBoardSettings", "Действует правило турецкого боя"), 155, true},
-    {&TBoardSettings::cbEnabledMam, "cbEnabledMam",
+    {"cbEnabledMam",
      QT_TRANSLATE_NOOP("TBoardSettings", "Простая становится дамкой, дойдя до последней горизонтали"),
      182, true},
-    {&TBoardSettings::cbTakeBiggest, "cbTakeBiggest",
+    {"cbTakeBiggest",
      QT_TRANSLATE_NOOP("TBoardSettings", "Обязательно бить наибольшее число шашек"), 210, false},
-    {&TBoardSettings::cbTakeAllWin, "cbTakeAllWin",
+    {"cbTakeAllWin",
      QT_TRANSLATE_NOOP("TBoardSettings", "Для выигрыша надо лишить противника ходов"), 237, true},
 };
 
@@ -69,7 +67,8 @@ TBoardSettings::TBoardSettings(QWidget* parent) : QDialog(parent)
     CreateForm();
     FormCreate();
     ConnectHandlers();
-    StandartGame = new TStandartGame(*this, this);
+    StandartGame = new TStandartGame(this);
+    connect(StandartGame, &TStandartGame::GameChosen, this, &TBoardSettings::ApplyStandardGame);
 }
 
 TBoardSettings::~TBoardSettings() = default;
@@ -103,15 +102,19 @@ void TBoardSettings::CreateGamePage()
     Game = new QWidget;
     Game->setObjectName(QStringLiteral("Game"));
     PageControl->addTab(Game, tr("Игра"));
+    QCheckBox** const boxes[RuleCount] = {&cbMoveOnlyOwn, &cbCanTakeOwn,  &cbCanTakeDown,
+                                          &cbFastMam,     &cbLongMam,     &cbTourkTake,
+                                          &cbEnabledMam,  &cbTakeBiggest, &cbTakeAllWin};
     int context = FirstRuleHelpContext;
-    for (const TRuleBoxDesign& design : RuleBoxDesigns) {
+    for (size_t i = 0; i < std::size(RuleBoxDesigns); ++i) {
+        const TRuleBoxDesign& design = RuleBoxDesigns[i];
         auto* box = new QCheckBox(tr(design.Caption), Game);
         box->setObjectName(QString::fromLatin1(design.Name));
         box->setGeometry(RuleBoxLeft, design.Top, RuleBoxWidth, RuleBoxHeight);
         box->setChecked(design.Checked);
         SetHelpContext(box, context);
         context += 10;
-        this->*design.Box = box;
+        *boxes[i] = box;
     }
 }
 
@@ -253,4 +256,14 @@ void TBoardSettings::OKClick()
 void TBoardSettings::StandartClick()
 {
     RunModal(*StandartGame);
+}
+
+void TBoardSettings::ApplyStandardGame(int index)
+{
+    const TStandardGame& game = StandardGames[static_cast<size_t>(index)];
+    LoadRules(game.Rules);
+    Edit1->setText(QString::number(game.Width));
+    Edit2->setText(QString::number(game.Height));
+    Edit3->setText(QString::number(game.FreeRows));
+    Check->setChecked(game.A1Color == 1);
 }

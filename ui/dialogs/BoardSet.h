@@ -42,6 +42,16 @@ public:
     // The start of every opening: a copy of current with a board of its own, shown on the pages.
     void Open(const TGame& current);
 
+    // The copy being edited, from the start of Execute to its end; null outside.
+    const TGame* EditedGame() const { return EditGame.get(); }
+    // Whether the preview shows the starting position rather than empty squares.
+    bool PreviewShowsPieces() const { return ShowPieces; }
+
+    // The rule boxes in the order of the rule bytes (the last two swap places on the page).
+    std::array<QCheckBox*, RuleCount> RuleBoxes() const;
+    QString StatusText() const;
+
+private:
     // Outside the pages.
     QTabWidget* PageControl = nullptr;
     QWidget* Game = nullptr;        // the "Игра" page
@@ -97,12 +107,9 @@ public:
     int32_t AcceptedHeight = 0;
     int32_t AcceptedFreeRows = 0;
 
-    // The rule boxes in the order of the rule bytes (the last two swap places on the page).
-    std::array<QCheckBox*, RuleCount> RuleBoxes() const;
     // Sets the boxes from the rule bytes (a game's, or a standard game's).
     void LoadRules(const TGameRules& rules);
 
-    QString StatusText() const;
     void SetStatusText(const QString& text);
     bool StatusIsOK() const;
 
@@ -110,6 +117,8 @@ public:
     void FormShow();
     void OKClick();
     void StandartClick();
+    // A standard game chosen: its values go into the controls as if the user had set them.
+    void ApplyStandardGame(int index);
     void cbMoveOnlyOwnClick();
     void cbEnabledMamClick();
 
@@ -129,7 +138,6 @@ public:
     void FitPaintBox();
     void ReplaceBoard(std::unique_ptr<TBoard> board);
 
-private:
     void CreateForm();
     void CreateGamePage();
     void CreateBoardPage();

@@ -3,7 +3,6 @@
 #include "BoardViews.h"
 #include "FormControls.h"
 #include "HelpContexts.h"
-#include "GameControllers.h"
 #include "ModalDialogs.h"
 #include "PaintBoxes.h"
 #include "Skins.h"
@@ -23,8 +22,7 @@ constexpr int PaletteFramePen = 3;
 
 }  // namespace
 
-TCustomizeBoard::TCustomizeBoard(TGameController& controller, QWidget* parent)
-    : QDialog(parent), Controller(controller)
+TCustomizeBoard::TCustomizeBoard(QWidget* parent) : QDialog(parent)
 {
     SetUpDialog(*this, "CustomizeBoard", tr("Установка позиции"));
     SetHelpContext(this, CustomizeBoardHelpContext);
@@ -54,17 +52,15 @@ TCustomizeBoard::TCustomizeBoard(TGameController& controller, QWidget* parent)
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool TCustomizeBoard::EditPosition(const QImage& skin, const TGame& game)
+std::optional<TBoardState> TCustomizeBoard::EditPosition(const QImage& skin, const TGame& game)
 {
     Open(skin, game);
     if (RunModal(*this) != QDialog::Accepted)
-        return false;
+        return std::nullopt;
     // The counter goes over as it was; only the side to move is the user's choice.
     TBoardState position = WorkPosition;
     position[game.Board->SideIndex] = ChosenSide;
-    // Stops any computer turn first, so that no computed move lands on the edited position.
-    Controller.SetUpPosition(position);
-    return true;
+    return position;
 }
 
 void TCustomizeBoard::Open(const QImage& skin, const TGame& game)
@@ -159,6 +155,15 @@ void TCustomizeBoard::PaintSelectMouseDown(int x, int y)
     PaintSelect->repaint();
 }
 
+int32_t TCustomizeBoard::ButtonChoice(Qt::MouseButton button) const
+{
+    if (button == Qt::LeftButton)
+        return LeftChoice;
+    if (button == Qt::RightButton)
+        return RightChoice;
+    return EmptyChoice;
+}
+
 int8_t TCustomizeBoard::ChoiceCode(int32_t choice) const
 {
     // Men and kings alternate white, black down the palette.
@@ -169,11 +174,7 @@ int8_t TCustomizeBoard::ChoiceCode(int32_t choice) const
 
 void TCustomizeBoard::PaintBoardMouseDown(TSquarePos cell, Qt::MouseButton button)
 {
-    int32_t choice = EmptyChoice;
-    if (button == Qt::LeftButton)
-        choice = LeftChoice;
-    else if (button == Qt::RightButton)
-        choice = RightChoice;
+    const int32_t choice = ButtonChoice(button);
     const TBoard& board = *Game->Board;
     if (!IsPlayable(board, cell))
         return;

@@ -1,6 +1,6 @@
 // The position editor: pieces painted onto a copy of the game's position with the mouse, each
-// button carrying its own choice from a palette; the game is written only when a side to move
-// is named.
+// button carrying its own choice from a palette; the edited position is handed back only when a
+// side to move is named.
 #pragma once
 
 #include "Games.h"
@@ -9,11 +9,11 @@
 #include <QImage>
 
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 class QPushButton;
 class TBoardView;
-class TGameController;
 class TPaintBox;
 
 // The help topic of the editor.
@@ -32,13 +32,29 @@ enum TPaletteChoice : int32_t {
 class TCustomizeBoard : public QDialog {
     Q_OBJECT
 public:
-    // Hands edited positions over to controller, whose game is the one edited.
-    explicit TCustomizeBoard(TGameController& controller, QWidget* parent = nullptr);
+    explicit TCustomizeBoard(QWidget* parent = nullptr);
 
-    // Shows the dialog modally on game's position. True when a side to move was chosen: the
-    // controller's game then holds the edited position, shown and with its record restarted.
-    // False leaves everything untouched.
-    bool EditPosition(const QImage& skin, const TGame& game);
+    // Shows the dialog modally on game's position. When a side to move was chosen, the edited
+    // position with that side to move (and game's counter); none when cancelled.
+    std::optional<TBoardState> EditPosition(const QImage& skin, const TGame& game);
+
+    // The start of every opening: the copy of game's position, its picture, the layout and the
+    // palette. EditPosition runs it before showing the dialog.
+    void Open(const QImage& skin, const TGame& game);
+
+    // The position as painted so far.
+    const TBoardState& Position() const { return WorkPosition; }
+    // The palette row a mouse button paints with: the left or the right column's framed one;
+    // the middle button always empties.
+    int32_t ButtonChoice(Qt::MouseButton button) const;
+
+private:
+    void PaintSelectPaint(QPainter& canvas);
+    void PaintBoardMouseDown(TSquarePos cell, Qt::MouseButton button);
+    void PaintSelectMouseDown(int x, int y);
+    void ClearClick();
+    void WhiteMoveClick();
+    void BlackMoveClick();
 
     TBoardView* PaintBoard = nullptr;  // the picture of WorkPosition
     TPaintBox* PaintSelect = nullptr;  // the palette
@@ -56,24 +72,11 @@ public:
     int32_t LeftChoice = WhiteManChoice;
     int32_t RightChoice = BlackManChoice;
 
-    // The start of every opening: the copy of game's position, its picture, the layout and the
-    // palette. EditPosition runs it before showing the dialog.
-    void Open(const QImage& skin, const TGame& game);
-
-    void PaintSelectPaint(QPainter& canvas);
-    void PaintBoardMouseDown(TSquarePos cell, Qt::MouseButton button);
-    void PaintSelectMouseDown(int x, int y);
-    void ClearClick();
-    void WhiteMoveClick();
-    void BlackMoveClick();
-
-private:
     void LayOut();
     void BuildPalette();
     void RedrawBoard();
     int8_t ChoiceCode(int32_t choice) const;
     int PaletteTileTop(int32_t row) const;
 
-    TGameController& Controller;
     int8_t ChosenSide = 0;
 };

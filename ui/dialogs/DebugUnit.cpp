@@ -54,7 +54,7 @@ void TDebugForm::SelectClick()
     if (selected.isEmpty())
         return;
     // The list is not rebuilt: another line tries another move from the same position.
-    OnPlay(Moves.Positions[MoveList->row(selected.front())]);
+    emit PlayRequested(Moves.Positions[MoveList->row(selected.front())]);
 }
 
 void TDebugForm::MoveListDblClick()
@@ -64,7 +64,7 @@ void TDebugForm::MoveListDblClick()
 
 void TDebugForm::ApplyClick()
 {
-    OnApply();
+    emit ApplyRequested();
 }
 
 void TDebugForm::keyPressEvent(QKeyEvent* event)

@@ -7,8 +7,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QListWidget;
 class QPushButton;
 
@@ -19,15 +17,6 @@ public:
     // board; it outlives the window.
     explicit TDebugForm(TMover& moves, QWidget* parent = nullptr);
 
-    QListWidget* MoveList = nullptr;
-    QPushButton* Select = nullptr;
-    QPushButton* Apply = nullptr;
-
-    // Puts a selected move's resulting position on the board.
-    std::function<void(const TBoardState& position)> OnPlay;
-    // Lists the moves of the position now on the board again.
-    std::function<void()> OnApply;
-
     // Lists every legal move of the position on the board with its text, checks each result's
     // squares (an "Error #" box for each bad one) and shows the window in front.
     void GetPossibleMoves();
@@ -36,11 +25,21 @@ public:
     void MoveListDblClick();
     void ApplyClick();
 
+signals:
+    // A selected move's resulting position is to be put on the board.
+    void PlayRequested(const TBoardState& position);
+    // The moves of the position now on the board are to be listed again.
+    void ApplyRequested();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QListWidget* MoveList = nullptr;
+    QPushButton* Select = nullptr;
+    QPushButton* Apply = nullptr;
+
     TMover& Moves;
 };
 

@@ -16,13 +16,14 @@ class TGameChooser : public QDialog {
 public:
     TGameChooser(const std::vector<TPdnGame>& games, QWidget* parent = nullptr);
 
+    // The index of the chosen game in the file.
+    int SelectedGame() const;
+
+private:
     QLabel* Label1 = nullptr;
     QListWidget* GameList = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Cancel = nullptr;
-
-    // The index of the chosen game in the file.
-    int SelectedGame() const;
 };
 
 // How a game is listed: its number from 1, the players, event, date and result as written.

@@ -15,16 +15,16 @@ class TStartGame : public QDialog {
 public:
     explicit TStartGame(QWidget* parent = nullptr);
 
+    // The player index selected for a side (0 White): 0 a person, 1 to 5 the computer.
+    int32_t SelectedPlayer(int32_t side) const;
+
+private:
+    void FormCreate();
+
     QLabel* Label1 = nullptr;
     QComboBox* ComboBox1 = nullptr;  // White's player
     QLabel* Label2 = nullptr;
     QComboBox* ComboBox2 = nullptr;  // Black's player
     QPushButton* OK = nullptr;
     QPushButton* Cancel = nullptr;
-
-    // The player index selected for a side (0 White): 0 a person, 1 to 5 the computer.
-    int32_t SelectedPlayer(int32_t side) const;
-
-private:
-    void FormCreate();
 };

@@ -1,11 +1,8 @@
 #include "StdGame.h"
 
-#include "BoardSet.h"
-#include "Edits.h"
 #include "FormControls.h"
 #include "StandardGames.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,8 +13,7 @@ constexpr int ItemHeight = 16;
 
 }  // namespace
 
-TStandartGame::TStandartGame(TBoardSettings& settings, QWidget* parent)
-    : QDialog(parent), Settings(settings)
+TStandartGame::TStandartGame(QWidget* parent) : QDialog(parent)
 {
     SetUpDialog(*this, "StandartGame", tr("Стандартные игры"));
     setFixedSize(296, 182);
@@ -72,10 +68,5 @@ void TStandartGame::OKClick()
     const int index = SelectedIndex();
     if (index < 0)
         return;
-    const TStandardGame& game = StandardGames[static_cast<size_t>(index)];
-    Settings.LoadRules(game.Rules);
-    Settings.Edit1->setText(QString::number(game.Width));
-    Settings.Edit2->setText(QString::number(game.Height));
-    Settings.Edit3->setText(QString::number(game.FreeRows));
-    Settings.Check->setChecked(game.A1Color == 1);
+    emit GameChosen(index);
 }

@@ -1,22 +1,16 @@
-// The standard games dialog: eight named presets written into the settings dialog's controls,
-// exactly as if the user had set them by hand.
+// The standard games dialog: eight named presets; OK says which one was chosen, for the settings
+// dialog to set its controls from.
 #pragma once
 
 #include <QDialog>
 
 class QListWidget;
 class QPushButton;
-class TBoardSettings;
 
 class TStandartGame : public QDialog {
     Q_OBJECT
 public:
-    // Writes into settings, the one settings dialog.
-    explicit TStandartGame(TBoardSettings& settings, QWidget* parent = nullptr);
-
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* OK = nullptr;
-    QPushButton* Cancel = nullptr;
+    explicit TStandartGame(QWidget* parent = nullptr);
 
     // The selected line, or -1.
     int SelectedIndex() const;
@@ -25,9 +19,15 @@ public:
     void ListBox1Click();
     void OKClick();
 
+signals:
+    // OK was pressed on the game of StandardGames[index]; sent before the dialog closes.
+    void GameChosen(int index);
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    TBoardSettings& Settings;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* OK = nullptr;
+    QPushButton* Cancel = nullptr;
 };

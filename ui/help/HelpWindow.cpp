@@ -80,11 +80,13 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->document()->setDefaultStyleSheet(QString::fromLatin1(TopicStyle));
     BackButton = new QToolButton;
+    BackButton->setObjectName(QStringLiteral("BackButton"));
     BackButton->setText(tr("Назад"));
     BackButton->setArrowType(Qt::LeftArrow);
     BackButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BackButton->setEnabled(false);
     ForwardButton = new QToolButton;
+    ForwardButton->setObjectName(QStringLiteral("ForwardButton"));
     ForwardButton->setText(tr("Вперед"));
     ForwardButton->setArrowType(Qt::RightArrow);
     ForwardButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

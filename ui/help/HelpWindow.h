@@ -39,14 +39,16 @@ public:
     void ShowContext(int context, const QWidget* owner = nullptr);
     // The context number of the topic shown, or 0 when none is.
     int CurrentContext() const;
+    // The topics, in the order of their context numbers.
+    const std::vector<THelpTopic>& AllTopics() const { return Topics; }
 
+private:
     std::vector<THelpTopic> Topics;  // in the order of their context numbers
     QListWidget* TopicList = nullptr;
     THelpBrowser* Browser = nullptr;
     QToolButton* BackButton = nullptr;
     QToolButton* ForwardButton = nullptr;
 
-private:
     static QUrl TopicUrl(int context);
     void LoadTopics();
     static int ContextOf(const QUrl& topic);

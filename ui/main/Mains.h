@@ -38,6 +38,13 @@ public:
                                          QWidget* parent = nullptr);
     ~TMain() override;
 
+    // The game and who plays it, spoken to through its operations.
+    TGameController& GameController() const { return *Controller; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     // The menu bar: Игра, the hidden Debug menu, and ?.
     QMenu* GameMenu = nullptr;
     QAction* NewItem = nullptr;
@@ -129,10 +136,6 @@ public:
     void CopyPositionItemClick();
     void PastePositionItemClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     // Throws when start-up cannot go on; Create reports it.
     TMain(const QString& skinLocation, QWidget* parent);
 
@@ -154,6 +157,8 @@ private:
     bool ChoosePlayers();
     // Sets up a position in the editor; false when nothing was changed.
     bool EditPosition();
+    // The board look dialog's choice goes on the board.
+    void ApplySkin(const QImage& skin);
 
     // The view options: the menu, the status bar, the marks on the board (MainsView.cpp).
     void CreateView();

@@ -10,17 +10,21 @@
 
 #include <QAction>
 
+#include <optional>
+
 void TMain::CreateDialogs()
 {
     BoardSettings = new TBoardSettings(this);
     DebugForm = new TDebugForm(Controller->DebugMoves(), this);
     StartGame = new TStartGame(this);
     AboutBox = new TAboutBox(this);
-    CustomizeBoard = new TCustomizeBoard(*Controller, this);
-    BoardOption = new TBoardOption(*this, this);
+    CustomizeBoard = new TCustomizeBoard(this);
+    BoardOption = new TBoardOption(SkinLocation, LastSkinIndex, this);
 
-    DebugForm->OnPlay = [this](const TBoardState& position) { Controller->TryPosition(position); };
-    DebugForm->OnApply = [this] { GetPossibleMove1Click(); };
+    connect(BoardOption, &TBoardOption::SkinChosen, this, &TMain::ApplySkin);
+    connect(DebugForm, &TDebugForm::PlayRequested, this,
+            [this](const TBoardState& position) { Controller->TryPosition(position); });
+    connect(DebugForm, &TDebugForm::ApplyRequested, this, &TMain::GetPossibleMove1Click);
     // The debug keys work in the debug window too.
     DebugForm->addAction(GetPossibleMove1);
     DebugForm->addAction(DoMove1);
@@ -61,7 +65,13 @@ void TMain::CustomizeBoardItemClick()
 
 bool TMain::EditPosition()
 {
-    return CustomizeBoard->EditPosition(BoardPaint->Skin(), Controller->Game());
+    const std::optional<TBoardState> position =
+        CustomizeBoard->EditPosition(BoardPaint->Skin(), Controller->Game());
+    if (!position)
+        return false;
+    // Stops any computer turn first, so that no computed move lands on the edited position.
+    Controller->SetUpPosition(*position);
+    return true;
 }
 
 void TMain::OptionsItemClick()
@@ -69,6 +79,11 @@ void TMain::OptionsItemClick()
     // A computer turn goes on: the skin changes nothing it reads.
     if (RunModal(*BoardOption) == QDialog::Accepted)
         Controller->PositionChanged();
+}
+
+void TMain::ApplySkin(const QImage& skin)
+{
+    BoardPaint->SetSkin(skin);
 }
 
 void TMain::SettingsItemClick()
