@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -14,30 +15,46 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The search waits at a chosen node until the stop has been asked for, so the stop lands exactly
+// there.
+void StopAtNode(TBrain& brain, int64_t node, std::promise<void>& reached)
+{
+    brain.HookAtNode = node;
+    brain.Hook = [&brain, &reached] {
+        reached.set_value();
+        while (!brain.StopRequested)
+            std::this_thread::yield();
+    };
+}
+
 TEST(MoveThread, StopAtAnyMomentLeavesTheGameAndAppliesNothing)
 {
     struct TCase {
         const char* When;
         int Game;
         int32_t Level;
-        std::chrono::microseconds Delay;
+        int64_t AtNode;  // 0: as soon as the turn has started
         bool AfterHandBackPosted;
     };
     const TCase cases[] = {
-        {"at once", 2, 5, 0us, false},
-        {"early in the search", 2, 5, 200us, false},
-        {"deep in the search", 2, 5, 5000us, false},
-        {"with the hand-back queued", 0, 1, 0us, true},
+        {"at once", 2, 5, 0, false},
+        {"at the first node", 2, 5, 1, false},
+        {"deep in the search", 2, 5, 50000, false},
+        {"with the hand-back queued", 0, 1, 0, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.When);
         TTestTurnLoop t(CreateStandardGame(c.Game), c.Level, c.Level);
         const TBoardState before = t.Game->Position;
+        std::promise<void> reached;
+        if (c.AtNode != 0)
+            StopAtNode(*t.Brain, c.AtNode, reached);
         t.StartComputerTurn();
-        if (c.AfterHandBackPosted)
+        if (c.AfterHandBackPosted) {
             ASSERT_TRUE(t.Loop.WaitForPost(60s));
-        else
-            std::this_thread::sleep_for(c.Delay);
+        } else if (c.AtNode != 0) {
+            ASSERT_EQ(reached.get_future().wait_for(60s), std::future_status::ready);
+        }
         t.StopComputer();
         t.Loop.RunPending();
         EXPECT_EQ(t.HandBacks, 0);

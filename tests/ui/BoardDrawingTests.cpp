@@ -216,7 +216,7 @@ private slots:
         const QColor green(0, 128, 0);
 
         ClickSquare(*window, "c3");
-        QCOMPARE(window->SelectedCount, 1);
+        QCOMPARE(window->BoardPaint->Frames(), Squares(*window, {"c3"}));
         QImage screen = window->BoardPaint->grab().toImage();
         for (const QPoint& edge :
              {c3.topLeft(), c3.bottomRight(), QPoint(c3.left() + 1, c3.center().y()),
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(window->BoardPaint->Picture().pixelColor(c3.topLeft()) != green);
 
         ClickSquare(*window, "d4");
-        QCOMPARE(window->SelectedCount, 0);
+        QVERIFY(window->BoardPaint->Frames().empty());
         // The move's own mark aside, the screen is the picture again.
         window->BoardPaint->SetMarks(TBoardMark::LastMove, {});
         screen = window->BoardPaint->grab().toImage();

@@ -77,7 +77,6 @@ private slots:
         QCOMPARE(whiteMoves, 85);
 
         // The first listed move, entered by its two squares.
-        window->Controller->RegenerateLegalMoves(true);
         const std::string first = window->Controller->LegalMoves().Texts[0].Str();
         const TBoardState afterWhite = window->Controller->LegalMoves().Positions[0];
         const size_t dash = first.find('-');
@@ -103,7 +102,6 @@ private slots:
         window->Controller->SetUpPosition(ManInLattice(window->Controller->Game()));
         window->Controller->ContinueGame(PersonPlayer, PersonPlayer);
 
-        window->Controller->RegenerateLegalMoves(true);
         const TMover& moves = window->Controller->LegalMoves();
         int32_t cut = 0;
         while (cut < moves.Count && moves.Texts[size_t(cut)].Length < TMoveText::MaxLength)

@@ -329,12 +329,13 @@ private slots:
         QCOMPARE(DebugLines(*window), (QStringList{"a3-b4", "c3-b4", "c3-d4", "e3-d4", "e3-f4",
                                                    "g3-f4", "g3-h4"}));
         QCOMPARE(window->Controller->LegalMoves().Count, 7);
+        const std::vector<TBoardState> listed = window->Controller->LegalMoves().Positions;
 
         // Two lines of one list: each is played from the position the list was built for.
         for (int line : {2, 5}) {
             window->DebugForm->MoveList->setCurrentRow(line);
             window->DebugForm->Select->click();
-            QCOMPARE(window->Controller->Game().Position, window->Controller->DebugMoves().Positions[line]);
+            QCOMPARE(window->Controller->Game().Position, listed[size_t(line)]);
             QVERIFY(IsLegalMoveFrom(window->Controller->Game(), start, window->Controller->Game().Position));
         }
         // Neither the record nor the take-back knows of them; the board's moves are Black's.

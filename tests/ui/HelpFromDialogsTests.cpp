@@ -70,7 +70,7 @@ void UseHelpFrom(QDialog& dialog, QWidget& focus, int context, THelpWindow& help
     QCOMPARE(help.CurrentContext(), context);
 
     SystemClick(*main.BoardPaint, CellCenter(main, "c3"));
-    QVERIFY(main.SelectedSquares.empty());
+    QVERIFY(main.BoardPaint->Frames().empty());
 
     QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
     QVERIFY(!help.isVisible());

@@ -5,23 +5,32 @@
 
 namespace {
 
-void VerifySelection(const TMain& window, const char* path,
-                     std::initializer_list<const char*> squares)
+// The squares clicked so far are framed on the board, in order.
+void VerifyFrames(const TMain& window, std::initializer_list<const char*> squares)
 {
-    QCOMPARE(window.SelectedPath, std::string(path));
-    QCOMPARE(window.SelectedCount, static_cast<int32_t>(squares.size()));
-    QCOMPARE(window.SelectedSquares, Squares(window, squares));
+    QCOMPARE(window.BoardPaint->Frames(), Squares(window, squares));
 }
 
-QStringList LegalTexts(TMain& window)
+QStringList LegalTexts(const TMain& window)
 {
-    window.Controller->RegenerateLegalMoves(true);
     const TMover& moves = window.Controller->LegalMoves();
     QStringList texts;
     for (int32_t i = 0; i < moves.Count; ++i)
         texts << QString::fromStdString(moves.Texts[static_cast<size_t>(i)].Str());
     texts.sort();
     return texts;
+}
+
+// The names of the framed squares, in order.
+QStringList FramedNames(const TMain& window)
+{
+    QStringList names;
+    for (const TSquarePos& cell : window.BoardPaint->Frames()) {
+        TSquareName name;
+        PosToNotation(*window.Controller->Game().Board, cell, name);
+        names << QString::fromLatin1(name.View());
+    }
+    return names;
 }
 
 }  // namespace
@@ -35,14 +44,14 @@ private slots:
         auto window = OpenTwoPersonWindow();
 
         ClickSquare(*window, "d4");
-        VerifySelection(*window, "", {});
+        VerifyFrames(*window, {});
 
         ClickSquare(*window, "c3");
-        VerifySelection(*window, "c3-", {"c3"});
+        VerifyFrames(*window, {"c3"});
         QCOMPARE(window->Controller->TurnState(), tsPerson);
 
         ClickSquare(*window, "d4");
-        VerifySelection(*window, "", {});
+        VerifyFrames(*window, {});
         QCOMPARE(PieceOn(*window, "c3"), 0);
         QCOMPARE(PieceOn(*window, "d4"), window->Controller->Game().WhiteMan);
         QCOMPARE(int(window->Controller->Game().Position[window->Controller->Game().Board->SideIndex]), 1);
@@ -72,9 +81,9 @@ private slots:
         auto window = OpenTwoPersonWindow();
         ClickSquare(*window, "c3");
         ClickSquare(*window, "e3");
-        VerifySelection(*window, "e3-", {"e3"});
+        VerifyFrames(*window, {"e3"});
         ClickSquare(*window, "c3");
-        VerifySelection(*window, "c3-", {"c3"});
+        VerifyFrames(*window, {"c3"});
     }
 
     void clicksThatFitNoMoveChangeNothing()
@@ -85,7 +94,7 @@ private slots:
         // An empty square no move of c3 reaches, a light square, an opponent's man, a blocked man.
         for (const char* square : {"e5", "d3", "b6", "b2"}) {
             ClickSquare(*window, square);
-            VerifySelection(*window, "c3-", {"c3"});
+            VerifyFrames(*window, {"c3"});
         }
         QCOMPARE(window->Controller->Game().Position, start);
         QCOMPARE(window->Controller->HistoryCount(), 0);
@@ -104,7 +113,7 @@ private slots:
         auto window = OpenTwoPersonWindow();
         window->Controller->SetTurnState(static_cast<TTurnState>(turnState));
         ClickSquares(*window, {"c3", "d4"});
-        VerifySelection(*window, "", {});
+        VerifyFrames(*window, {});
         QCOMPARE(PieceOn(*window, "c3"), window->Controller->Game().WhiteMan);
     }
 
@@ -118,7 +127,7 @@ private slots:
         QCOMPARE(LegalTexts(*window), QStringList{"c3:e5:c7"});
 
         ClickSquare(*window, "c3");
-        VerifySelection(*window, "c3:", {"c3"});
+        VerifyFrames(*window, {"c3"});
         ClickSquare(*window, "c7");
 
         QCOMPARE(PieceOn(*window, "c7"), window->Controller->Game().WhiteMan);
@@ -130,20 +139,20 @@ private slots:
     void capturesPartingAtASquare_data()
     {
         QTest::addColumn<QStringList>("clicks");
-        QTest::addColumn<QString>("pathBeforeLast");
+        QTest::addColumn<QStringList>("framedBeforeLast");
         QTest::addColumn<QString>("made");
         QTest::newRow("last square decides at once")
-            << QStringList{"c3", "g7"} << "c3:" << "c3:e5:g7";
+            << QStringList{"c3", "g7"} << QStringList{"c3"} << "c3:e5:g7";
         QTest::newRow("through e5 to g7")
-            << QStringList{"c3", "e5", "g7"} << "c3:e5:" << "c3:e5:g7";
+            << QStringList{"c3", "e5", "g7"} << QStringList{"c3", "e5"} << "c3:e5:g7";
         QTest::newRow("through e5 to c7")
-            << QStringList{"c3", "e5", "c7"} << "c3:e5:" << "c3:e5:c7";
+            << QStringList{"c3", "e5", "c7"} << QStringList{"c3", "e5"} << "c3:e5:c7";
     }
 
     void capturesPartingAtASquare()
     {
         QFETCH(QStringList, clicks);
-        QFETCH(QString, pathBeforeLast);
+        QFETCH(QStringList, framedBeforeLast);
         QFETCH(QString, made);
         auto window = OpenTwoPersonWindow();
         PutPosition(*window, {{"c3", &TGame::WhiteMan},
@@ -154,12 +163,11 @@ private slots:
 
         for (qsizetype i = 0; i + 1 < clicks.size(); ++i)
             ClickSquare(*window, clicks[i].toStdString());
-        QCOMPARE(QString::fromStdString(window->SelectedPath), pathBeforeLast);
-        QCOMPARE(window->SelectedCount, int32_t(clicks.size() - 1));
+        QCOMPARE(FramedNames(*window), framedBeforeLast);
         ClickSquare(*window, clicks.last().toStdString());
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", made, ""}));
-        QCOMPARE(window->SelectedCount, 0);
+        QVERIFY(window->BoardPaint->Frames().empty());
     }
 
     void sameLastSquareNeedsTheRoute()
@@ -176,9 +184,9 @@ private slots:
         QCOMPARE(LegalTexts(*window), (QStringList{"c3:a5:c7", "c3:e5:c7"}));
 
         ClickSquares(*window, {"c3", "c7"});
-        VerifySelection(*window, "c3:", {"c3"});
+        VerifyFrames(*window, {"c3"});
         ClickSquare(*window, "a5");
-        VerifySelection(*window, "c3:a5:", {"c3", "a5"});
+        VerifyFrames(*window, {"c3", "a5"});
         ClickSquare(*window, "c7");
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3:a5:c7", ""}));
@@ -196,7 +204,7 @@ private slots:
         QCOMPARE(LegalTexts(*window), QStringList{"c9-b10"});
 
         ClickSquare(*window, "c9");
-        VerifySelection(*window, "c9-", {"c9"});
+        VerifyFrames(*window, {"c9"});
         ClickSquare(*window, "b10");
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c9-b10", ""}));

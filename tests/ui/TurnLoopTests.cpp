@@ -59,14 +59,14 @@ private slots:
         auto window = OpenMainWindow();
         window->Controller->SetPlayers(PersonPlayer, PersonPlayer);
         UseGame(*window, side, side);
-        PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"c3", &TGame::BlackKing}});
-        TBoardState after = window->Controller->Game().Position;
-        std::swap(after[SquareCode(window->Controller->Game(), "a1")], after[SquareCode(window->Controller->Game(), "b2")]);
-        after[window->Controller->Game().Board->SideIndex] = 1;
-        after[window->Controller->Game().Board->CounterIndex] = static_cast<int8_t>(kingMoves);
-        window->Controller->ApplyMove(after, QuietPath(window->Controller->Game(), "a1", "b2"));
+        PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"a3", &TGame::BlackKing}}, 0,
+                    static_cast<int8_t>(kingMoves - 1));
 
-        QCOMPARE(window->Controller->Game().Position, after);
+        ClickSquares(*window, {"a1", "b2"});
+
+        const TGame& game = window->Controller->Game();
+        QCOMPARE(PieceOn(*window, "b2"), game.WhiteKing);
+        QCOMPARE(int(game.Position[game.Board->CounterIndex]), kingMoves);
         QCOMPARE(window->Controller->HistoryCount(), 1);
         QCOMPARE(window->BackMoveItem->isEnabled(), true);
         if (drawn) {
@@ -127,12 +127,12 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"h8", &TGame::BlackKing}});
-        TBoardState after;
-        after[SquareCode(window->Controller->Game(), "h8")] = window->Controller->Game().BlackKing;
-        after[window->Controller->Game().Board->CounterIndex] = 32;
+        // Black's king move reaches the limit and leaves White's man on a7 without a move.
+        PutPosition(*window,
+                    {{"a7", &TGame::WhiteMan}, {"b8", &TGame::BlackMan}, {"h2", &TGame::BlackKing}},
+                    1, 31);
 
-        window->Controller->ApplyMove(after, TMovePath{});
+        ClickSquares(*window, {"h2", "g1"});
 
         QCOMPARE(boxes.Shown,
                  (std::vector<TShownMessage>{Warning("Ничья"), Warning("Черные выиграли")}));
@@ -165,9 +165,8 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(1, 1);
 
-        window->Controller->StartComputerTurn(0);
+        window->Controller->ContinueGame(1, 1);
 
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.Shown.empty(), ComputerTimeoutMs);
         QCOMPARE(window->Controller->TurnState(), tsNone);
@@ -184,10 +183,9 @@ private slots:
     void restartingTheComputersTurnMakesOneMove()
     {
         auto window = OpenMainWindow();
-        window->Controller->SetPlayers(5, PersonPlayer);
 
-        window->Controller->StartComputerTurn(0);
-        window->Controller->StartComputerTurn(0);
+        window->Controller->ContinueGame(5, PersonPlayer);
+        window->Controller->ContinueGame(5, PersonPlayer);
 
         QTRY_COMPARE_WITH_TIMEOUT(window->Controller->TurnState(), tsPerson, ComputerTimeoutMs);
         QCOMPARE(window->Controller->HistoryCount(), 1);
@@ -204,7 +202,7 @@ private slots:
         const TBoardState stuck = window->Controller->Game().Position;
         QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Белые выиграли")});
 
-        window->Controller->StartComputerTurn(1);
+        window->Controller->ContinueGame(PersonPlayer, 1);
 
         QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown.size(), size_t(2), ComputerTimeoutMs);
         QCOMPARE(boxes.Shown.back(), Warning("Белые выиграли"));
@@ -234,7 +232,7 @@ private slots:
         QCOMPARE(window->Controller->HistoryCount(), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
         ClickSquare(*window, "c7");
-        QCOMPARE(window->SelectedCount, 0);
+        QVERIFY(window->BoardPaint->Frames().empty());
         QVERIFY(boxes.Shown.empty());
     }
 
@@ -264,8 +262,10 @@ private slots:
         const TBoardState afterPersonsMove = window->Controller->Game().Position;
         QVERIFY(window->Controller->ComputerThinking());
 
-        window->Controller->ComputerMoveChosen(false, TBoardState{}, TMovePath{});
+        // The search gives up without a move, as it does when it fails.
+        window->Controller->Brain().StopRequested = true;
 
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown.size(), size_t(1), ComputerTimeoutMs);
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                   {TMessageIcon::Error, QString::fromUtf8(Strings::ComputerMoveFailed)}}));
         QVERIFY(!window->Controller->ComputerThinking());

@@ -21,10 +21,8 @@ namespace {
 // The computer's replies vary, so the person plays whatever comes first.
 void PlayFirstLegalMove(TMain& window)
 {
-    window.Controller->RegenerateLegalMoves(true);
-    const TMover& moves = window.Controller->LegalMoves();
-    QVERIFY(moves.Count > 0);
-    window.Controller->ApplyMove(moves.Positions[0], moves.Paths[0]);
+    QVERIFY(window.Controller->LegalMoves().Count > 0);
+    window.Controller->PlayMove(0);
 }
 
 QString Status(const TMain& window)
@@ -327,6 +325,7 @@ private slots:
         QFETCH(bool, destinations);
         SaveViewOptions({.Destinations = destinations});
         auto window = OpenTwoPersonWindow();
+        window->SetMustCaptureMarkTime(0);
         PutPosition(*window, {{"c3", &TGame::WhiteMan},
                               {"a3", &TGame::WhiteMan},
                               {"g3", &TGame::WhiteMan},
@@ -342,7 +341,9 @@ private slots:
         }
         QCOMPARE(window->BoardPaint->Marks(TBoardMark::MustCapture), Squares(*window, {"c3", "g3"}));
         QCOMPARE(window->statusBar()->currentMessage(), CaptureRequiredText());
-        QTRY_VERIFY(window->BoardPaint->Marks(TBoardMark::MustCapture).empty());
+        // The marks go when their time is up, here at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QVERIFY(window->BoardPaint->Marks(TBoardMark::MustCapture).empty());
         // An opponent's piece or an empty square says nothing.
         ClickSquares(*window, {"d4", "e5"});
         QVERIFY(window->BoardPaint->Marks(TBoardMark::MustCapture).empty());

@@ -129,6 +129,9 @@ public:
     void CopyPositionItemClick();
     void PastePositionItemClick();
 
+    // How long the pieces that must capture stay marked; tests make it 0.
+    void SetMustCaptureMarkTime(int milliseconds);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
