@@ -26,7 +26,7 @@ void TMain::BoardPaintMouseDown(TSquarePos cell, Qt::MouseButton, Qt::KeyboardMo
         SelectedSquares = answer.Selection.Squares;
         SelectedCount = static_cast<int32_t>(SelectedSquares.size());
         // The position is unchanged: only the frames and the marks follow the selection.
-        DrawBoard();
+        BoardPaint->SetFrames(SelectedSquares);
         UpdateMarks();
         return;
     case TClickKind::Chosen:
