@@ -111,6 +111,10 @@ bool ChooseMove(TBrain& brain, TMovePath& path)
 int32_t SearchNode(TBrain& brain, int32_t index)
 {
     ++brain.Nodes;
+    if (brain.HookAtNode != 0 && brain.Nodes >= brain.HookAtNode) [[unlikely]] {
+        brain.HookAtNode = 0;
+        brain.Hook();
+    }
     TMover& mover = *brain.Mover;
     const int32_t squareCount = brain.Game->Board->SquareCount;
     // Indices, never references, into the mover: the generator may grow its arrays.

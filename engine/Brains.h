@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct TBrain {
@@ -18,6 +19,10 @@ struct TBrain {
     std::atomic<bool> StopRequested{false};
     // Nodes visited by the last ChooseMove (for the CLI and benchmarks).
     int64_t Nodes = 0;
+    // Run once, on the searching thread, when a search has visited HookAtNode nodes (0: never):
+    // tests make a stop land at a chosen point of a search this way.
+    int64_t HookAtNode = 0;
+    std::function<void()> Hook;
     // The evaluation's noise; follows the program's seed at the start of each ChooseMove.
     TRandom Random;
 };

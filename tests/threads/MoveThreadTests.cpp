@@ -14,30 +14,47 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// When a search of the loop's brain reaches the node, it tells the loop (reached becomes true
+// there) and waits until the stop has been asked for, so the stop lands exactly at that node.
+// Set before the turn starts; the hook fires once.
+void StopAtNode(TTestTurnLoop& t, int64_t node, bool& reached)
+{
+    t.Brain->HookAtNode = node;
+    t.Brain->Hook = [&t, &reached] {
+        t.Loop.Poster()([&reached] { reached = true; });
+        while (!t.Brain->StopRequested)
+            std::this_thread::yield();
+    };
+}
+
 TEST(MoveThread, StopAtAnyMomentLeavesTheGameAndAppliesNothing)
 {
     struct TCase {
         const char* When;
         int Game;
         int32_t Level;
-        std::chrono::microseconds Delay;
+        int64_t AtNode;  // 0: as soon as the turn has started
         bool AfterHandBackPosted;
     };
     const TCase cases[] = {
-        {"at once", 2, 5, 0us, false},
-        {"early in the search", 2, 5, 200us, false},
-        {"deep in the search", 2, 5, 5000us, false},
-        {"with the hand-back queued", 0, 1, 0us, true},
+        {"at once", 2, 5, 0, false},
+        {"at the first node", 2, 5, 1, false},
+        {"deep in the search", 2, 5, 50000, false},
+        {"with the hand-back queued", 0, 1, 0, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.When);
         TTestTurnLoop t(CreateStandardGame(c.Game), c.Level, c.Level);
         const TBoardState before = t.Game->Position;
+        bool reached = false;
+        if (c.AtNode != 0)
+            StopAtNode(t, c.AtNode, reached);
         t.StartComputerTurn();
-        if (c.AfterHandBackPosted)
+        if (c.AfterHandBackPosted) {
             ASSERT_TRUE(t.Loop.WaitForPost(60s));
-        else
-            std::this_thread::sleep_for(c.Delay);
+        } else if (c.AtNode != 0) {
+            ASSERT_TRUE(t.Loop.RunUntil([&] { return reached; }, 60s));
+        }
         t.StopComputer();
         t.Loop.RunPending();
         EXPECT_EQ(t.HandBacks, 0);
@@ -92,20 +109,28 @@ TEST(MoveThread, ManyStartsAndStopsInBetweenHandBacks)
 {
     TTestTurnLoop t(CreateStandardGame(0), 1, 2);
     std::mt19937 random(7);
+    int stoppedInSearch = 0;
     for (int cycle = 0; cycle < 300; ++cycle) {
         if (t.Over) {
             SetupPosition(*t.Game);
             t.HalfMoves = 0;
             t.Over = false;
         }
-        if (!t.ComputerThread)
-            t.StartComputerTurn();
-        // Some turns hand back and start the next one meanwhile; the stop hits whichever is running.
-        t.Loop.RunFor(std::chrono::microseconds(random() % 3000));
+        // Some turns hand back and start the next one before the chosen node; the stop hits
+        // whichever is running then, or none when the game has ended.
+        bool reached = false;
+        StopAtNode(t, 1 + static_cast<int64_t>(random() % 6000), reached);
+        t.StartComputerTurn();
+        ASSERT_TRUE(t.Loop.RunUntil([&] { return reached || !t.ComputerThread; }, 60s));
+        stoppedInSearch += reached ? 1 : 0;
         t.StopComputer();
+        t.Brain->HookAtNode = 0;
         t.Loop.RunPending();
         ASSERT_FALSE(t.Brain->StopRequested);
     }
+    // Both happened: turns handed back in between, and stops hit searches.
+    EXPECT_GT(t.HandBacks, 0);
+    EXPECT_GT(stoppedInSearch, 0);
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ private slots:
         const QColor green(0, 128, 0);
 
         ClickSquare(*window, "c3");
-        QCOMPARE(Frames(*window).size(), size_t(1));
+        QCOMPARE(BoardOf(*window)->Frames(), Squares(*window, {"c3"}));
         QImage screen = BoardOf(*window)->grab().toImage();
         for (const QPoint& edge :
              {c3.topLeft(), c3.bottomRight(), QPoint(c3.left() + 1, c3.center().y()),
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(BoardOf(*window)->Picture().pixelColor(c3.topLeft()) != green);
 
         ClickSquare(*window, "d4");
-        QVERIFY(Frames(*window).empty());
+        QVERIFY(BoardOf(*window)->Frames().empty());
         // The move's own mark aside, the screen is the picture again.
         BoardOf(*window)->SetMarks(TBoardMark::LastMove, {});
         screen = BoardOf(*window)->grab().toImage();

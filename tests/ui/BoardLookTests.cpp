@@ -170,13 +170,16 @@ private slots:
     void aLongRecordKeepsItsLastRowInView()
     {
         auto window = OpenTwoPersonWindow();
-        TBoardState position = window->GameController().Game().Position;
-        const int32_t sideIndex = window->GameController().Game().Board->SideIndex;
-        const TMovePath path = QuietPath(window->GameController().Game(), "c3", "d4");
+        // Sixty half-moves, read as a game file is.
+        std::unique_ptr<TGame> game = CreateGame(CreateBoard(8, 8, 1), TGameRules{}, 2, 0);
+        TBoardState position = game->Position;
+        std::vector<THistoryEntry> record{{position, {}, {}}};
+        const TMovePath path = QuietPath(*game, "c3", "d4");
         for (int halfMove = 0; halfMove < 60; ++halfMove) {
-            position[sideIndex] = static_cast<int8_t>(1 - halfMove % 2);
-            window->GameController().ApplyMove(position, path);
+            position[game->Board->SideIndex] = static_cast<int8_t>(1 - halfMove % 2);
+            record.push_back({position, MoveText(*game->Board, path), path});
         }
+        window->GameController().LoadGame(std::move(game), std::move(record), TGameResult::Unknown);
         for (const int skin : {1, 0, 2}) {
             TModalAnswerer answer(AnswerDialogsOf<TBoardOption>([skin](TBoardOption& dialog) {
                 Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(skin);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 struct TDebugWindow {
     std::unique_ptr<TGame> Game = CreateStandardGame(0);
     std::unique_ptr<TMover> Moves = CreateMover(512, Game.get());
-    TDebugForm Form{*Moves};
+    TDebugForm Form;
     std::vector<TBoardState> Played;
     int Applied = 0;
 
@@ -26,6 +27,14 @@ struct TDebugWindow {
         QObject::connect(&Form, &TDebugForm::PlayRequested,
                          [this](const TBoardState& position) { Played.push_back(position); });
         QObject::connect(&Form, &TDebugForm::ApplyRequested, [this] { ++Applied; });
+    }
+
+    // What F5 does in the main window: the legal moves of the position, with texts.
+    void ListMoves()
+    {
+        Moves->Count = 0;
+        GenerateMoves(*Moves, Game->Position, true);
+        Form.ShowMoves(*Moves);
     }
 
     QStringList Lines() const
@@ -62,7 +71,7 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         TDebugWindow debug;
-        debug.Form.GetPossibleMoves();
+        debug.ListMoves();
         QCOMPARE(debug.Lines(), (QStringList{"a3-b4", "c3-b4", "c3-d4", "e3-d4", "e3-f4", "g3-f4",
                                              "g3-h4"}));
         QVERIFY(boxes.Shown.empty());
@@ -70,7 +79,7 @@ private slots:
 
         // A second listing replaces the first: Black's replies after a3-b4.
         debug.Game->Position = debug.Moves->Positions[0];
-        debug.Form.GetPossibleMoves();
+        debug.ListMoves();
         QCOMPARE(debug.Lines().size(), 7);
         QCOMPARE(debug.Lines().front(), QString("b6-a5"));
         QVERIFY(debug.Form.isVisible());
@@ -81,7 +90,7 @@ private slots:
         TDebugWindow debug;
         TBoardState empty;
         debug.Game->Position = empty;
-        debug.Form.GetPossibleMoves();
+        debug.ListMoves();
         QVERIFY(debug.Lines().isEmpty());
         QVERIFY(debug.Form.isVisible());
     }
@@ -113,7 +122,10 @@ private slots:
     void selectPlaysTheSelectedLine()
     {
         TDebugWindow debug;
-        debug.Form.GetPossibleMoves();
+        debug.ListMoves();
+        const std::vector<TBoardState> listed = debug.Moves->Positions;
+        // The window keeps its own copy: the list it was shown is listed again as the board moves on.
+        std::fill(debug.Moves->Positions.begin(), debug.Moves->Positions.end(), TBoardState{});
         // Nothing selected: nothing happens, by button, key or double click.
         Find<QPushButton>(debug.Form, "Select")->click();
         QTest::keyClick(&debug.Form, Qt::Key_Return);
@@ -127,14 +139,9 @@ private slots:
         debug.SelectLine(5);
         QTest::keyClick(Find<QListWidget>(debug.Form, "MoveList"), Qt::Key_Return);
         debug.SelectLine(6);
-        const QRect line6 =
-            Find<QListWidget>(debug.Form, "MoveList")
-                ->visualItemRect(Find<QListWidget>(debug.Form, "MoveList")->item(6));
-        QTest::mouseDClick(Find<QListWidget>(debug.Form, "MoveList")->viewport(), Qt::LeftButton,
-                           {}, line6.center());
-        QCOMPARE(debug.Played, (std::vector<TBoardState>{debug.Moves->Positions[2],
-                                                         debug.Moves->Positions[5],
-                                                         debug.Moves->Positions[6]}));
+        const QRect line6 = Find<QListWidget>(debug.Form, "MoveList")->visualItemRect(Find<QListWidget>(debug.Form, "MoveList")->item(6));
+        QTest::mouseDClick(Find<QListWidget>(debug.Form, "MoveList")->viewport(), Qt::LeftButton, {}, line6.center());
+        QCOMPARE(debug.Played, (std::vector<TBoardState>{listed[2], listed[5], listed[6]}));
         QCOMPARE(debug.Lines().size(), 7);
     }
 

@@ -77,7 +77,6 @@ private slots:
         QCOMPARE(whiteMoves, 85);
 
         // The first listed move, entered by its two squares.
-        window->GameController().RegenerateLegalMoves(true);
         const std::string first = window->GameController().LegalMoves().Texts[0].Str();
         const TBoardState afterWhite = window->GameController().LegalMoves().Positions[0];
         const size_t dash = first.find('-');
@@ -104,7 +103,6 @@ private slots:
         window->GameController().SetUpPosition(ManInLattice(window->GameController().Game()));
         window->GameController().ContinueGame(PersonPlayer, PersonPlayer);
 
-        window->GameController().RegenerateLegalMoves(true);
         const TMover& moves = window->GameController().LegalMoves();
         int32_t cut = 0;
         while (cut < moves.Count && moves.Texts[size_t(cut)].Length < TMoveText::MaxLength)

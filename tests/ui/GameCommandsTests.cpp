@@ -337,16 +337,14 @@ private slots:
         QCOMPARE(DebugLines(*window), (QStringList{"a3-b4", "c3-b4", "c3-d4", "e3-d4", "e3-f4",
                                                    "g3-f4", "g3-h4"}));
         QCOMPARE(window->GameController().LegalMoves().Count, 7);
+        const std::vector<TBoardState> listed = window->GameController().LegalMoves().Positions;
 
         // Two lines of one list: each is played from the position the list was built for.
         for (int line : {2, 5}) {
-            Find<QListWidget>(*Find<TDebugForm>(*window, "DebugForm"), "MoveList")
-                ->setCurrentRow(line);
+            Find<QListWidget>(*Find<TDebugForm>(*window, "DebugForm"), "MoveList")->setCurrentRow(line);
             Find<QPushButton>(*Find<TDebugForm>(*window, "DebugForm"), "Select")->click();
-            QCOMPARE(window->GameController().Game().Position,
-                     window->GameController().DebugMoves().Positions[line]);
-            QVERIFY(IsLegalMoveFrom(window->GameController().Game(), start,
-                                    window->GameController().Game().Position));
+            QCOMPARE(window->GameController().Game().Position, listed[size_t(line)]);
+            QVERIFY(IsLegalMoveFrom(window->GameController().Game(), start, window->GameController().Game().Position));
         }
         // Neither the record nor the take-back knows of them; the board's moves are Black's.
         QCOMPARE(window->GameController().HistoryCount(), 0);

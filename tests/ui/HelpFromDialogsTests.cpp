@@ -70,7 +70,7 @@ void UseHelpFrom(QDialog& dialog, QWidget& focus, int context, THelpWindow& help
     QCOMPARE(help.CurrentContext(), context);
 
     SystemClick(*BoardOf(main), CellCenter(main, "c3"));
-    QVERIFY(Frames(main).empty());
+    QVERIFY(BoardOf(main)->Frames().empty());
 
     QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
     QVERIFY(!help.isVisible());

@@ -5,21 +5,32 @@
 
 namespace {
 
-// The squares framed on the board, in the order clicked.
-void VerifySelection(const TMain& window, std::initializer_list<const char*> squares)
+// The squares clicked so far are framed on the board, in order.
+void VerifyFrames(const TMain& window, std::initializer_list<const char*> squares)
 {
-    QCOMPARE(Frames(window), Squares(window, squares));
+    QCOMPARE(BoardOf(window)->Frames(), Squares(window, squares));
 }
 
-QStringList LegalTexts(TMain& window)
+QStringList LegalTexts(const TMain& window)
 {
-    window.GameController().RegenerateLegalMoves(true);
     const TMover& moves = window.GameController().LegalMoves();
     QStringList texts;
     for (int32_t i = 0; i < moves.Count; ++i)
         texts << QString::fromStdString(moves.Texts[static_cast<size_t>(i)].Str());
     texts.sort();
     return texts;
+}
+
+// The names of the framed squares, in order.
+QStringList FramedNames(const TMain& window)
+{
+    QStringList names;
+    for (const TSquarePos& cell : BoardOf(window)->Frames()) {
+        TSquareName name;
+        PosToNotation(*window.GameController().Game().Board, cell, name);
+        names << QString::fromLatin1(name.View());
+    }
+    return names;
 }
 
 }  // namespace
@@ -33,17 +44,17 @@ private slots:
         auto window = OpenTwoPersonWindow();
 
         ClickSquare(*window, "d4");
-        VerifySelection(*window, {});
+        VerifyFrames(*window, {});
 
         ClickSquare(*window, "c3");
-        VerifySelection(*window, {"c3"});
+        VerifyFrames(*window, {"c3"});
         QCOMPARE(window->GameController().TurnState(), tsPerson);
 
         ClickSquare(*window, "d4");
-        VerifySelection(*window, {});
+        VerifyFrames(*window, {});
         QCOMPARE(PieceOn(*window, "c3"), 0);
         QCOMPARE(PieceOn(*window, "d4"), window->GameController().Game().WhiteMan);
-        QCOMPARE(window->GameController().SideToMove(), 1);
+        QCOMPARE(int(window->GameController().Game().Position[window->GameController().Game().Board->SideIndex]), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
         QCOMPARE(window->GameController().TurnState(), tsPerson);
     }
@@ -70,9 +81,9 @@ private slots:
         auto window = OpenTwoPersonWindow();
         ClickSquare(*window, "c3");
         ClickSquare(*window, "e3");
-        VerifySelection(*window, {"e3"});
+        VerifyFrames(*window, {"e3"});
         ClickSquare(*window, "c3");
-        VerifySelection(*window, {"c3"});
+        VerifyFrames(*window, {"c3"});
     }
 
     void clicksThatFitNoMoveChangeNothing()
@@ -83,7 +94,7 @@ private slots:
         // An empty square no move of c3 reaches, a light square, an opponent's man, a blocked man.
         for (const char* square : {"e5", "d3", "b6", "b2"}) {
             ClickSquare(*window, square);
-            VerifySelection(*window, {"c3"});
+            VerifyFrames(*window, {"c3"});
         }
         QCOMPARE(window->GameController().Game().Position, start);
         QCOMPARE(window->GameController().HistoryCount(), 0);
@@ -102,7 +113,7 @@ private slots:
         auto window = OpenTwoPersonWindow();
         window->GameController().SetTurnState(static_cast<TTurnState>(turnState));
         ClickSquares(*window, {"c3", "d4"});
-        VerifySelection(*window, {});
+        VerifyFrames(*window, {});
         QCOMPARE(PieceOn(*window, "c3"), window->GameController().Game().WhiteMan);
     }
 
@@ -116,7 +127,7 @@ private slots:
         QCOMPARE(LegalTexts(*window), QStringList{"c3:e5:c7"});
 
         ClickSquare(*window, "c3");
-        VerifySelection(*window, {"c3"});
+        VerifyFrames(*window, {"c3"});
         ClickSquare(*window, "c7");
 
         QCOMPARE(PieceOn(*window, "c7"), window->GameController().Game().WhiteMan);
@@ -128,15 +139,20 @@ private slots:
     void capturesPartingAtASquare_data()
     {
         QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("framedBeforeLast");
         QTest::addColumn<QString>("made");
-        QTest::newRow("last square decides at once") << QStringList{"c3", "g7"} << "c3:e5:g7";
-        QTest::newRow("through e5 to g7") << QStringList{"c3", "e5", "g7"} << "c3:e5:g7";
-        QTest::newRow("through e5 to c7") << QStringList{"c3", "e5", "c7"} << "c3:e5:c7";
+        QTest::newRow("last square decides at once")
+            << QStringList{"c3", "g7"} << QStringList{"c3"} << "c3:e5:g7";
+        QTest::newRow("through e5 to g7")
+            << QStringList{"c3", "e5", "g7"} << QStringList{"c3", "e5"} << "c3:e5:g7";
+        QTest::newRow("through e5 to c7")
+            << QStringList{"c3", "e5", "c7"} << QStringList{"c3", "e5"} << "c3:e5:c7";
     }
 
     void capturesPartingAtASquare()
     {
         QFETCH(QStringList, clicks);
+        QFETCH(QStringList, framedBeforeLast);
         QFETCH(QString, made);
         auto window = OpenTwoPersonWindow();
         PutPosition(*window, {{"c3", &TGame::WhiteMan},
@@ -145,17 +161,13 @@ private slots:
                               {"f6", &TGame::BlackMan}});
         QCOMPARE(LegalTexts(*window), (QStringList{"c3:e5:c7", "c3:e5:g7"}));
 
-        std::vector<TSquarePos> framed;
-        for (qsizetype i = 0; i + 1 < clicks.size(); ++i) {
+        for (qsizetype i = 0; i + 1 < clicks.size(); ++i)
             ClickSquare(*window, clicks[i].toStdString());
-            framed.push_back(
-                SquareNamed(*window->GameController().Game().Board, clicks[i].toStdString()));
-        }
-        QCOMPARE(Frames(*window), framed);
+        QCOMPARE(FramedNames(*window), framedBeforeLast);
         ClickSquare(*window, clicks.last().toStdString());
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", made, ""}));
-        QVERIFY(Frames(*window).empty());
+        QVERIFY(BoardOf(*window)->Frames().empty());
     }
 
     void sameLastSquareNeedsTheRoute()
@@ -172,9 +184,9 @@ private slots:
         QCOMPARE(LegalTexts(*window), (QStringList{"c3:a5:c7", "c3:e5:c7"}));
 
         ClickSquares(*window, {"c3", "c7"});
-        VerifySelection(*window, {"c3"});
+        VerifyFrames(*window, {"c3"});
         ClickSquare(*window, "a5");
-        VerifySelection(*window, {"c3", "a5"});
+        VerifyFrames(*window, {"c3", "a5"});
         ClickSquare(*window, "c7");
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3:a5:c7", ""}));
@@ -192,7 +204,7 @@ private slots:
         QCOMPARE(LegalTexts(*window), QStringList{"c9-b10"});
 
         ClickSquare(*window, "c9");
-        VerifySelection(*window, {"c9"});
+        VerifyFrames(*window, {"c9"});
         ClickSquare(*window, "b10");
 
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c9-b10", ""}));

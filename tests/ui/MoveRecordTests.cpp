@@ -61,11 +61,11 @@ private slots:
         window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         StartRecordedGame(*window);
         ClickSquares(*window, {"c3", "d4", "f6"});
-        QCOMPARE(Frames(*window).size(), size_t(1));
+        QCOMPARE(BoardOf(*window)->Frames(), Squares(*window, {"f6"}));
 
         Find<QAction>(*window, "BackMoveItem")->trigger();
 
-        QVERIFY(Frames(*window).empty());
+        QVERIFY(BoardOf(*window)->Frames().empty());
     }
 
     void firstMoveOfTheOpeningGameCannotBeTakenBack()
@@ -262,12 +262,13 @@ private slots:
 
     void gameOfElevenHundredHalfMoves()
     {
-        // 1100 half-moves by two kings on 10 x 10; each position differs by the white king's
-        // square and the king-move counter, which stays below the draw limit of 50.
+        // 1100 half-moves by two kings on 10 x 10, read as a game file is; each position differs
+        // by the white king's square and the king-move counter, which stays below the draw
+        // limit of 50.
         auto window = OpenMainWindow();
         window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
-        UseGame(*window, 10, 10);
-        const TGame& game = window->GameController().Game();
+        std::unique_ptr<TGame> loaded = CreateGame(CreateBoard(10, 10, 1), TGameRules{}, 2, 0);
+        const TGame& game = *loaded;
         auto positionAt = [&game](int halfMove) {
             TBoardState position;
             position[halfMove / 49] = game.WhiteKing;
@@ -278,11 +279,16 @@ private slots:
         };
         constexpr int HalfMoves = 1100;
         const TMovePath path = QuietPath(game, "a1", "b2");
-        for (int halfMove = 0; halfMove < HalfMoves; ++halfMove) {
-            window->GameController().ApplyMove(positionAt(halfMove), path);
-            VerifyLastRowInView(*window);
-        }
-        QCOMPARE(window->GameController().HistoryCount(), HalfMoves);
+        TBoardState start = positionAt(0);
+        start[game.Board->SideIndex] = 0;
+        start[game.Board->CounterIndex] = 0;
+        std::vector<THistoryEntry> record{{start, {}, {}}};
+        for (int halfMove = 0; halfMove < HalfMoves; ++halfMove)
+            record.push_back({positionAt(halfMove), MoveText(*game.Board, path), path});
+        QObject::connect(&window->GameController(), &TGameController::MoveRecorded, window.get(),
+                         [&] { VerifyLastRowInView(*window); });
+        window->GameController().LoadGame(std::move(loaded), std::move(record), TGameResult::Unknown);
+        QCOMPARE(window->GameController().HistoryCount(), HalfMoves + 1);
         QCOMPARE(RecordOf(*window)->RowCount(), 1 + HalfMoves / 2);
         QCOMPARE(GridRow(*window, HalfMoves / 2), (QStringList{"550", "a1-b2", "a1-b2"}));
 
@@ -291,10 +297,12 @@ private slots:
             QCOMPARE(window->GameController().Game().Position, positionAt(halfMove));
             VerifyLastRowInView(*window);
         }
-        QCOMPARE(window->GameController().HistoryCount(), 1);
+        QCOMPARE(window->GameController().HistoryCount(), 2);
         QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "a1-b2", ""}));
         QCOMPARE(RecordOf(*window)->TopRow(), 1);
+        TakeBack(*window);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
         QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
     }
 };

@@ -58,16 +58,14 @@ private slots:
         auto window = OpenMainWindow();
         window->GameController().SetPlayers(PersonPlayer, PersonPlayer);
         UseGame(*window, side, side);
-        PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"c3", &TGame::BlackKing}});
-        TBoardState after = window->GameController().Game().Position;
-        std::swap(after[SquareCode(window->GameController().Game(), "a1")],
-                  after[SquareCode(window->GameController().Game(), "b2")]);
-        after[window->GameController().Game().Board->SideIndex] = 1;
-        after[window->GameController().Game().Board->CounterIndex] = static_cast<int8_t>(kingMoves);
-        window->GameController().ApplyMove(after,
-                                           QuietPath(window->GameController().Game(), "a1", "b2"));
+        PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"a3", &TGame::BlackKing}}, 0,
+                    static_cast<int8_t>(kingMoves - 1));
 
-        QCOMPARE(window->GameController().Game().Position, after);
+        ClickSquares(*window, {"a1", "b2"});
+
+        const TGame& game = window->GameController().Game();
+        QCOMPARE(PieceOn(*window, "b2"), game.WhiteKing);
+        QCOMPARE(int(game.Position[game.Board->CounterIndex]), kingMoves);
         QCOMPARE(window->GameController().HistoryCount(), 1);
         QCOMPARE(Find<QAction>(*window, "BackMoveItem")->isEnabled(), true);
         if (drawn) {
@@ -128,13 +126,12 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"h8", &TGame::BlackKing}});
-        TBoardState after;
-        after[SquareCode(window->GameController().Game(), "h8")] =
-            window->GameController().Game().BlackKing;
-        after[window->GameController().Game().Board->CounterIndex] = 32;
+        // Black's king move reaches the limit and leaves White's man on a7 without a move.
+        PutPosition(*window,
+                    {{"a7", &TGame::WhiteMan}, {"b8", &TGame::BlackMan}, {"h2", &TGame::BlackKing}},
+                    1, 31);
 
-        window->GameController().ApplyMove(after, TMovePath{});
+        ClickSquares(*window, {"h2", "g1"});
 
         QCOMPARE(boxes.Shown,
                  (std::vector<TShownMessage>{Warning("Ничья"), Warning("Черные выиграли")}));
@@ -170,9 +167,8 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->GameController().SetPlayers(1, 1);
 
-        window->GameController().StartComputerTurn(0);
+        window->GameController().ContinueGame(1, 1);
 
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.Shown.empty(), ComputerTimeoutMs);
         QCOMPARE(window->GameController().TurnState(), tsNone);
@@ -189,10 +185,9 @@ private slots:
     void restartingTheComputersTurnMakesOneMove()
     {
         auto window = OpenMainWindow();
-        window->GameController().SetPlayers(5, PersonPlayer);
 
-        window->GameController().StartComputerTurn(0);
-        window->GameController().StartComputerTurn(0);
+        window->GameController().ContinueGame(5, PersonPlayer);
+        window->GameController().ContinueGame(5, PersonPlayer);
 
         QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson,
                                   ComputerTimeoutMs);
@@ -210,7 +205,7 @@ private slots:
         const TBoardState stuck = window->GameController().Game().Position;
         QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Белые выиграли")});
 
-        window->GameController().StartComputerTurn(1);
+        window->GameController().ContinueGame(PersonPlayer, 1);
 
         QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown.size(), size_t(2), ComputerTimeoutMs);
         QCOMPARE(boxes.Shown.back(), Warning("Белые выиграли"));
@@ -240,7 +235,7 @@ private slots:
         QCOMPARE(window->GameController().HistoryCount(), 1);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
         ClickSquare(*window, "c7");
-        QVERIFY(Frames(*window).empty());
+        QVERIFY(BoardOf(*window)->Frames().empty());
         QVERIFY(boxes.Shown.empty());
     }
 
@@ -270,8 +265,10 @@ private slots:
         const TBoardState afterPersonsMove = window->GameController().Game().Position;
         QVERIFY(window->GameController().ComputerThinking());
 
-        window->GameController().ComputerMoveChosen(false, TBoardState{}, TMovePath{});
+        // The search gives up without a move, as it does when it fails.
+        window->GameController().Brain().StopRequested = true;
 
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown.size(), size_t(1), ComputerTimeoutMs);
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                   {TMessageIcon::Error,
                                    "Компьютер не смог сделать ход. Игра остановлена: продолжите её "

@@ -21,10 +21,8 @@ namespace {
 // The computer's replies vary, so the person plays whatever comes first.
 void PlayFirstLegalMove(TMain& window)
 {
-    window.GameController().RegenerateLegalMoves(true);
-    const TMover& moves = window.GameController().LegalMoves();
-    QVERIFY(moves.Count > 0);
-    window.GameController().ApplyMove(moves.Positions[0], moves.Paths[0]);
+    QVERIFY(window.GameController().LegalMoves().Count > 0);
+    window.GameController().PlayMove(0);
 }
 
 QString Status(const TMain& window)
@@ -331,6 +329,7 @@ private slots:
         QFETCH(bool, destinations);
         SaveViewOptions({.Destinations = destinations});
         auto window = OpenTwoPersonWindow();
+        window->SetMustCaptureMarkTime(0);
         PutPosition(*window, {{"c3", &TGame::WhiteMan},
                               {"a3", &TGame::WhiteMan},
                               {"g3", &TGame::WhiteMan},
@@ -346,7 +345,9 @@ private slots:
         }
         QCOMPARE(BoardOf(*window)->Marks(TBoardMark::MustCapture), Squares(*window, {"c3", "g3"}));
         QCOMPARE(window->statusBar()->currentMessage(), CaptureRequiredText());
-        QTRY_VERIFY(BoardOf(*window)->Marks(TBoardMark::MustCapture).empty());
+        // The marks go when their time is up, here at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::MustCapture).empty());
         // An opponent's piece or an empty square says nothing.
         ClickSquares(*window, {"d4", "e5"});
         QVERIFY(BoardOf(*window)->Marks(TBoardMark::MustCapture).empty());

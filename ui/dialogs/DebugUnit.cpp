@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-TDebugForm::TDebugForm(TMover& moves, QWidget* parent) : QWidget(parent), Moves(moves)
+TDebugForm::TDebugForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DebugForm"));
     setWindowTitle(tr("DebugForm"));
@@ -35,14 +35,13 @@ TDebugForm::TDebugForm(TMover& moves, QWidget* parent) : QWidget(parent), Moves(
     connect(Apply, &QPushButton::clicked, this, &TDebugForm::ApplyClick);
 }
 
-void TDebugForm::GetPossibleMoves()
+void TDebugForm::ShowMoves(const TMover& moves)
 {
-    Moves.Count = 0;
-    GenerateMoves(Moves, Moves.Game->Position, true);
-    CheckMoveResults(Moves, this);
+    CheckMoveResults(moves, this);
+    Results.assign(moves.Positions.begin(), moves.Positions.begin() + moves.Count);
     MoveList->clear();
-    for (int32_t r = 0; r < Moves.Count; ++r)
-        MoveList->addItem(QString::fromLatin1(Moves.Texts[r].View()));
+    for (int32_t r = 0; r < moves.Count; ++r)
+        MoveList->addItem(QString::fromLatin1(moves.Texts[r].View()));
     show();
     raise();
     activateWindow();
@@ -54,7 +53,7 @@ void TDebugForm::SelectClick()
     if (selected.isEmpty())
         return;
     // The list is not rebuilt: another line tries another move from the same position.
-    emit PlayRequested(Moves.Positions[MoveList->row(selected.front())]);
+    emit PlayRequested(Results[static_cast<size_t>(MoveList->row(selected.front()))]);
 }
 
 void TDebugForm::MoveListDblClick()

@@ -7,19 +7,20 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QListWidget;
 class QPushButton;
 
 class TDebugForm : public QWidget {
     Q_OBJECT
 public:
-    // moves is the list the window shows and plays from, kept pointing at the game on the
-    // board; it outlives the window.
-    explicit TDebugForm(TMover& moves, QWidget* parent = nullptr);
+    explicit TDebugForm(QWidget* parent = nullptr);
 
-    // Lists every legal move of the position on the board with its text, checks each result's
-    // squares (an "Error #" box for each bad one) and shows the window in front.
-    void GetPossibleMoves();
+    // Lists moves, the legal moves of the position on the board with their texts, checks each
+    // result's squares (an "Error #" box for each bad one) and shows the window in front. The
+    // results are kept: a line plays its own even after the board has moved on.
+    void ShowMoves(const TMover& moves);
 
     void SelectClick();
     void MoveListDblClick();
@@ -40,7 +41,7 @@ private:
     QPushButton* Select = nullptr;
     QPushButton* Apply = nullptr;
 
-    TMover& Moves;
+    std::vector<TBoardState> Results;
 };
 
 // One "Error #r" box for every square byte of result r that is neither empty nor a piece code

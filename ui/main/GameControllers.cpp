@@ -3,6 +3,7 @@
 #include "Random.h"
 
 #include <exception>
+#include <stdexcept>
 
 TGameController::TGameController(QObject* parent) : QObject(parent)
 {
@@ -19,7 +20,6 @@ TGameController::TGameController(QObject* parent) : QObject(parent)
     GameRecord = CreateGame(CreateBoard(8, 8, 1), rules, 2, 0);
     GameRecord->OnChange = [this] { PositionChanged(); };
     Legal = CreateMover(1024, GameRecord.get());
-    Debug = CreateMover(512, GameRecord.get());
     Searcher = CreateBrain(GameRecord.get());
     // The strength of a computer move asked for before any computer turn has set one.
     Searcher->Level = 1;
@@ -50,22 +50,23 @@ void TGameController::SetTurnState(TTurnState state)
 
 void TGameController::PositionChanged()
 {
+    ListLegalMoves();
     emit BoardChanged();
-    ListMovesAndCheckEnd();
+    AnnounceEndIfStuck();
     emit TurnChanged();
 }
 
-void TGameController::RegenerateLegalMoves(bool withTexts)
+// Once per position, with the texts: a click, the marks and the debug window use the same list.
+void TGameController::ListLegalMoves()
 {
     Legal->Count = 0;
     Legal->Game = GameRecord.get();
-    GenerateMoves(*Legal, GameRecord->Position, withTexts);
+    GenerateMoves(*Legal, GameRecord->Position, true);
 }
 
 // The end of the game is announced whenever a position without a legal move is shown.
-void TGameController::ListMovesAndCheckEnd()
+void TGameController::AnnounceEndIfStuck()
 {
-    RegenerateLegalMoves(false);
     if (Legal->Count != 0)
         return;
     StopComputer();
@@ -79,9 +80,19 @@ bool TGameController::KingMoveLimitReached() const
     return GameRecord->Position[GameRecord->Board->CounterIndex] >= KingMoveLimit(*GameRecord->Board);
 }
 
+void TGameController::PlayMove(int32_t index)
+{
+    if (index < 0 || index >= Legal->Count)
+        throw std::out_of_range("no such legal move");
+    // Copies: the list is listed again for the new position.
+    const auto at = static_cast<size_t>(index);
+    const TBoardState position = Legal->Positions[at];
+    const TMovePath path = Legal->Paths[at];
+    ApplyMove(position, path);
+}
+
 void TGameController::ApplyMove(TBoardState position, const TMovePath& path)
 {
-    std::lock_guard lock(GameLock);
     const TMoveText moveText = MoveText(*GameRecord->Board, path);
     GameRecord->Position = position;
     Record.push_back({position, moveText, path});
@@ -94,12 +105,13 @@ void TGameController::ApplyMove(TBoardState position, const TMovePath& path)
         Turn = tsNone;
     else
         Turn = PlayerOf(SideToMove()) == PersonPlayer ? tsPerson : tsComputer;
+    ListLegalMoves();
     emit BoardChanged();
     if (drawn) {
         emit TurnChanged();
         emit GameOver(TGameResult::Draw);
     }
-    ListMovesAndCheckEnd();
+    AnnounceEndIfStuck();
     emit TurnChanged();
     if (Turn == tsComputer)
         StartComputerTurn(SideToMove());
@@ -182,9 +194,9 @@ void TGameController::SetGame(std::unique_ptr<TGame> game)
     StopComputer();
     game->OnChange = [this] { PositionChanged(); };
     GameRecord = std::move(game);
-    // Nothing may keep pointing at the old game.
+    // Nothing may keep pointing at the old game, nor list its moves.
     Legal->Game = GameRecord.get();
-    Debug->Game = GameRecord.get();
+    Legal->Count = 0;
     Searcher->Game = GameRecord.get();
     Searcher->Mover->Game = GameRecord.get();
     // Positions of the old game may be of another size or use other king codes: they cannot

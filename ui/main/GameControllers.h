@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 // Who may act on the board.
@@ -41,11 +40,9 @@ public:
     ~TGameController() override;
 
     const TGame& Game() const { return *GameRecord; }
-    // The legal moves of the current position, as last listed.
+    // The legal moves of the position on the board with their paths and texts, listed once
+    // whenever the position changes.
     const TMover& LegalMoves() const { return *Legal; }
-    // Lists them again; PositionChanged does so without texts, move input with them.
-    void RegenerateLegalMoves(bool withTexts);
-    TMover& DebugMoves() { return *Debug; }
     TBrain& Brain() { return *Searcher; }
     const TBrain& Brain() const { return *Searcher; }
     // Positions after each recorded half-move, the current one last.
@@ -64,9 +61,9 @@ public:
 
     // The turn loop.
     void PositionChanged();
-    // The move that leads to position through path; an empty path records no move text.
-    void ApplyMove(TBoardState position, const TMovePath& path);
-    void StartComputerTurn(int32_t side);
+    // Plays legal move index of LegalMoves as the side to move's move: recorded, and the turn
+    // handed on.
+    void PlayMove(int32_t index);
     void StopComputer();
     // Takes back one half-move, whoever played it.
     void TakeBack();
@@ -90,9 +87,6 @@ public:
     void NewGame(int32_t white, int32_t black);
     // The same position with these players: the side to move is handed to its player.
     void ContinueGame(int32_t white, int32_t black);
-    // The hand-back of a computer turn, on the main thread: applies the chosen move, or halts
-    // the game and reports when the search failed (ok false) or the move could not be applied.
-    void ComputerMoveChosen(bool ok, const TBoardState& position, const TMovePath& path);
 
     // The game the move record shows: the position it starts from and the half-moves since, up
     // to the one on the board.
@@ -108,8 +102,8 @@ public:
                   TGameResult result);
 
 signals:
-    // The position or the game changed: the board is to be drawn again. Sent before the legal
-    // moves are listed, so a game-over message finds the board current.
+    // The position or the game changed: the board is to be drawn again. Sent once the legal
+    // moves are listed and before any game-over message, which so finds the board current.
     void BoardChanged();
     // The side to move has no legal move, or the king-move counter reached its limit. Sent
     // after the move that ended the game is on the board and in the record.
@@ -130,7 +124,14 @@ signals:
     void TurnChanged();
 
 private:
-    void ListMovesAndCheckEnd();
+    // The move that leads to position through path; an empty path records no move text.
+    void ApplyMove(TBoardState position, const TMovePath& path);
+    void StartComputerTurn(int32_t side);
+    // The hand-back of a computer turn, on the main thread: applies the chosen move, or halts
+    // the game and reports when the search failed (ok false) or the move could not be applied.
+    void ComputerMoveChosen(bool ok, const TBoardState& position, const TMovePath& path);
+    void ListLegalMoves();
+    void AnnounceEndIfStuck();
     void HaltAfterFailure(const QString& detail);
     bool KingMoveLimitReached() const;
     // The record starts again from the position on the board, after the first history entries.
@@ -138,7 +139,6 @@ private:
 
     std::unique_ptr<TGame> GameRecord;
     std::unique_ptr<TMover> Legal;
-    std::unique_ptr<TMover> Debug;
     std::unique_ptr<TBrain> Searcher;
     std::vector<THistoryEntry> Record;
     int32_t White = PersonPlayer;
@@ -148,6 +148,4 @@ private:
     int32_t RecordFirst = 0;  // the history entry of the record's first half-move
     TGameResult LoadedResult = TGameResult::Unknown;
     std::unique_ptr<MoveThread> ComputerThread;  // the computer turn in progress, if any
-    // Held while a move is applied; recursive because a message box shown meanwhile runs events.
-    std::recursive_mutex GameLock;
 };

@@ -40,6 +40,8 @@ public:
 
     // The game and who plays it, spoken to through its operations.
     TGameController& GameController() const { return *Controller; }
+    // How long the pieces that must capture stay marked; tests make it 0.
+    void SetMustCaptureMarkTime(int milliseconds);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -15,7 +15,7 @@
 void TMain::CreateDialogs()
 {
     BoardSettings = new TBoardSettings(this);
-    DebugForm = new TDebugForm(Controller->DebugMoves(), this);
+    DebugForm = new TDebugForm(this);
     StartGame = new TStartGame(this);
     AboutBox = new TAboutBox(this);
     CustomizeBoard = new TCustomizeBoard(this);
@@ -105,7 +105,7 @@ void TMain::AboutItemClick()
 
 void TMain::GetPossibleMove1Click()
 {
-    DebugForm->GetPossibleMoves();
+    DebugForm->ShowMoves(Controller->LegalMoves());
 }
 
 void TMain::DoMove1Click()

@@ -1,5 +1,5 @@
-// Moves entered by clicks: the legal moves are listed once per click and the click is matched
-// against their paths.
+// Moves entered by clicks: a click is matched against the paths of the controller's legal moves,
+// and a move it completes is played by naming it.
 #include "BoardViews.h"
 #include "Mains.h"
 #include "MoveInput.h"
@@ -10,7 +10,6 @@ void TMain::BoardPaintMouseDown(TSquarePos cell, Qt::MouseButton, Qt::KeyboardMo
 {
     if (Controller->TurnState() != tsPerson)
         return;
-    Controller->RegenerateLegalMoves(true);
     const TMover& legalMoves = Controller->LegalMoves();
     const TClickAnswer answer =
         ClickCell(*Controller->Game().Board,
@@ -26,16 +25,14 @@ void TMain::BoardPaintMouseDown(TSquarePos cell, Qt::MouseButton, Qt::KeyboardMo
         SelectedPath = answer.Selection.Path;
         SelectedSquares = answer.Selection.Squares;
         SelectedCount = static_cast<int32_t>(SelectedSquares.size());
-        Controller->PositionChanged();
+        // The position is unchanged: only the frames and the marks follow the selection.
+        BoardPaint->SetFrames(SelectedSquares);
+        UpdateMarks();
         return;
-    case TClickKind::Chosen: {
+    case TClickKind::Chosen:
         ClearSelection();
-        // Copies: ApplyMove regenerates into LegalMoves.
-        const TBoardState position = legalMoves.Positions[answer.Move];
-        const TMovePath path = legalMoves.Paths[answer.Move];
-        Controller->ApplyMove(position, path);
+        Controller->PlayMove(static_cast<int32_t>(answer.Move));
         return;
-    }
     }
 }
 

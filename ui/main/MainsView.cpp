@@ -113,12 +113,15 @@ void TMain::UpdateMarks()
 
     TMoveTargets targets;
     if (DestinationsItem->isChecked() && !SelectedPath.empty() &&
-        Controller->TurnState() == tsPerson) {
-        Controller->RegenerateLegalMoves(true);
+        Controller->TurnState() == tsPerson)
         targets = MoveTargets(Controller->LegalMoves(), board, SquareCodes(board, SelectedSquares));
-    }
     BoardPaint->SetMarks(TBoardMark::Destination, std::move(targets.Ends));
     BoardPaint->SetMarks(TBoardMark::RouteStep, std::move(targets.Steps));
+}
+
+void TMain::SetMustCaptureMarkTime(int milliseconds)
+{
+    MustCaptureTimer->setInterval(milliseconds);
 }
 
 // A click on a piece that may not move: when that is because a capture is compulsory, the
