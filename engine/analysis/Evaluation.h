@@ -4,28 +4,28 @@
 #pragma once
 
 #include "Position.h"
+#include "Weights.h"
 
 #include <array>
 #include <cstdint>
 
 namespace Analysis {
 
-inline constexpr int32_t ManValue = 100;
-
 template <typename TSet>
 class TEvaluator {
 public:
-    TEvaluator(const TBoard& board, const TRules& rules)
-        : KingValue(rules.LongMam ? 3 * ManValue : 2 * ManValue), Giveaway(!rules.TakeAllWin)
+    TEvaluator(const TBoard& board, const TRules& rules, const TWeights& weights)
+        : ManValue(weights.Man), KingValue(rules.LongMam ? weights.FlyingKing : weights.ShortKing),
+          Giveaway(!rules.TakeAllWin)
     {
-        // Up to a third of a man for a man about to crown, in even steps whatever the height.
+        // In even steps towards the crowning row whatever the height.
         const int32_t rows = board.Height > 1 ? board.Height - 1 : 1;
         for (int32_t s = 0; s < board.SquareCount; ++s) {
             TSquarePos pos;
             SquareToPos(board, s, pos);
-            Advance[White][static_cast<size_t>(s)] = static_cast<int16_t>(ManValue / 3 * pos.Row / rows);
+            Advance[White][static_cast<size_t>(s)] = static_cast<int16_t>(weights.Advance * pos.Row / rows);
             Advance[Black][static_cast<size_t>(s)] =
-                static_cast<int16_t>(ManValue / 3 * (board.Height - 1 - pos.Row) / rows);
+                static_cast<int16_t>(weights.Advance * (board.Height - 1 - pos.Row) / rows);
         }
     }
 
@@ -39,6 +39,7 @@ public:
     }
 
 private:
+    int32_t ManValue;
     int32_t KingValue;
     bool Giveaway;
     std::array<std::array<int16_t, MaxSquareCount>, 2> Advance{};

@@ -43,12 +43,17 @@ int32_t FromTable(int32_t score, int32_t ply)
 template <typename TSet>
 class TSearcher {
 public:
-    TSearcher(const TGame& game, const TSearchLimits& limits)
-        : Game(game), Rules(ReadRules(game)), Generator(*game.Board, Rules), Evaluator(*game.Board, Rules),
+    TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options)
+        : Game(game), Rules(ReadRules(game)), Generator(*game.Board, Rules), Evaluator(*game.Board, Rules, options.Weights),
           Table(limits.TableBytes), Limits(limits), KingMoveDrawAt(KingMoveLimit(*game.Board)),
           Lists(MaxPly + 1), Orders(MaxPly + 1),
           History(static_cast<size_t>(MaxSquareCount * MaxSquareCount), 0)
     {
+        for (const TBoardState& state : options.Earlier) {
+            TPosition<TSet> earlier;
+            if (ReadPosition(game, state, earlier))
+                EarlierKeys.push_back(earlier.Key);
+        }
     }
 
     TSearchReport Run(const TPosition<TSet>& root, const std::function<void(const TSearchReport&)>& onDepth)
@@ -85,8 +90,9 @@ private:
     bool Stopped = false;
     std::vector<TMoveList<TSet>> Lists;
     std::vector<std::vector<std::pair<int32_t, int32_t>>> Orders;
-    // Keys along the current line, for repetitions.
+    // Keys along the current line, and of the game before the root, for repetitions.
     std::array<uint64_t, MaxPly + 1> Keys{};
+    std::vector<uint64_t> EarlierKeys;
     std::array<std::array<TMove<TSet>, MaxPly + 1>, MaxPly + 1> Lines{};
     std::array<int32_t, MaxPly + 1> LineLength{};
     std::array<std::array<TMove<TSet>, 2>, MaxPly + 1> Killers{};
@@ -130,9 +136,11 @@ private:
     bool IsRepetition(const TPosition<TSet>& position, int32_t ply) const
     {
         // Only positions since the last man move or capture can come again.
-        const int32_t since = std::max<int32_t>(0, ply - std::max<int32_t>(position.KingMoves, 0));
+        const int32_t earlier = static_cast<int32_t>(EarlierKeys.size());
+        const int32_t since = std::max<int32_t>(-earlier, ply - std::max<int32_t>(position.KingMoves, 0));
         for (int32_t i = ply - 2; i >= since; i -= 2) {
-            if (Keys[static_cast<size_t>(i)] == position.Key)
+            const uint64_t key = i >= 0 ? Keys[static_cast<size_t>(i)] : EarlierKeys[static_cast<size_t>(earlier + i)];
+            if (key == position.Key)
                 return true;
         }
         return false;
@@ -295,7 +303,7 @@ private:
 }  // namespace
 
 TSearchReport Analyse(const TGame& game, const TBoardState& position, const TSearchLimits& limits,
-                      const std::function<void(const TSearchReport&)>& onDepth)
+                      const std::function<void(const TSearchReport&)>& onDepth, const TSearchOptions& options)
 {
     return WithSquareSet(*game.Board, [&](auto set) {
         using TSet = decltype(set);
@@ -303,7 +311,7 @@ TSearchReport Analyse(const TGame& game, const TBoardState& position, const TSea
         if (!ReadPosition(game, position, root))
             throw std::invalid_argument("a square holds a byte that is no piece code");
         // Large: the lines and lists of every ply.
-        auto searcher = std::make_unique<TSearcher<TSet>>(game, limits);
+        auto searcher = std::make_unique<TSearcher<TSet>>(game, limits, options);
         return searcher->Run(root, onDepth);
     });
 }

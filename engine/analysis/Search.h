@@ -5,6 +5,7 @@
 
 #include "Games.h"
 #include "Moves.h"
+#include "Weights.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,13 @@ struct TSearchLimits {
     size_t TableBytes = size_t{64} << 20;
 };
 
+// How the search plays, beside its limits: the evaluation's weights, and the positions of the game
+// before the searched one (oldest first), where a return counts as a repetition.
+struct TSearchOptions {
+    TWeights Weights;
+    std::vector<TBoardState> Earlier;
+};
+
 // One finished depth: the score from the side to move's view, the nodes searched so far, and the
 // best line (empty when the side to move has no move).
 struct TSearchReport {
@@ -41,6 +49,7 @@ struct TSearchReport {
 // Searches position under game's rules; calls onDepth (when given) after each finished depth and
 // returns the last one's report. Raises std::invalid_argument for a position ReadPosition refuses.
 TSearchReport Analyse(const TGame& game, const TBoardState& position, const TSearchLimits& limits,
-                      const std::function<void(const TSearchReport&)>& onDepth = {});
+                      const std::function<void(const TSearchReport&)>& onDepth = {},
+                      const TSearchOptions& options = {});
 
 }  // namespace Analysis
