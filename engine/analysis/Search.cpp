@@ -63,8 +63,11 @@ public:
         const int32_t maxDepth = Limits.Depth > 0 ? std::min(Limits.Depth, MaxSearchDepth) : MaxSearchDepth;
         for (int32_t depth = 1; depth <= maxDepth; ++depth) {
             const int32_t score = Search(root, depth, -Infinity, Infinity, 0);
-            if (Stopped)
+            if (Stopped) {
+                if (depth == 1)
+                    best = StoppedReport(root);
                 break;
+            }
             best = Report(root, depth, score);
             if (onDepth)
                 onDepth(best);
@@ -110,9 +113,12 @@ private:
         return Limits.TimeMs > 0 && Seconds() * 1000.0 >= static_cast<double>(Limits.TimeMs);
     }
 
-    // The clock is read every 1024 nodes; the node limit is exact.
+    // The stop flag is read at the first node and every 1024 after, the clock every 1024 nodes; the
+    // node limit is exact.
     bool ShouldStop()
     {
+        if (Limits.Stop != nullptr && (Nodes & 1023) == 1 && Limits.Stop->load(std::memory_order_relaxed))
+            return Stopped = true;
         if (!Limited)
             return false;
         if (Limits.Nodes > 0 && Nodes >= Limits.Nodes)
@@ -273,6 +279,19 @@ private:
             Table.Store(tableKey, depth, ToTable(best, ply), bound, bestIndex < NoMove ? bestIndex : NoMove);
         }
         return best;
+    }
+
+    // Stopped in the first depth: the root's best move so far, else the generator's first.
+    TSearchReport StoppedReport(const TPosition<TSet>& root)
+    {
+        if (LineLength[0] == 0) {
+            TMoveList<TSet> list;
+            if (Generator.Generate(root, list, false) == 0)
+                return {};
+            Lines[0][0] = list.Moves[0];
+        }
+        LineLength[0] = 1;
+        return Report(root, 0, 0);
     }
 
     // The line as paths, replayed from the root; the path of a move is that of the first of the

@@ -7,6 +7,7 @@
 #include "Moves.h"
 #include "Weights.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,12 +20,16 @@ inline constexpr int32_t WinScore = 30000;
 inline constexpr int32_t MaxSearchDepth = 64;
 
 // Zero means no limit of that kind; with none at all the search goes to MaxSearchDepth. The first
-// depth is always finished, so there is always a move.
+// depth is always finished, so there is always a move; only Stop ends it sooner.
 struct TSearchLimits {
     int32_t Depth = 0;
     int64_t Nodes = 0;
     int64_t TimeMs = 0;
     size_t TableBytes = size_t{64} << 20;
+    // When set (from any thread), the search ends within a few thousand nodes, at any depth. Stopped
+    // in the first depth it reports depth 0 and score 0 with the best move found so far, or the
+    // generator's first.
+    const std::atomic<bool>* Stop = nullptr;
 };
 
 // How the search plays, beside its limits: the evaluation's weights, and the positions of the game
