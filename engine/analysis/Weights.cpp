@@ -12,11 +12,18 @@ namespace {
 
 using TField = int32_t TWeights::*;
 
-constexpr std::array<std::pair<const char*, TField>, 4> Fields{{
+constexpr std::array<std::pair<const char*, TField>, 11> Fields{{
     {"man", &TWeights::Man},
     {"flying-king", &TWeights::FlyingKing},
     {"short-king", &TWeights::ShortKing},
     {"advance", &TWeights::Advance},
+    {"back-rank", &TWeights::BackRank},
+    {"centre", &TWeights::Centre},
+    {"mobility", &TWeights::Mobility},
+    {"runaway", &TWeights::Runaway},
+    {"kings-against-men", &TWeights::KingsAgainstMen},
+    {"main-road", &TWeights::MainRoad},
+    {"confinement", &TWeights::Confinement},
 }};
 
 }  // namespace
