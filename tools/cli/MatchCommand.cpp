@@ -1,5 +1,6 @@
 // zorvin-cli match: two players, each the analysis' search or a strength of the computer player,
 // over short openings played with both colours; wins, draws and losses of A, its score and Elo.
+// zorvin-cli weights: the evaluation weights a master plays with unless given a file.
 #include "Commands.h"
 #include "Random.h"
 #include "Selection.h"
@@ -123,5 +124,12 @@ int RunMatch(TOptions& options)
     std::printf("A: %d wins, %d draws, %d losses in %d games; score %.1f %%; Elo %+.0f (95 %%: %+.0f .. %+.0f)\n",
                 score.Wins, score.Draws, score.Losses, score.Games(), 100.0 * score.Score(), elo.Difference, elo.Low,
                 elo.High);
+    return 0;
+}
+
+int RunWeights(TOptions& options)
+{
+    options.CheckAllUsed();
+    std::fputs(Analysis::WriteWeights(Analysis::TWeights{}).c_str(), stdout);
     return 0;
 }

@@ -27,6 +27,7 @@ const TCommand Commands[] = {
      "      --a-depth D | --a-nodes N | --a-time MS, --a-hash MB (16), --a-eval FILE (weights),\n"
      "      and the same with --b-; a draw on a third repetition or after N plies (400);\n"
      "      prints A's wins, draws and losses, score and Elo difference with its 95 % interval", RunMatch},
+    {"weights", "", "the analysis' evaluation weights, as --a-eval FILE of match reads them", RunWeights},
     {"selfplay", "[selection] --white L --black L [--seed S] [--max-moves N] [--pdn FILE]",
      "a whole game between two strengths: the moves and the result (N half-moves, default 1000);\n"
      "      --pdn also saves it as a PDN file", RunSelfPlay},
