@@ -45,7 +45,7 @@ class TSearcher {
 public:
     TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options)
         : Game(game), Rules(ReadRules(game)), Generator(*game.Board, Rules), Evaluator(*game.Board, Rules, options.Weights),
-          Table(limits.TableBytes), Limits(limits), KingMoveDrawAt(KingMoveLimit(*game.Board)),
+          Table(limits.TableBytes), Limits(limits), Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)),
           Lists(MaxPly + 1), Orders(MaxPly + 1),
           History(static_cast<size_t>(MaxSquareCount * MaxSquareCount), 0)
     {
@@ -86,6 +86,7 @@ private:
     TEvaluator<TSet> Evaluator;
     TTranspositionTable Table;
     const TSearchLimits Limits;
+    const bool Reductions;
     const int32_t KingMoveDrawAt;
     std::chrono::steady_clock::time_point Start;
     int64_t Nodes = 0;
@@ -196,6 +197,23 @@ private:
         }
     }
 
+    // Late quiet moves of a position with a choice are searched less deep first, and again in full
+    // when they turn out better than the best so far; never on the principal line, never captures,
+    // killers or moves that offer the other side a capture (the shots of the game start so).
+    int32_t Reduction(const TPosition<TSet>& child, const TMove<TSet>& move, size_t rank, int32_t depth,
+                      int32_t ply, bool nullWindow, bool captures)
+    {
+        if (!Reductions || !nullWindow || captures || depth < 3 || rank < 3)
+            return 0;
+        const auto& killers = Killers[static_cast<size_t>(ply)];
+        if (move == killers[0] || move == killers[1])
+            return 0;
+        // The child's list, which its search fills again.
+        TMoveList<TSet>& replies = Lists[static_cast<size_t>(ply + 1)];
+        replies.Clear();
+        return Generator.Generate(child, replies, false) > 0 && replies.Moves[0].Taken == 0 ? 1 : 0;
+    }
+
     int32_t Search(const TPosition<TSet>& position, int32_t depth, int32_t alpha, int32_t beta, int32_t ply)
     {
         ++Nodes;
@@ -250,7 +268,10 @@ private:
             if (k == 0) {
                 score = -Search(child, childDepth, -beta, -alpha, ply + 1);
             } else {
-                score = -Search(child, childDepth, -alpha - 1, -alpha, ply + 1);
+                const int32_t reduction = Reduction(child, move, k, depth, ply, beta - alpha == 1, captures);
+                score = -Search(child, childDepth - reduction, -alpha - 1, -alpha, ply + 1);
+                if (reduction > 0 && score > alpha && !Stopped)
+                    score = -Search(child, childDepth, -alpha - 1, -alpha, ply + 1);
                 if (score > alpha && score < beta && !Stopped)
                     score = -Search(child, childDepth, -beta, -alpha, ply + 1);
             }

@@ -32,10 +32,12 @@ struct TSearchLimits {
     const std::atomic<bool>* Stop = nullptr;
 };
 
-// How the search plays, beside its limits: the evaluation's weights, and the positions of the game
-// before the searched one (oldest first), where a return counts as a repetition.
+// How the search plays, beside its limits: the evaluation's weights, whether late quiet moves are
+// searched less deep first, and the positions of the game before the searched one (oldest first),
+// where a return counts as a repetition.
 struct TSearchOptions {
     TWeights Weights;
+    bool Reductions = true;
     std::vector<TBoardState> Earlier;
 };
 

@@ -29,7 +29,7 @@ struct TWeights {
     // Each king on the board's longest diagonal, when kings fly.
     int32_t MainRoad = 15;
     // For the side ahead against kings alone, each square the opponent's kings can go to.
-    int32_t Confinement = 6;
+    int32_t Confinement = 20;
 };
 
 // Reads weights from text; raises std::invalid_argument naming the line it cannot read.

@@ -28,9 +28,13 @@ struct TEndgame {
     int32_t Plies;
     // Whether the first search already sees the win (or loss) by distance.
     bool SeenAtOnce;
+    int64_t Nodes = 100000;
 };
 
 const TEndgame Endgames[] = {
+    // Petrov's own start: three kings holding the main road catch the lone king within 13 moves,
+    // before the king-move draw; the hardest case here, needing the most nodes.
+    {"russian three kings against one, Petrov", 0, "W:WKa1,Kc1,Ke1:BKf8", TGameResult::WhiteWon, 32, false, 500000},
     // Petrov's triangle closed round the lone king, wherever it stands or whoever moves.
     {"russian triangle, king on d8", 0, "W:WKc3,Ke3,Kd6:BKd8", TGameResult::WhiteWon, 9, true},
     {"russian triangle, king on e1", 0, "W:WKc3,Ke3,Kd6:BKe1", TGameResult::WhiteWon, 7, true},
@@ -56,10 +60,10 @@ struct TPlayout {
     int32_t FirstScore = 0;
 };
 
-TPlayout PlayOut(TGame& game, const TBoardState& start, int32_t plyCap)
+TPlayout PlayOut(TGame& game, const TBoardState& start, int32_t plyCap, int64_t nodes)
 {
     TSearchLimits limits;
-    limits.Nodes = std::getenv("EG_NODES") ? std::atoll(std::getenv("EG_NODES")) : 100000;
+    limits.Nodes = nodes;
     limits.TableBytes = size_t{4} << 20;
     TSearchOptions options;
     TBoardState position = start;
@@ -85,7 +89,7 @@ TEST(AnalysisEndgames, KnownResultsArePlayedOut)
     for (const TEndgame& endgame : Endgames) {
         SCOPED_TRACE(endgame.Name);
         auto game = CreateStandardGame(endgame.Game);
-        const TPlayout playout = PlayOut(*game, FenPosition(*game, endgame.Fen), endgame.Plies);
+        const TPlayout playout = PlayOut(*game, FenPosition(*game, endgame.Fen), endgame.Plies, endgame.Nodes);
         EXPECT_EQ(playout.Result, endgame.Result) << "after " << playout.Plies << " plies";
         EXPECT_FALSE(playout.BrokenPromise);
         // The score is the side to move's: under giveaway a side left without pieces wins.

@@ -122,6 +122,7 @@ TEST(AnalysisSearch, LinesAreLegalAndReportsFollowTheDepths)
     }
 }
 
+// With reductions or without.
 TEST(AnalysisSearch, ANodeLimitGivesTheSameResultEveryTime)
 {
     for (const int index : {0, 2}) {
@@ -129,14 +130,19 @@ TEST(AnalysisSearch, ANodeLimitGivesTheSameResultEveryTime)
         TSearchLimits limits;
         limits.Nodes = 20000;
         limits.TableBytes = size_t{1} << 20;
-        const TSearchReport first = Analyse(*game, game->Position, limits);
-        const TSearchReport second = Analyse(*game, game->Position, limits);
-        EXPECT_EQ(first.Depth, second.Depth);
-        EXPECT_EQ(first.Score, second.Score);
-        EXPECT_EQ(first.Nodes, second.Nodes);
-        EXPECT_EQ(first.Line, second.Line);
-        EXPECT_LE(first.Nodes, limits.Nodes);
-        EXPECT_GT(first.Depth, 2);
+        for (const bool reductions : {false, true}) {
+            SCOPED_TRACE(reductions ? "reductions" : "full width");
+            Analysis::TSearchOptions options;
+            options.Reductions = reductions;
+            const TSearchReport first = Analyse(*game, game->Position, limits, {}, options);
+            const TSearchReport second = Analyse(*game, game->Position, limits, {}, options);
+            EXPECT_EQ(first.Depth, second.Depth);
+            EXPECT_EQ(first.Score, second.Score);
+            EXPECT_EQ(first.Nodes, second.Nodes);
+            EXPECT_EQ(first.Line, second.Line);
+            EXPECT_LE(first.Nodes, limits.Nodes);
+            EXPECT_GT(first.Depth, 2);
+        }
     }
 }
 

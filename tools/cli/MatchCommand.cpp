@@ -42,6 +42,11 @@ TPlayerSettings ReadPlayer(TOptions& options, const std::string& name)
     limits.TableBytes = static_cast<size_t>(options.Integer(name + "-hash", 1, 16384).value_or(16)) << 20;
     if (limits.Depth == 0 && limits.Nodes == 0 && limits.TimeMs == 0)
         throw TCliError("the master --" + name + " needs --" + name + "-depth, --" + name + "-nodes or --" + name + "-time");
+    if (const auto lmr = options.Value(name + "-lmr")) {
+        if (*lmr != "on" && *lmr != "off")
+            throw TCliError("--" + name + "-lmr must be on or off, not '" + *lmr + "'");
+        player.Options.Reductions = *lmr == "on";
+    }
     if (const auto path = options.Value(name + "-eval")) {
         std::ifstream file(*path, std::ios::binary);
         std::stringstream text;
