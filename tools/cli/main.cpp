@@ -25,7 +25,7 @@ const TCommand Commands[] = {
      "games between A and B from K openings (default 8) of 2 to 4 random plies, each with both colours;\n"
      "      PLAYER is level:L (the computer at strength 1..5) or master, the analysis' search with\n"
      "      --a-depth D | --a-nodes N | --a-time MS, --a-hash MB (16), --a-eval FILE (weights),\n"
-     "      --a-lmr on|off (late-move reductions, on),\n"
+     "      --a-lmr on|off (late-move reductions, off),\n"
      "      and the same with --b-; a draw on a third repetition or after N plies (400);\n"
      "      prints A's wins, draws and losses, score and Elo difference with its 95 % interval", RunMatch},
     {"weights", "", "the analysis' evaluation weights, as --a-eval FILE of match reads them", RunWeights},
