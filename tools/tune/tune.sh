@@ -11,9 +11,12 @@
 set -eu
 cli=$1
 out=$2
-rounds=${3:-1}
 shift 2
-[ $# -gt 0 ] && shift
+rounds=1
+if [ $# -gt 0 ] && [ "$1" != "--" ]; then
+    rounds=$1
+    shift
+fi
 [ "${1:-}" = "--" ] && shift
 nodes=${NODES:-20000}
 openings=${OPENINGS:-20}
