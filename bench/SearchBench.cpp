@@ -1,12 +1,14 @@
-// The computer player's speed: a whole move choice at each strength, nodes per second, and how long
-// a stop takes while the strongest search runs.
+// The computer players' speed: a whole move choice at each strength, nodes per second, and how long
+// a stop takes while the strongest search, or the analysis' search, runs.
 #include "Brains.h"
 #include "Random.h"
 #include "StandardGames.h"
 #include "Threads.h"
+#include "analysis/Search.h"
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -52,5 +54,25 @@ void BM_StopDuringSearch(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StopDuringSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The time from setting the analysis' stop flag to its search returning, on the 10 x 10 board with
+// no other limit, the flag set while the first depths or a later one run (Args: milliseconds).
+void BM_AnalysisStop(benchmark::State& state)
+{
+    auto game = CreateStandardGame(2);
+    Analysis::TSearchLimits limits;
+    for (auto _ : state) {
+        std::atomic<bool> stop{false};
+        limits.Stop = &stop;
+        std::thread search([&] { Analysis::Analyse(*game, game->Position, limits); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+        const auto begin = std::chrono::steady_clock::now();
+        stop = true;
+        search.join();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(took.count());
+    }
+}
+BENCHMARK(BM_AnalysisStop)->Arg(1)->Arg(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

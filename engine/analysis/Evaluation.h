@@ -1,57 +1,159 @@
-// The analysis' judgement of a quiet position: material (a king's worth by whether kings fly) and
-// the men's advance towards crowning, the same for every board shape; under giveaway the material
-// counts the other way.
+// The analysis' judgement of a quiet position, the same for every board shape: material (a king's
+// worth by whether kings fly), the men's advance, the back rank, the centre, the men's mobility,
+// runaway men, kings against men, the longest diagonal and, against kings alone, how little room
+// they have. Under giveaway only the material counts, the other way.
 #pragma once
 
 #include "Position.h"
+#include "SquareSets.h"
+#include "Weights.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 
 namespace Analysis {
-
-inline constexpr int32_t ManValue = 100;
 
 template <typename TSet>
 class TEvaluator {
 public:
-    TEvaluator(const TBoard& board, const TRules& rules)
-        : KingValue(rules.LongMam ? 3 * ManValue : 2 * ManValue), Giveaway(!rules.TakeAllWin)
+    TEvaluator(const TBoard& board, const TRules& rules, const TWeights& weights)
+        : Board(board), Weights(weights), KingValue(rules.LongMam ? weights.FlyingKing : weights.ShortKing),
+          Giveaway(!rules.TakeAllWin), Flying(rules.LongMam)
     {
-        // Up to a third of a man for a man about to crown, in even steps whatever the height.
+        std::array<TSquarePos, MaxSquareCount> at{};
+        for (int32_t s = 0; s < board.SquareCount; ++s)
+            SquareToPos(board, s, at[static_cast<size_t>(s)]);
+        // In even steps towards the crowning row whatever the height.
         const int32_t rows = board.Height > 1 ? board.Height - 1 : 1;
+        std::map<int32_t, int32_t> diagonalLengths;
         for (int32_t s = 0; s < board.SquareCount; ++s) {
-            TSquarePos pos;
-            SquareToPos(board, s, pos);
-            Advance[White][static_cast<size_t>(s)] = static_cast<int16_t>(ManValue / 3 * pos.Row / rows);
-            Advance[Black][static_cast<size_t>(s)] =
-                static_cast<int16_t>(ManValue / 3 * (board.Height - 1 - pos.Row) / rows);
+            const TSquarePos& pos = at[static_cast<size_t>(s)];
+            const int32_t gone[2] = {pos.Row, board.Height - 1 - pos.Row};
+            for (int color : {White, Black}) {
+                Advance[static_cast<size_t>(color)][static_cast<size_t>(s)] =
+                    static_cast<int16_t>(weights.Advance * gone[color] / rows);
+                if (gone[color] == 0)
+                    BackRank[static_cast<size_t>(color)] |= Bit(s);
+            }
+            const bool middleColumn = pos.Column >= board.Width / 4 && pos.Column < board.Width - board.Width / 4;
+            if (middleColumn && pos.Row >= board.Height / 4 && pos.Row < board.Height - board.Height / 4)
+                Centre |= Bit(s);
+            ++diagonalLengths[DiagonalKey(pos, true)];
+            ++diagonalLengths[DiagonalKey(pos, false)];
+            // The cone: the squares of each row ahead as far to either side as the rows gone.
+            for (int32_t t = 0; t < board.SquareCount; ++t) {
+                const TSquarePos& to = at[static_cast<size_t>(t)];
+                const int32_t up = to.Row - pos.Row;
+                const int32_t across = std::abs(to.Column - pos.Column);
+                if (up > 0 && across <= up)
+                    Cone[White][static_cast<size_t>(s)] |= Bit(t);
+                if (up < 0 && across <= -up)
+                    Cone[Black][static_cast<size_t>(s)] |= Bit(t);
+            }
+        }
+        int32_t longest = 0;
+        for (const auto& [key, length] : diagonalLengths)
+            longest = std::max(longest, length);
+        for (int32_t s = 0; s < board.SquareCount; ++s) {
+            const TSquarePos& pos = at[static_cast<size_t>(s)];
+            if (diagonalLengths[DiagonalKey(pos, true)] == longest || diagonalLengths[DiagonalKey(pos, false)] == longest)
+                MainRoad |= Bit(s);
         }
     }
 
     // From the side to move's view.
     int32_t operator()(const TPosition<TSet>& position) const
     {
-        const int32_t white = Side(position, White);
-        const int32_t black = Side(position, Black);
-        const int32_t score = white - black;
+        const int32_t material = Material(position, White) - Material(position, Black);
+        int32_t score = -material;
+        if (!Giveaway) {
+            score = Side<White>(position) - Side<Black>(position);
+            if (material > 0)
+                score -= Confinement(position, Black);
+            else if (material < 0)
+                score += Confinement(position, White);
+        }
         return position.Side == White ? score : -score;
     }
 
 private:
-    int32_t KingValue;
-    bool Giveaway;
+    const TBoard& Board;
+    const TWeights Weights;
+    const int32_t KingValue;
+    const bool Giveaway;
+    const bool Flying;
     std::array<std::array<int16_t, MaxSquareCount>, 2> Advance{};
+    std::array<TSet, 2> BackRank{};
+    TSet Centre = 0;
+    TSet MainRoad = 0;
+    std::array<std::array<TSet, MaxSquareCount>, 2> Cone{};
 
-    int32_t Side(const TPosition<TSet>& position, int color) const
+    static constexpr TSet Bit(int32_t square) { return TSet{1} << square; }
+
+    // Which diagonal of one direction a square lies on; the two directions' keys never meet.
+    static int32_t DiagonalKey(const TSquarePos& pos, bool rising)
     {
-        const TSet men = position.Men[static_cast<size_t>(color)];
-        const int32_t material = ManValue * CountSquares(men) + KingValue * CountSquares(position.Kings[static_cast<size_t>(color)]);
-        if (Giveaway)
-            return -material;
-        int32_t advance = 0;
-        ForEachSquare(men, [&](int32_t s) { advance += Advance[static_cast<size_t>(color)][static_cast<size_t>(s)]; });
-        return material + advance;
+        return rising ? pos.Column - pos.Row : 1000 + pos.Column + pos.Row;
+    }
+
+    int32_t Material(const TPosition<TSet>& position, int color) const
+    {
+        return Weights.Man * CountSquares(position.Men[static_cast<size_t>(color)]) +
+               KingValue * CountSquares(position.Kings[static_cast<size_t>(color)]);
+    }
+
+    template <int C>
+    int32_t Side(const TPosition<TSet>& position) const
+    {
+        constexpr auto color = static_cast<size_t>(C);
+        const TSet men = position.Men[color];
+        const TSet kings = position.Kings[color];
+        const TSet occupied = position.Occupied();
+        const TSet empty = static_cast<TSet>(Board.Steps.All) & ~occupied;
+        int32_t value = Material(position, C);
+        ForEachSquare(men, [&](int32_t s) { value += Advance[color][static_cast<size_t>(s)]; });
+        value += Weights.BackRank * CountSquares(men & BackRank[color]);
+        value += Weights.Centre * CountSquares((men | kings) & Centre);
+        // Men step forward: up for White, down for Black.
+        constexpr int first = C == White ? 3 : 0;
+        constexpr int second = C == White ? 2 : 1;
+        value += Weights.Mobility * (CountSquares(StepSet<first>(Board.Steps, men) & empty) +
+                                     CountSquares(StepSet<second>(Board.Steps, men) & empty));
+        if (position.Kings[color ^ 1] == 0) {
+            value += Weights.KingsAgainstMen * CountSquares(kings);
+            if (Weights.Runaway != 0) {
+                ForEachSquare(men, [&](int32_t s) {
+                    if ((Cone[color][static_cast<size_t>(s)] & occupied) == 0)
+                        value += Weights.Runaway;
+                });
+            }
+        }
+        if (Flying)
+            value += Weights.MainRoad * CountSquares(kings & MainRoad);
+        return value;
+    }
+
+    // Against a side of kings alone: the squares its kings can go to, weighed.
+    int32_t Confinement(const TPosition<TSet>& position, int color) const
+    {
+        if (Weights.Confinement == 0 || position.Men[static_cast<size_t>(color)] != 0)
+            return 0;
+        const TSet occupied = position.Occupied();
+        int32_t reach = 0;
+        ForEachSquare(position.Kings[static_cast<size_t>(color)], [&](int32_t s) {
+            for (int d = 0; d < DirectionCount; ++d) {
+                for (int32_t t = Board.Next[static_cast<size_t>(d)][static_cast<size_t>(s)];
+                     t >= 0 && !HasSquare(occupied, t); t = Board.Next[static_cast<size_t>(d)][static_cast<size_t>(t)]) {
+                    ++reach;
+                    if (!Flying)
+                        break;
+                }
+            }
+        });
+        return Weights.Confinement * reach;
     }
 };
 

@@ -43,12 +43,17 @@ int32_t FromTable(int32_t score, int32_t ply)
 template <typename TSet>
 class TSearcher {
 public:
-    TSearcher(const TGame& game, const TSearchLimits& limits)
-        : Game(game), Rules(ReadRules(game)), Generator(*game.Board, Rules), Evaluator(*game.Board, Rules),
-          Table(limits.TableBytes), Limits(limits), KingMoveDrawAt(KingMoveLimit(*game.Board)),
+    TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options)
+        : Game(game), Rules(ReadRules(game)), Generator(*game.Board, Rules), Evaluator(*game.Board, Rules, options.Weights),
+          Table(limits.TableBytes), Limits(limits), Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)),
           Lists(MaxPly + 1), Orders(MaxPly + 1),
           History(static_cast<size_t>(MaxSquareCount * MaxSquareCount), 0)
     {
+        for (const TBoardState& state : options.Earlier) {
+            TPosition<TSet> earlier;
+            if (ReadPosition(game, state, earlier))
+                EarlierKeys.push_back(earlier.Key);
+        }
     }
 
     TSearchReport Run(const TPosition<TSet>& root, const std::function<void(const TSearchReport&)>& onDepth)
@@ -58,8 +63,11 @@ public:
         const int32_t maxDepth = Limits.Depth > 0 ? std::min(Limits.Depth, MaxSearchDepth) : MaxSearchDepth;
         for (int32_t depth = 1; depth <= maxDepth; ++depth) {
             const int32_t score = Search(root, depth, -Infinity, Infinity, 0);
-            if (Stopped)
+            if (Stopped) {
+                if (depth == 1)
+                    best = StoppedReport(root);
                 break;
+            }
             best = Report(root, depth, score);
             if (onDepth)
                 onDepth(best);
@@ -78,6 +86,7 @@ private:
     TEvaluator<TSet> Evaluator;
     TTranspositionTable Table;
     const TSearchLimits Limits;
+    const bool Reductions;
     const int32_t KingMoveDrawAt;
     std::chrono::steady_clock::time_point Start;
     int64_t Nodes = 0;
@@ -85,8 +94,9 @@ private:
     bool Stopped = false;
     std::vector<TMoveList<TSet>> Lists;
     std::vector<std::vector<std::pair<int32_t, int32_t>>> Orders;
-    // Keys along the current line, for repetitions.
+    // Keys along the current line, and of the game before the root, for repetitions.
     std::array<uint64_t, MaxPly + 1> Keys{};
+    std::vector<uint64_t> EarlierKeys;
     std::array<std::array<TMove<TSet>, MaxPly + 1>, MaxPly + 1> Lines{};
     std::array<int32_t, MaxPly + 1> LineLength{};
     std::array<std::array<TMove<TSet>, 2>, MaxPly + 1> Killers{};
@@ -104,9 +114,12 @@ private:
         return Limits.TimeMs > 0 && Seconds() * 1000.0 >= static_cast<double>(Limits.TimeMs);
     }
 
-    // The clock is read every 1024 nodes; the node limit is exact.
+    // The stop flag is read at the first node and every 1024 after, the clock every 1024 nodes; the
+    // node limit is exact.
     bool ShouldStop()
     {
+        if (Limits.Stop != nullptr && (Nodes & 1023) == 1 && Limits.Stop->load(std::memory_order_relaxed))
+            return Stopped = true;
         if (!Limited)
             return false;
         if (Limits.Nodes > 0 && Nodes >= Limits.Nodes)
@@ -130,9 +143,11 @@ private:
     bool IsRepetition(const TPosition<TSet>& position, int32_t ply) const
     {
         // Only positions since the last man move or capture can come again.
-        const int32_t since = std::max<int32_t>(0, ply - std::max<int32_t>(position.KingMoves, 0));
+        const int32_t earlier = static_cast<int32_t>(EarlierKeys.size());
+        const int32_t since = std::max<int32_t>(-earlier, ply - std::max<int32_t>(position.KingMoves, 0));
         for (int32_t i = ply - 2; i >= since; i -= 2) {
-            if (Keys[static_cast<size_t>(i)] == position.Key)
+            const uint64_t key = i >= 0 ? Keys[static_cast<size_t>(i)] : EarlierKeys[static_cast<size_t>(earlier + i)];
+            if (key == position.Key)
                 return true;
         }
         return false;
@@ -180,6 +195,23 @@ private:
             for (int32_t& value : History)
                 value /= 2;
         }
+    }
+
+    // Late quiet moves of a position with a choice are searched less deep first, and again in full
+    // when they turn out better than the best so far; never on the principal line, never captures,
+    // killers or moves that offer the other side a capture (the shots of the game start so).
+    int32_t Reduction(const TPosition<TSet>& child, const TMove<TSet>& move, size_t rank, int32_t depth,
+                      int32_t ply, bool nullWindow, bool captures)
+    {
+        if (!Reductions || !nullWindow || captures || depth < 3 || rank < 3)
+            return 0;
+        const auto& killers = Killers[static_cast<size_t>(ply)];
+        if (move == killers[0] || move == killers[1])
+            return 0;
+        // The child's list, which its search fills again.
+        TMoveList<TSet>& replies = Lists[static_cast<size_t>(ply + 1)];
+        replies.Clear();
+        return Generator.Generate(child, replies, false) > 0 && replies.Moves[0].Taken == 0 ? 1 : 0;
     }
 
     int32_t Search(const TPosition<TSet>& position, int32_t depth, int32_t alpha, int32_t beta, int32_t ply)
@@ -236,7 +268,10 @@ private:
             if (k == 0) {
                 score = -Search(child, childDepth, -beta, -alpha, ply + 1);
             } else {
-                score = -Search(child, childDepth, -alpha - 1, -alpha, ply + 1);
+                const int32_t reduction = Reduction(child, move, k, depth, ply, beta - alpha == 1, captures);
+                score = -Search(child, childDepth - reduction, -alpha - 1, -alpha, ply + 1);
+                if (reduction > 0 && score > alpha && !Stopped)
+                    score = -Search(child, childDepth, -alpha - 1, -alpha, ply + 1);
                 if (score > alpha && score < beta && !Stopped)
                     score = -Search(child, childDepth, -beta, -alpha, ply + 1);
             }
@@ -267,6 +302,19 @@ private:
         return best;
     }
 
+    // Stopped in the first depth: the root's best move so far, else the generator's first.
+    TSearchReport StoppedReport(const TPosition<TSet>& root)
+    {
+        if (LineLength[0] == 0) {
+            TMoveList<TSet> list;
+            if (Generator.Generate(root, list, false) == 0)
+                return {};
+            Lines[0][0] = list.Moves[0];
+        }
+        LineLength[0] = 1;
+        return Report(root, 0, 0);
+    }
+
     // The line as paths, replayed from the root; the path of a move is that of the first of the
     // generator's moves equal to it.
     TSearchReport Report(const TPosition<TSet>& root, int32_t depth, int32_t score)
@@ -295,7 +343,7 @@ private:
 }  // namespace
 
 TSearchReport Analyse(const TGame& game, const TBoardState& position, const TSearchLimits& limits,
-                      const std::function<void(const TSearchReport&)>& onDepth)
+                      const std::function<void(const TSearchReport&)>& onDepth, const TSearchOptions& options)
 {
     return WithSquareSet(*game.Board, [&](auto set) {
         using TSet = decltype(set);
@@ -303,7 +351,7 @@ TSearchReport Analyse(const TGame& game, const TBoardState& position, const TSea
         if (!ReadPosition(game, position, root))
             throw std::invalid_argument("a square holds a byte that is no piece code");
         // Large: the lines and lists of every ply.
-        auto searcher = std::make_unique<TSearcher<TSet>>(game, limits);
+        auto searcher = std::make_unique<TSearcher<TSet>>(game, limits, options);
         return searcher->Run(root, onDepth);
     });
 }

@@ -5,7 +5,9 @@
 
 #include "Games.h"
 #include "Moves.h"
+#include "Weights.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,12 +20,26 @@ inline constexpr int32_t WinScore = 30000;
 inline constexpr int32_t MaxSearchDepth = 64;
 
 // Zero means no limit of that kind; with none at all the search goes to MaxSearchDepth. The first
-// depth is always finished, so there is always a move.
+// depth is always finished, so there is always a move; only Stop ends it sooner.
 struct TSearchLimits {
     int32_t Depth = 0;
     int64_t Nodes = 0;
     int64_t TimeMs = 0;
     size_t TableBytes = size_t{64} << 20;
+    // When set (from any thread), the search ends within a few thousand nodes, at any depth. Stopped
+    // in the first depth it reports depth 0 and score 0 with the best move found so far, or the
+    // generator's first.
+    const std::atomic<bool>* Stop = nullptr;
+};
+
+// How the search plays, beside its limits: the evaluation's weights, whether late quiet moves are
+// searched less deep first (off: in matches at equal nodes they have not paid yet), and the
+// positions of the game before the searched one (oldest first), where a return counts as a
+// repetition.
+struct TSearchOptions {
+    TWeights Weights;
+    bool Reductions = false;
+    std::vector<TBoardState> Earlier;
 };
 
 // One finished depth: the score from the side to move's view, the nodes searched so far, and the
@@ -41,6 +57,7 @@ struct TSearchReport {
 // Searches position under game's rules; calls onDepth (when given) after each finished depth and
 // returns the last one's report. Raises std::invalid_argument for a position ReadPosition refuses.
 TSearchReport Analyse(const TGame& game, const TBoardState& position, const TSearchLimits& limits,
-                      const std::function<void(const TSearchReport&)>& onDepth = {});
+                      const std::function<void(const TSearchReport&)>& onDepth = {},
+                      const TSearchOptions& options = {});
 
 }  // namespace Analysis

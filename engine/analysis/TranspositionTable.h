@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace Analysis {
 
@@ -27,7 +29,11 @@ public:
         size_t count = 1;
         while (count * 2 * sizeof(TTableEntry) <= bytes)
             count *= 2;
-        Entries.resize(count);
+        // Zeroed pages from the system, touched only when used: a search starts (and can stop) at once
+        // however large its table.
+        Entries.reset(static_cast<TTableEntry*>(std::calloc(count, sizeof(TTableEntry))));
+        if (!Entries)
+            throw std::bad_alloc();
         Mask = count - 1;
     }
 
@@ -46,7 +52,10 @@ public:
     }
 
 private:
-    std::vector<TTableEntry> Entries;
+    struct TFree {
+        void operator()(TTableEntry* entries) const { std::free(entries); }
+    };
+    std::unique_ptr<TTableEntry[], TFree> Entries;
     size_t Mask = 0;
 };
 

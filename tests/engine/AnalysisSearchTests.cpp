@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,7 @@ TEST(AnalysisSearch, LinesAreLegalAndReportsFollowTheDepths)
     }
 }
 
+// With reductions or without.
 TEST(AnalysisSearch, ANodeLimitGivesTheSameResultEveryTime)
 {
     for (const int index : {0, 2}) {
@@ -128,15 +130,37 @@ TEST(AnalysisSearch, ANodeLimitGivesTheSameResultEveryTime)
         TSearchLimits limits;
         limits.Nodes = 20000;
         limits.TableBytes = size_t{1} << 20;
-        const TSearchReport first = Analyse(*game, game->Position, limits);
-        const TSearchReport second = Analyse(*game, game->Position, limits);
-        EXPECT_EQ(first.Depth, second.Depth);
-        EXPECT_EQ(first.Score, second.Score);
-        EXPECT_EQ(first.Nodes, second.Nodes);
-        EXPECT_EQ(first.Line, second.Line);
-        EXPECT_LE(first.Nodes, limits.Nodes);
-        EXPECT_GT(first.Depth, 2);
+        for (const bool reductions : {false, true}) {
+            SCOPED_TRACE(reductions ? "reductions" : "full width");
+            Analysis::TSearchOptions options;
+            options.Reductions = reductions;
+            const TSearchReport first = Analyse(*game, game->Position, limits, {}, options);
+            const TSearchReport second = Analyse(*game, game->Position, limits, {}, options);
+            EXPECT_EQ(first.Depth, second.Depth);
+            EXPECT_EQ(first.Score, second.Score);
+            EXPECT_EQ(first.Nodes, second.Nodes);
+            EXPECT_EQ(first.Line, second.Line);
+            EXPECT_LE(first.Nodes, limits.Nodes);
+            EXPECT_GT(first.Depth, 2);
+        }
     }
+}
+
+// A stop already asked for ends the search in its first depth, with a legal move all the same.
+TEST(AnalysisSearch, AStopInTheFirstDepthStillGivesAMove)
+{
+    auto game = CreateStandardGame(2);
+    const std::atomic<bool> stop{true};
+    TSearchLimits limits = DepthLimit(20);
+    limits.Stop = &stop;
+    const TSearchReport report = Analyse(*game, game->Position, limits);
+    EXPECT_EQ(report.Depth, 0);
+    EXPECT_LE(report.Nodes, 1024);
+    ASSERT_EQ(report.Line.size(), 1u);
+    const TMoveList moves = Generate(*game, game->Position);
+    const auto found = std::find(moves.Paths.begin(), moves.Paths.end(), report.Line[0]);
+    ASSERT_NE(found, moves.Paths.end());
+    EXPECT_EQ(report.After, moves.Positions[static_cast<size_t>(found - moves.Paths.begin())]);
 }
 
 }  // namespace

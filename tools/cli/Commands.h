@@ -14,5 +14,7 @@ int RunMoves(TOptions& options);
 int RunPerft(TOptions& options);
 int RunSearch(TOptions& options);
 int RunAnalyse(TOptions& options);
+int RunMatch(TOptions& options);
+int RunWeights(TOptions& options);
 int RunSelfPlay(TOptions& options);
 int RunPdn(TOptions& options);

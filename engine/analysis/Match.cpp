@@ -1,0 +1,112 @@
+#include "Match.h"
+
+#include "Brains.h"
+#include "Movers.h"
+#include "Results.h"
+
+#include <algorithm>
+#include <random>
+
+namespace Analysis {
+
+namespace {
+
+class TSearchPlayer final : public TMatchPlayer {
+public:
+    TSearchPlayer(const TPlayerSettings& settings, const TGame& game) : Settings(settings), Game(game) {}
+
+    TBoardState Move(const TBoardState& position, const std::vector<TBoardState>& earlier) override
+    {
+        Settings.Options.Earlier = earlier;
+        return Analyse(Game, position, Settings.Limits, {}, Settings.Options).After;
+    }
+
+private:
+    TPlayerSettings Settings;
+    const TGame& Game;
+};
+
+class TLevelPlayer final : public TMatchPlayer {
+public:
+    TLevelPlayer(int32_t level, TGame& game) : Game(game), Brain(CreateBrain(&game)) { Brain->Level = level; }
+
+    TBoardState Move(const TBoardState& position, const std::vector<TBoardState>&) override
+    {
+        Game.Position = position;
+        TMovePath path;
+        ChooseMove(*Brain, path);
+        return Game.Position;
+    }
+
+private:
+    TGame& Game;
+    std::unique_ptr<TBrain> Brain;
+};
+
+// The position without its king-move counter: what a repetition compares.
+TBoardState Placement(const TGame& game, TBoardState position)
+{
+    position[game.Board->CounterIndex] = 0;
+    return position;
+}
+
+}  // namespace
+
+std::unique_ptr<TMatchPlayer> CreateMatchPlayer(const TPlayerSettings& settings, TGame& game)
+{
+    if (settings.Level > 0)
+        return std::make_unique<TLevelPlayer>(settings.Level, game);
+    return std::make_unique<TSearchPlayer>(settings, game);
+}
+
+TGameOutcome PlayGame(TGame& game, const TBoardState& start, TMatchPlayer* const players[2], int32_t plyCap)
+{
+    const TBoard& board = *game.Board;
+    TGameOutcome outcome;
+    std::vector<TBoardState> earlier;
+    TBoardState position = start;
+    for (;; ++outcome.Plies) {
+        outcome.Result = GameResult(game, position);
+        if (outcome.Result != TGameResult::Unknown) {
+            outcome.End = position[board.CounterIndex] >= KingMoveLimit(board) ? TGameEnd::KingMoves : TGameEnd::NoMove;
+            return outcome;
+        }
+        const TBoardState placement = Placement(game, position);
+        const auto returns = std::count_if(earlier.begin(), earlier.end(),
+                                           [&](const TBoardState& e) { return Placement(game, e) == placement; });
+        if (returns >= 2 || outcome.Plies >= plyCap) {
+            outcome.Result = TGameResult::Draw;
+            outcome.End = returns >= 2 ? TGameEnd::Repetition : TGameEnd::PlyCap;
+            return outcome;
+        }
+        TMatchPlayer* player = players[position[board.SideIndex] == 0 ? 0 : 1];
+        const TBoardState next = player->Move(position, earlier);
+        earlier.push_back(position);
+        position = next;
+    }
+}
+
+std::vector<TBoardState> MakeOpenings(TGame& game, const TBoardState& start, int32_t count, uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    auto mover = CreateMover(256, &game);
+    std::vector<TBoardState> openings;
+    for (int32_t attempt = 0; attempt < count * 100 && static_cast<int32_t>(openings.size()) < count; ++attempt) {
+        TBoardState position = start;
+        const auto plies = static_cast<int32_t>(2 + random() % 3);
+        bool playing = true;
+        for (int32_t ply = 0; ply < plies && playing; ++ply) {
+            mover->Count = 0;
+            const int32_t moves = GenerateMoves(*mover, position, false);
+            playing = moves > 0;
+            if (playing)
+                position = mover->Positions[static_cast<size_t>(random() % static_cast<uint64_t>(moves))];
+        }
+        if (playing && GameResult(game, position) == TGameResult::Unknown &&
+            std::find(openings.begin(), openings.end(), position) == openings.end())
+            openings.push_back(position);
+    }
+    return openings;
+}
+
+}  // namespace Analysis

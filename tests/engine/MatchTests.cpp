@@ -1,0 +1,139 @@
+// Matches: the Elo arithmetic, how a game is judged over, openings, and node-limited games that
+// repeat exactly.
+#include "Random.h"
+#include "Results.h"
+#include "StandardGames.h"
+#include "TestSupport.h"
+#include "analysis/Elo.h"
+#include "analysis/Match.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Analysis;
+
+TEST(Match, EloAndItsIntervalFollowTheScore)
+{
+    const struct {
+        TMatchScore Score;
+        double Elo, Low, High;
+    } cases[] = {
+        {{10, 0, 10}, 0, -163.32, 163.32},
+        {{3, 4, 1}, 88.74, -73.46, 307.09},
+        {{6, 2, 0}, 338.04, 168.37, MaxElo},
+        {{0, 0, 4}, -MaxElo, -MaxElo, -MaxElo},
+        {{0, 0, 0}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Score.Wins) + "/" + std::to_string(c.Score.Draws) + "/" +
+                     std::to_string(c.Score.Losses));
+        const TEloEstimate elo = EstimateElo(c.Score);
+        EXPECT_NEAR(elo.Difference, c.Elo, 0.01);
+        EXPECT_NEAR(elo.Low, c.Low, 0.01);
+        EXPECT_NEAR(elo.High, c.High, 0.01);
+    }
+    EXPECT_DOUBLE_EQ((TMatchScore{3, 4, 1}.Score()), 0.625);
+}
+
+// Plays its positions in turn, whatever it is shown: games whose course the test chooses.
+class TScriptedPlayer final : public TMatchPlayer {
+public:
+    explicit TScriptedPlayer(std::vector<TBoardState> script) : Script(std::move(script)) {}
+    TBoardState Move(const TBoardState&, const std::vector<TBoardState>&) override
+    {
+        return Script[Next++ % Script.size()];
+    }
+
+private:
+    std::vector<TBoardState> Script;
+    size_t Next = 0;
+};
+
+TEST(Match, GamesEndByTheRulesRepetitionOrThePlyCap)
+{
+    auto game = MakeGame();
+    const int32_t counter = game->Board->CounterIndex;
+    const auto at = [&](const char* fen, int32_t kingMoves) {
+        TBoardState position = FenPosition(*game, fen);
+        position[counter] = static_cast<int8_t>(kingMoves);
+        return position;
+    };
+    // The kings step back and forth: the start comes again after four plies and a third time after eight.
+    TScriptedPlayer white({at("B:WKb2:BKh8", 1), at("B:WKa1:BKg7", 3), at("B:WKb2:BKh8", 5), at("B:WKa1:BKg7", 7)});
+    TScriptedPlayer black({at("W:WKb2:BKg7", 2), at("W:WKa1:BKh8", 4), at("W:WKb2:BKg7", 6), at("W:WKa1:BKh8", 8)});
+    TMatchPlayer* const players[2] = {&white, &black};
+    const TBoardState start = at("W:WKa1:BKh8", 0);
+
+    const TGameOutcome repeated = PlayGame(*game, start, players, 100);
+    EXPECT_EQ(repeated.Result, TGameResult::Draw);
+    EXPECT_EQ(repeated.End, TGameEnd::Repetition);
+    EXPECT_EQ(repeated.Plies, 8);
+
+    const TGameOutcome capped = PlayGame(*game, start, players, 3);
+    EXPECT_EQ(capped.End, TGameEnd::PlyCap);
+    EXPECT_EQ(capped.Plies, 3);
+
+    // The rules engine's king-move draw comes first.
+    const int32_t limit = KingMoveLimit(*game->Board);
+    TScriptedPlayer lastKingMove({at("B:WKb2:BKh8", limit)});
+    TMatchPlayer* const last[2] = {&lastKingMove, &black};
+    const TGameOutcome drawn = PlayGame(*game, at("W:WKa1:BKh8", limit - 1), last, 100);
+    EXPECT_EQ(drawn.Result, TGameResult::Draw);
+    EXPECT_EQ(drawn.End, TGameEnd::KingMoves);
+    EXPECT_EQ(drawn.Plies, 1);
+
+    // White cannot move: lost, or won under giveaway.
+    for (const char* rules : {"101111110", "101111100"}) {
+        auto stuckGame = MakeGame(RulesFromBits(rules));
+        const TGameOutcome stuck = PlayGame(*stuckGame, FenPosition(*stuckGame, "W:Wh2:Bg3,f4"), players, 100);
+        EXPECT_EQ(stuck.Result, stuckGame->TakeAllWin ? TGameResult::BlackWon : TGameResult::WhiteWon);
+        EXPECT_EQ(stuck.End, TGameEnd::NoMove);
+        EXPECT_EQ(stuck.Plies, 0);
+    }
+}
+
+TEST(Match, OpeningsAreDistinctGoingOnAndFollowTheSeed)
+{
+    auto game = CreateStandardGame(0);
+    const TBoardState start = game->Position;
+    const std::vector<TBoardState> openings = MakeOpenings(*game, start, 20, 7);
+    ASSERT_EQ(openings.size(), 20u);
+    for (size_t i = 0; i < openings.size(); ++i) {
+        EXPECT_NE(openings[i], start);
+        EXPECT_EQ(GameResult(*game, openings[i]), TGameResult::Unknown);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(openings[i], openings[j]);
+    }
+    EXPECT_EQ(MakeOpenings(*game, start, 20, 7), openings);
+    EXPECT_NE(MakeOpenings(*game, start, 20, 8), openings);
+}
+
+// A node-limited game against the seeded computer player ends the same way every time.
+TEST(Match, ANodeLimitedGameRepeatsExactly)
+{
+    auto game = CreateStandardGame(0);
+    TPlayerSettings master;
+    master.Limits.Nodes = 3000;
+    master.Limits.TableBytes = size_t{1} << 20;
+    TPlayerSettings computer;
+    computer.Level = 2;
+    const TBoardState opening = MakeOpenings(*game, game->Position, 1, 1)[0];
+    std::vector<TGameOutcome> outcomes;
+    for (int run = 0; run < 2; ++run) {
+        SeedRandom(5);
+        const auto a = CreateMatchPlayer(master, *game);
+        const auto b = CreateMatchPlayer(computer, *game);
+        TMatchPlayer* const players[2] = {b.get(), a.get()};
+        outcomes.push_back(PlayGame(*game, opening, players, 200));
+    }
+    EXPECT_EQ(outcomes[0].Result, outcomes[1].Result);
+    EXPECT_EQ(outcomes[0].End, outcomes[1].End);
+    EXPECT_EQ(outcomes[0].Plies, outcomes[1].Plies);
+    EXPECT_GT(outcomes[0].Plies, 10);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// zorvin-cli match: two players, each the analysis' search or a strength of the computer player,
+// over short openings played with both colours; wins, draws and losses of A, its score and Elo.
+// zorvin-cli weights: the evaluation weights a master plays with unless given a file.
+#include "Commands.h"
+#include "Random.h"
+#include "Selection.h"
+#include "analysis/Elo.h"
+#include "analysis/Match.h"
+
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using Analysis::TPlayerSettings;
+
+// "--a master" or "--a level:L", with the master's limits and settings in "--a-..." options.
+TPlayerSettings ReadPlayer(TOptions& options, const std::string& name)
+{
+    const std::optional<std::string> kind = options.Value(name);
+    if (!kind)
+        throw TCliError("match needs --" + name + " master or --" + name + " level:L");
+    TPlayerSettings player;
+    if (kind->rfind("level:", 0) == 0) {
+        const std::optional<int64_t> level = ParseInteger(kind->substr(6));
+        if (!level || *level < 1 || *level > 5)
+            throw TCliError("--" + name + " level:L needs L from 1 to 5, not '" + *kind + "'");
+        player.Level = static_cast<int32_t>(*level);
+        return player;
+    }
+    if (*kind != "master")
+        throw TCliError("--" + name + " must be master or level:L, not '" + *kind + "'");
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
+    Analysis::TSearchLimits& limits = player.Limits;
+    limits.Depth = static_cast<int32_t>(options.Integer(name + "-depth", 1, Analysis::MaxSearchDepth).value_or(0));
+    limits.Nodes = options.Integer(name + "-nodes", 1, most).value_or(0);
+    limits.TimeMs = options.Integer(name + "-time", 1, most).value_or(0);
+    limits.TableBytes = static_cast<size_t>(options.Integer(name + "-hash", 1, 16384).value_or(16)) << 20;
+    if (limits.Depth == 0 && limits.Nodes == 0 && limits.TimeMs == 0)
+        throw TCliError("the master --" + name + " needs --" + name + "-depth, --" + name + "-nodes or --" + name + "-time");
+    if (const auto lmr = options.Value(name + "-lmr")) {
+        if (*lmr != "on" && *lmr != "off")
+            throw TCliError("--" + name + "-lmr must be on or off, not '" + *lmr + "'");
+        player.Options.Reductions = *lmr == "on";
+    }
+    if (const auto path = options.Value(name + "-eval")) {
+        std::ifstream file(*path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!file)
+            throw TCliError("cannot read " + *path);
+        try {
+            player.Options.Weights = Analysis::ParseWeights(text.str());
+        } catch (const std::invalid_argument& e) {
+            throw TCliError(*path + ": " + e.what());
+        }
+    }
+    return player;
+}
+
+const char* ResultText(TGameResult result)
+{
+    switch (result) {
+    case TGameResult::WhiteWon: return "1-0";
+    case TGameResult::BlackWon: return "0-1";
+    case TGameResult::Draw:
+    case TGameResult::Unknown: break;
+    }
+    return "1/2";
+}
+
+const char* EndText(Analysis::TGameEnd end)
+{
+    switch (end) {
+    case Analysis::TGameEnd::NoMove: return "no move";
+    case Analysis::TGameEnd::KingMoves: return "king moves";
+    case Analysis::TGameEnd::Repetition: return "repetition";
+    case Analysis::TGameEnd::PlyCap: return "ply cap";
+    }
+    return "";
+}
+
+}  // namespace
+
+int RunMatch(TOptions& options)
+{
+    TSelection selection = LoadSelection(options);
+    const TPlayerSettings settings[2] = {ReadPlayer(options, "a"), ReadPlayer(options, "b")};
+    const auto openingCount = static_cast<int32_t>(options.Integer("openings", 1, 10000).value_or(8));
+    const auto seed = static_cast<uint64_t>(options.Integer("seed", 0, std::numeric_limits<int64_t>::max()).value_or(1));
+    const auto plyCap = static_cast<int32_t>(options.Integer("max-plies", 1, 100000).value_or(400));
+    const bool verbose = options.Flag("verbose");
+    options.CheckAllUsed();
+
+    TGame& game = *selection.Game;
+    const std::vector<TBoardState> openings = Analysis::MakeOpenings(game, selection.Position, openingCount, seed);
+    if (openings.empty())
+        throw TCliError("the position has no openings to play");
+    const auto a = Analysis::CreateMatchPlayer(settings[0], game);
+    const auto b = Analysis::CreateMatchPlayer(settings[1], game);
+    Analysis::TMatchScore score;
+    int32_t number = 0;
+    for (size_t opening = 0; opening < openings.size(); ++opening) {
+        for (const bool aWhite : {true, false}) {
+            ++number;
+            // The computer player's noise, the same for the same seed and game.
+            SeedRandom(seed * 100003 + static_cast<uint64_t>(number));
+            Analysis::TMatchPlayer* const players[2] = {aWhite ? a.get() : b.get(), aWhite ? b.get() : a.get()};
+            const Analysis::TGameOutcome outcome = Analysis::PlayGame(game, openings[opening], players, plyCap);
+            const bool whiteWon = outcome.Result == TGameResult::WhiteWon;
+            if (outcome.Result == TGameResult::Draw)
+                ++score.Draws;
+            else if (whiteWon == aWhite)
+                ++score.Wins;
+            else
+                ++score.Losses;
+            if (verbose) {
+                std::printf("game %d: opening %zu, A %s: %s (%s, %d plies)\n", number, opening + 1,
+                            aWhite ? "White" : "Black", ResultText(outcome.Result), EndText(outcome.End), outcome.Plies);
+                std::fflush(stdout);
+            }
+        }
+    }
+    const Analysis::TEloEstimate elo = Analysis::EstimateElo(score);
+    std::printf("A: %d wins, %d draws, %d losses in %d games; score %.1f %%; Elo %+.0f (95 %%: %+.0f .. %+.0f)\n",
+                score.Wins, score.Draws, score.Losses, score.Games(), 100.0 * score.Score(), elo.Difference, elo.Low,
+                elo.High);
+    return 0;
+}
+
+int RunWeights(TOptions& options)
+{
+    options.CheckAllUsed();
+    std::fputs(Analysis::WriteWeights(Analysis::TWeights{}).c_str(), stdout);
+    return 0;
+}
