@@ -104,9 +104,12 @@ private:
         return Limits.TimeMs > 0 && Seconds() * 1000.0 >= static_cast<double>(Limits.TimeMs);
     }
 
-    // The clock is read every 1024 nodes; the node limit is exact.
+    // The stop flag is read at the first node and every 1024 after, the clock every 1024 nodes; the
+    // node limit is exact.
     bool ShouldStop()
     {
+        if (Limits.Stop != nullptr && (Nodes & 1023) == 1 && Limits.Stop->load(std::memory_order_relaxed))
+            return Stopped = true;
         if (!Limited)
             return false;
         if (Limits.Nodes > 0 && Nodes >= Limits.Nodes)

@@ -6,6 +6,7 @@
 #include "Games.h"
 #include "Moves.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,9 @@ struct TSearchLimits {
     int64_t Nodes = 0;
     int64_t TimeMs = 0;
     size_t TableBytes = size_t{64} << 20;
+    // When set (from any thread), the search gives up within 1024 nodes, at any depth; what it
+    // returns then is not to be used.
+    const std::atomic<bool>* Stop = nullptr;
 };
 
 // One finished depth: the score from the side to move's view, the nodes searched so far, and the
