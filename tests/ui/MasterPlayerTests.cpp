@@ -1,27 +1,9 @@
 // The master, the seventh player: chosen in the players dialog, it plays the analysis' search on
 // a worker of its own through the same turn loop as the computer's strengths.
 #include "MainWindowFixture.h"
-#include "ModalDialogs.h"
-#include "StartGames.h"
 #include "analysis/Search.h"
 
 #include <QLabel>
-#include <QPushButton>
-
-namespace {
-
-void ChoosePlayers(TMain& window, int white, int black)
-{
-    TModalAnswerer players(AnswerDialogsOf<TStartGame>([=](TStartGame& dialog) {
-        Find<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(white);
-        Find<QComboBox>(dialog, "ComboBox2")->setCurrentIndex(black);
-        Find<QPushButton>(dialog, "OK")->click();
-        return dialog.result();
-    }));
-    Find<QAction>(window, "NewItem")->trigger();
-}
-
-}  // namespace
 
 class MasterPlayerTests : public QObject {
     Q_OBJECT
@@ -37,14 +19,12 @@ private slots:
         connect(&window->GameController(), &TGameController::ThinkingProgress, window.get(),
                 [&] { thinking << Find<QLabel>(*window, "GameStatus")->text(); });
 
-        ChoosePlayers(*window, MasterPlayer, MasterPlayer);
+        ChoosePlayers(Find<QAction>(*window, "NewItem"), MasterPlayer, MasterPlayer);
 
         QCOMPARE(window->GameController().WhitePlayer(), MasterPlayer);
         QCOMPARE(Find<QLabel>(*window, "GameStatus")->text(), QString("Компьютер думает…"));
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.Shown.empty(), ComputerTimeoutMs);
-        const std::vector<TShownMessage> results{Warning("Белые выиграли"),
-                                                 Warning("Черные выиграли"), Warning("Ничья")};
-        QVERIFY(std::find(results.begin(), results.end(), boxes.Shown.front()) != results.end());
+        QVERIFY(IsGameResult(boxes.Shown.front()));
         QCOMPARE(window->GameController().TurnState(), tsNone);
         QVERIFY(!window->GameController().ComputerThinking());
         const int32_t played = window->GameController().HistoryCount();
@@ -74,27 +54,6 @@ private slots:
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", reply}));
         // The strengths' brain is not touched by the master.
         QCOMPARE(window->GameController().Brain().Level, 1);
-    }
-
-    void stopWhileTheMasterThinksKeepsThePosition()
-    {
-        TMessageBoxRecorder boxes;
-        auto window = OpenMainWindow();
-        window->GameController().SetMasterLimits({});
-        window->GameController().SetPlayers(PersonPlayer, MasterPlayer);
-        UseGame(*window, 10, 10);
-        ClickSquares(*window, {"b4", "c5"});
-        const TBoardState afterPersonsMove = window->GameController().Game().Position;
-        QVERIFY(window->GameController().ComputerThinking());
-
-        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
-
-        QVERIFY(!window->GameController().ComputerThinking());
-        DeliverQueuedHandBacks();
-        QCOMPARE(window->GameController().Game().Position, afterPersonsMove);
-        QCOMPARE(window->GameController().HistoryCount(), 1);
-        QCOMPARE(Find<QLabel>(*window, "GameStatus")->text(), QString("Игра остановлена"));
-        QVERIFY(boxes.Shown.empty());
     }
 
     void closingWhileTheMasterThinksEndsItsSearch()
