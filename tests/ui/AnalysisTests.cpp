@@ -69,6 +69,7 @@ private slots:
 
         QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
 
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Подсказка: ищу ход…"));
         QTRY_VERIFY_WITH_TIMEOUT(!BoardOf(*window)->Marks(TBoardMark::Hint).empty(),
                                  ComputerTimeoutMs);
         QCOMPARE(BoardOf(*window)->Marks(TBoardMark::Hint),
@@ -156,6 +157,13 @@ private slots:
         window = OpenMainWindow();
         QVERIFY(!PanelOf(*window)->isVisible());
         QCOMPARE(window->size(), plain);
+
+        // Its own close button is remembered too.
+        ShowPanel(*window);
+        PanelOf(*window)->close();
+        QVERIFY(!Find<QAction>(*window, "AnalysisPanelItem")->isChecked());
+        window.reset();
+        QVERIFY(!OpenMainWindow()->findChild<TAnalysisPanel*>("AnalysisPanel")->isVisible());
     }
 
     void panelFollowsMovesTakeBackAndANewGame()

@@ -64,6 +64,12 @@ void TAnalysisPanel::SetPaused(bool paused)
     Restart();
 }
 
+void TAnalysisPanel::closeEvent(QCloseEvent* event)
+{
+    QDockWidget::closeEvent(event);
+    emit Closed();
+}
+
 void TAnalysisPanel::showEvent(QShowEvent* event)
 {
     QDockWidget::showEvent(event);

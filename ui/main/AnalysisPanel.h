@@ -25,7 +25,12 @@ public:
     // Searching now: shown, not paused, and not yet at the end of its search.
     bool Searching() const { return Search != nullptr; }
 
+signals:
+    // Its own close button was clicked (not the window closing).
+    void Closed();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

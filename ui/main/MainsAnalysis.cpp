@@ -51,11 +51,13 @@ void TMain::CreateAnalysis()
     connect(HintItem, &QAction::triggered, this, &TMain::HintItemClick);
     connect(MasterTimeItem, &QAction::triggered, this, &TMain::MasterTimeItemClick);
     // Only the user's choice is remembered: the panel also hides when the window closes.
-    connect(AnalysisPanelItem, &QAction::triggered, this, [](bool shown) {
+    const auto rememberPanel = [](bool shown) {
         TAnalysisOptions changed = LoadAnalysisOptions();
         changed.Panel = shown;
         SaveAnalysisOptions(changed);
-    });
+    };
+    connect(AnalysisPanelItem, &QAction::triggered, this, rememberPanel);
+    connect(AnalysisPanel, &TAnalysisPanel::Closed, this, [rememberPanel] { rememberPanel(false); });
     connect(Controller, &TGameController::BoardChanged, this, [this] {
         ClearHint();
         AnalysisPanel->Follow(Controller->Game(), Controller->Game().Position);
@@ -82,6 +84,9 @@ void TMain::HintItemClick()
     HintSearch = std::make_unique<Analysis::TSearchThread>(
         Controller->Game(), Controller->Game().Position, Controller->MasterLimits(), postToMain,
         Analysis::TDepthReported{}, onDone);
+    // It may take the master's whole time per move.
+    statusBar()->showMessage(tr("Подсказка: ищу ход…"));
+    HintShown = true;
 }
 
 void TMain::ShowHint(const Analysis::TSearchReport& report)
