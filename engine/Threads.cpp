@@ -29,10 +29,7 @@ struct MoveThread::TTurn {
     static void Run(const std::shared_ptr<TTurn>& turn);
 };
 
-namespace {
-
-// One step below the thread's current priority, so the search yields to the window. Linux sets
-// nice values per thread; failure (a sandbox, a limit) only costs responsiveness.
+// Linux sets nice values per thread; failure (a sandbox, a limit) only costs responsiveness.
 void LowerThisThreadPriority()
 {
     const auto self = static_cast<id_t>(gettid());
@@ -41,8 +38,6 @@ void LowerThisThreadPriority()
     if (errno == 0)
         setpriority(PRIO_PROCESS, self, nice + 1);
 }
-
-}  // namespace
 
 std::unique_ptr<TGame> MakeTurnGame(const TGame& game)
 {

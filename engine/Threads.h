@@ -15,6 +15,9 @@ using TPostToMain = std::function<void(std::function<void()>)>;
 // ok is false when the search failed: no move is to be applied then.
 using THandBack = std::function<void(bool ok, const TBoardState& position, const TMovePath& path)>;
 
+// One step below the calling thread's current priority, so a search yields to the window.
+void LowerThisThreadPriority();
+
 // The turn's own game: the rules, piece codes, board (shared) and a copy of the position; no OnChange.
 std::unique_ptr<TGame> MakeTurnGame(const TGame& game);
 

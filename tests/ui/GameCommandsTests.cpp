@@ -30,18 +30,6 @@ void AnswerNextDialog(std::function<void(TDialog&)> answer)
     });
 }
 
-// Runs a command whose players dialog is answered with these players, by OK or by Cancel.
-void ChoosePlayers(QAction* command, int white, int black, bool accept = true)
-{
-    TModalAnswerer players(AnswerDialogsOf<TStartGame>([=](TStartGame& dialog) {
-        Find<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(white);
-        Find<QComboBox>(dialog, "ComboBox2")->setCurrentIndex(black);
-        (accept ? Find<QPushButton>(dialog, "OK") : Find<QPushButton>(dialog, "Cancel"))->click();
-        return dialog.result();
-    }));
-    command->trigger();
-}
-
 TBoardState StartingPosition(const TGame& game)
 {
     auto copy = CreateGame(game.Board, game.Rules(), game.FreeRows, game.Orientation);
@@ -126,9 +114,7 @@ private slots:
         ChoosePlayers(Find<QAction>(*window, "NewItem"), 1, 1);
 
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.Shown.empty(), ComputerTimeoutMs);
-        const std::vector<TShownMessage> results{Warning("Белые выиграли"),
-                                                 Warning("Черные выиграли"), Warning("Ничья")};
-        QVERIFY(std::find(results.begin(), results.end(), boxes.Shown.front()) != results.end());
+        QVERIFY(IsGameResult(boxes.Shown.front()));
         QCOMPARE(window->GameController().TurnState(), tsNone);
         QVERIFY(!window->GameController().ComputerThinking());
         QVERIFY(window->GameController().HistoryCount() > 10);

@@ -26,7 +26,8 @@ private slots:
                                   "Компьютер (слабый)",
                                   "Компьютер (легкий)",
                                   "Компьютер (более-менее)",
-                                  "Компьютер (максимум)"};
+                                  "Компьютер (максимум)",
+                                  "Компьютер (мастер)"};
         QCOMPARE(Entries(Find<QComboBox>(dialog, "ComboBox1")), players);
         QCOMPARE(Entries(Find<QComboBox>(dialog, "ComboBox2")), players);
         QCOMPARE(dialog.SelectedPlayer(0), 0);

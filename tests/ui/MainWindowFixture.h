@@ -8,12 +8,17 @@
 #include "BoardViews.h"
 #include "Mains.h"
 #include "MessageBoxes.h"
+#include "ModalDialogs.h"
+#include "StartGames.h"
 #include "StringGrids.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -69,6 +74,36 @@ inline constexpr int ComputerTimeoutMs = 60000;
 inline TShownMessage Warning(const char* text)
 {
     return {TMessageIcon::Warning, QString::fromUtf8(text)};
+}
+
+// The message of a game's end: a win of either side or a draw.
+inline bool IsGameResult(const TShownMessage& message)
+{
+    const std::vector<TShownMessage> results{Warning("Белые выиграли"), Warning("Черные выиграли"),
+                                             Warning("Ничья")};
+    return std::find(results.begin(), results.end(), message) != results.end();
+}
+
+// Remembered options go to an empty folder of their own for as long as the result lives.
+inline std::unique_ptr<QTemporaryDir> UseEmptySettings()
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        throw std::runtime_error("no folder for the settings");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
+    return folder;
+}
+
+// Runs a command whose players dialog is answered with these players, by OK or by Cancel.
+inline void ChoosePlayers(QAction* command, int white, int black, bool accept = true)
+{
+    TModalAnswerer players(AnswerDialogsOf<TStartGame>([=](TStartGame& dialog) {
+        Find<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(white);
+        Find<QComboBox>(dialog, "ComboBox2")->setCurrentIndex(black);
+        (accept ? Find<QPushButton>(dialog, "OK") : Find<QPushButton>(dialog, "Cancel"))->click();
+        return dialog.result();
+    }));
+    command->trigger();
 }
 
 inline std::unique_ptr<TMain> OpenMainWindow()

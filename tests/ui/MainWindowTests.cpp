@@ -92,6 +92,11 @@ private slots:
         QTest::newRow("Debug") << "Debug1" << QStringList{"GetPossibleMove1", "DoMove1"}
                                << QStringList{"Get Possible Move", "DoMove"}
                                << QStringList{"F5", "F6"};
+        QTest::newRow("Анализ") << "AnalysisMenu"
+                                << QStringList{"HintItem", "MasterTimeItem", "AnalysisPanelItem"}
+                                << QStringList{"&Подсказка", "&Время хода мастера...",
+                                               "&Анализ позиции"}
+                                << QStringList{"Ctrl+H", "", "Ctrl+Shift+A"};
         QTest::newRow("?") << "HelpMenu" << QStringList{"ContextItem", "N3", "AboutItem"}
                            << QStringList{"&Контекстная", "", "&Об авторах..."}
                            << QStringList{"F1", "", ""};
@@ -119,11 +124,11 @@ private slots:
         }
     }
 
-    void menuBarShowsGameViewAndHelpButHidesDebug()
+    void menuBarShowsGameViewAnalysisAndHelpButHidesDebug()
     {
         auto window = OpenMainWindow();
         const QList<QAction*> bar = window->menuBar()->actions();
-        QCOMPARE(bar.size(), 4);
+        QCOMPARE(bar.size(), 5);
         QCOMPARE(bar[0], Find<QMenu>(*window, "GameMenu")->menuAction());
         QCOMPARE(bar[0]->text(), QString("Игра"));
         QCOMPARE(bar[1], Find<QMenu>(*window, "Debug1")->menuAction());
@@ -131,8 +136,10 @@ private slots:
         QVERIFY(!bar[1]->isVisible());
         QCOMPARE(bar[2], Find<QMenu>(*window, "ViewMenu")->menuAction());
         QCOMPARE(bar[2]->text(), QString("Вид"));
-        QCOMPARE(bar[3], Find<QMenu>(*window, "HelpMenu")->menuAction());
-        QCOMPARE(bar[3]->text(), QString("&?"));
+        QCOMPARE(bar[3], Find<QMenu>(*window, "AnalysisMenu")->menuAction());
+        QCOMPARE(bar[3]->text(), QString("Анализ"));
+        QCOMPARE(bar[4], Find<QMenu>(*window, "HelpMenu")->menuAction());
+        QCOMPARE(bar[4]->text(), QString("&?"));
     }
 
     void hiddenDebugKeysStillWork()

@@ -173,9 +173,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.Shown.empty(), ComputerTimeoutMs);
         QCOMPARE(window->GameController().TurnState(), tsNone);
         QVERIFY(!window->GameController().ComputerThinking());
-        const std::vector<TShownMessage> results{Warning("Белые выиграли"),
-                                                 Warning("Черные выиграли"), Warning("Ничья")};
-        QVERIFY(std::find(results.begin(), results.end(), boxes.Shown.front()) != results.end());
+        QVERIFY(IsGameResult(boxes.Shown.front()));
         const int32_t played = window->GameController().HistoryCount();
         QVERIFY(played > 10);
         DeliverQueuedHandBacks();
@@ -216,11 +214,21 @@ private slots:
         QCOMPARE(window->GameController().TurnState(), tsNone);
     }
 
+    void stopWhileThinkingKeepsThePosition_data()
+    {
+        QTest::addColumn<int>("player");
+        QTest::newRow("strength 5") << 5;
+        QTest::newRow("master") << MasterPlayer;
+    }
+
     void stopWhileThinkingKeepsThePosition()
     {
+        QFETCH(int, player);
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        window->GameController().SetPlayers(PersonPlayer, 5);
+        window->GameController().SetPlayers(PersonPlayer, player);
+        // The master searches until it is stopped.
+        window->GameController().SetMasterLimits({});
         UseGame(*window, 10, 10);
         ClickSquares(*window, {"b4", "c5"});
         const TBoardState afterPersonsMove = window->GameController().Game().Position;

@@ -63,9 +63,7 @@ private slots:
     // Every test starts from an empty settings file of its own.
     void init()
     {
-        Settings = std::make_unique<QTemporaryDir>();
-        QVERIFY(Settings->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings->path());
+        Settings = UseEmptySettings();
     }
 
     void viewMenuHoldsCheckItemsWithFreeShortcuts()

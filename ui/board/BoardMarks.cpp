@@ -12,6 +12,8 @@ QColor MarkColor(TBoardMark kind)
     switch (kind) {
     case TBoardMark::LastMove:
         return {255, 200, 0, 120};
+    case TBoardMark::Hint:
+        return {0, 200, 90, 130};
     case TBoardMark::Destination:
     case TBoardMark::RouteStep:
         return {30, 110, 255, 210};
@@ -30,6 +32,7 @@ void PaintMark(QPainter& canvas, TBoardMark kind, const QRect& cell)
     canvas.setRenderHint(QPainter::Antialiasing);
     switch (kind) {
     case TBoardMark::LastMove:
+    case TBoardMark::Hint:
         // A tint of the whole cell, unlike the frames' outline.
         canvas.fillRect(cell, color);
         break;

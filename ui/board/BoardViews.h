@@ -17,11 +17,12 @@
 // Screen-only marks over cells, drawn under the frames.
 enum class TBoardMark {
     LastMove,     // the squares of the last move's path
+    Hint,         // the squares of the move a hint suggests
     Destination,  // where a move of the selected piece can end
     RouteStep,    // a square that tells apart captures ending on the same square
     MustCapture,  // a piece that has to capture
 };
-inline constexpr int BoardMarkCount = 4;
+inline constexpr int BoardMarkCount = 5;
 
 class QPainter;
 

@@ -16,6 +16,7 @@ const char* const PlayerNames[] = {
     QT_TRANSLATE_NOOP("TStartGame", "Компьютер (легкий)"),
     QT_TRANSLATE_NOOP("TStartGame", "Компьютер (более-менее)"),
     QT_TRANSLATE_NOOP("TStartGame", "Компьютер (максимум)"),
+    QT_TRANSLATE_NOOP("TStartGame", "Компьютер (мастер)"),
 };
 
 QComboBox* AddPlayerList(QWidget* form, const char* name, const QRect& place)

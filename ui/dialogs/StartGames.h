@@ -1,5 +1,5 @@
 // The players dialog: who plays White and who plays Black, a person or the computer at one of
-// five strengths. Created once; each list keeps what the user left in it, Cancel included.
+// five strengths, or the master. Created once; each list keeps what the user left in it, Cancel included.
 #pragma once
 
 #include <QDialog>
@@ -15,7 +15,8 @@ class TStartGame : public QDialog {
 public:
     explicit TStartGame(QWidget* parent = nullptr);
 
-    // The player index selected for a side (0 White): 0 a person, 1 to 5 the computer.
+    // The player index selected for a side (0 White): 0 a person, 1 to 5 the computer,
+    // 6 the master.
     int32_t SelectedPlayer(int32_t side) const;
 
 private:

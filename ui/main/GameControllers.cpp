@@ -123,6 +123,10 @@ void TGameController::StartComputerTurn(int32_t side)
     // The one brain serves one search at a time.
     StopComputer();
     Turn = tsComputer;
+    if (PlayerOf(side) == MasterPlayer) {
+        StartMasterTurn();
+        return;
+    }
     Searcher->Level = PlayerOf(side);
     auto postToMain = [this](std::function<void()> routine) {
         QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
@@ -132,6 +136,30 @@ void TGameController::StartComputerTurn(int32_t side)
     };
     ComputerThread =
         std::make_unique<MoveThread>(*Searcher, MakeTurnGame(*GameRecord), postToMain, handBack);
+    emit TurnChanged();
+}
+
+// The master searches a copy of the game on a worker of its own and hands its move back as the
+// move thread does.
+void TGameController::StartMasterTurn()
+{
+    auto postToMain = [this](std::function<void()> routine) {
+        QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
+    };
+    auto onDepth = [this](const Analysis::TSearchReport& report) {
+        MasterDepth = report.Depth;
+        emit ThinkingProgress();
+    };
+    auto onDone = [this](bool ok, const Analysis::TSearchReport& report) {
+        MasterThread.reset();
+        MasterDepth = 0;
+        if (report.Line.empty())
+            ComputerMoveChosen(ok, GameRecord->Position, TMovePath{});
+        else
+            ComputerMoveChosen(ok, report.After, report.Line.front());
+    };
+    MasterThread = std::make_unique<Analysis::TSearchThread>(*GameRecord, GameRecord->Position,
+                                                             MasterSearch, postToMain, onDepth, onDone);
     emit TurnChanged();
 }
 
@@ -160,10 +188,13 @@ void TGameController::HaltAfterFailure(const QString& detail)
 
 void TGameController::StopComputer()
 {
-    if (!ComputerThread)
+    if (!ComputerThinking())
         return;
-    ComputerThread->Stop();
+    if (ComputerThread)
+        ComputerThread->Stop();
     ComputerThread.reset();
+    MasterThread.reset();
+    MasterDepth = 0;
     emit TurnChanged();
 }
 
@@ -221,7 +252,7 @@ void TGameController::TryPosition(const TBoardState& position)
 
 bool TGameController::DoComputerMove()
 {
-    if (ComputerThread)
+    if (ComputerThinking())
         return false;
     Searcher->Game = GameRecord.get();
     Searcher->Mover->Game = GameRecord.get();

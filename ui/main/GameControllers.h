@@ -8,6 +8,7 @@
 #include "Movers.h"
 #include "Results.h"
 #include "Threads.h"
+#include "analysis/SearchThreads.h"
 
 #include <QObject>
 #include <QString>
@@ -23,8 +24,10 @@ enum TTurnState : uint8_t {
     tsNone = 2       // no turn: game over, drawn, not begun, or halted
 };
 
-// Player index 0 is a person; 1 to 5 are the computer's strengths.
+// Player index 0 is a person; 1 to 5 are the computer's strengths; 6 the master, who plays
+// with the analysis' search.
 inline constexpr int32_t PersonPlayer = 0;
+inline constexpr int32_t MasterPlayer = 6;
 
 struct THistoryEntry {
     TBoardState Position;  // the position after a move
@@ -52,7 +55,12 @@ public:
     int32_t BlackPlayer() const { return Black; }
     int32_t PlayerOf(int32_t side) const { return side == 0 ? White : Black; }
     TTurnState TurnState() const { return Turn; }
-    bool ComputerThinking() const { return ComputerThread != nullptr; }
+    bool ComputerThinking() const { return ComputerThread != nullptr || MasterThread != nullptr; }
+    // The depth the master's search has finished so far on its move; 0 for the other players.
+    int32_t ThinkingDepth() const { return MasterDepth; }
+    // How long or how far the master searches each move.
+    const Analysis::TSearchLimits& MasterLimits() const { return MasterSearch; }
+    void SetMasterLimits(const Analysis::TSearchLimits& limits) { MasterSearch = limits; }
     // 0 when White is to move, 1 when Black is.
     int32_t SideToMove() const;
 
@@ -122,11 +130,14 @@ signals:
     // Who is to act may have changed: the turn state was set, a computer turn started or
     // stopped, or the legal moves of a new position were listed.
     void TurnChanged();
+    // The master's search finished another depth on its move (ThinkingDepth).
+    void ThinkingProgress();
 
 private:
     // The move that leads to position through path; an empty path records no move text.
     void ApplyMove(TBoardState position, const TMovePath& path);
     void StartComputerTurn(int32_t side);
+    void StartMasterTurn();
     // The hand-back of a computer turn, on the main thread: applies the chosen move, or halts
     // the game and reports when the search failed (ok false) or the move could not be applied.
     void ComputerMoveChosen(bool ok, const TBoardState& position, const TMovePath& path);
@@ -148,4 +159,7 @@ private:
     int32_t RecordFirst = 0;  // the history entry of the record's first half-move
     TGameResult LoadedResult = TGameResult::Unknown;
     std::unique_ptr<MoveThread> ComputerThread;  // the computer turn in progress, if any
+    std::unique_ptr<Analysis::TSearchThread> MasterThread;  // or the master's
+    int32_t MasterDepth = 0;
+    Analysis::TSearchLimits MasterSearch{.TimeMs = 1000};
 };

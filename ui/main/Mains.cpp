@@ -35,6 +35,7 @@ TMain::TMain(const QString& skinLocation, QWidget* parent)
     FormCreate();
     CreateDialogs();
     CreateView();
+    CreateAnalysis();
 }
 
 std::unique_ptr<TMain> TMain::Create(const QString& skinLocation, QWidget* parent)
@@ -49,8 +50,9 @@ std::unique_ptr<TMain> TMain::Create(const QString& skinLocation, QWidget* paren
 
 TMain::~TMain()
 {
-    // The computer's turn ends before any window it reports to goes.
+    // The computer's turn and the hint's search end before any window they report to goes.
     Controller->StopComputer();
+    HintSearch.reset();
 }
 
 void TMain::CreateControls()

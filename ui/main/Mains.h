@@ -6,6 +6,8 @@
 #include "HelpContexts.h"
 #include "Skins.h"
 
+#include "analysis/SearchThreads.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -20,6 +22,8 @@ class QLabel;
 class QMenu;
 class QTimer;
 class TAboutBox;
+class TAnalysisPanel;
+class TMasterTime;
 class TBoardOption;
 class TBoardSettings;
 class TBoardView;
@@ -171,4 +175,20 @@ private:
 
     bool FormShown = false;
     QTimer* MustCaptureTimer = nullptr;
+
+    // "Анализ": a hint, the master's time, the analysis panel (MainsAnalysis.cpp).
+    QMenu* AnalysisMenu = nullptr;
+    QAction* HintItem = nullptr;
+    QAction* MasterTimeItem = nullptr;
+    QAction* AnalysisPanelItem = nullptr;
+    TAnalysisPanel* AnalysisPanel = nullptr;
+    TMasterTime* MasterTime = nullptr;
+    // The hint being searched for the position on the board, if any.
+    std::unique_ptr<Analysis::TSearchThread> HintSearch;
+    bool HintShown = false;
+    void CreateAnalysis();
+    void HintItemClick();
+    void ShowHint(const Analysis::TSearchReport& report);
+    void ClearHint();
+    void MasterTimeItemClick();
 };

@@ -42,8 +42,11 @@ std::optional<QString> ChooseGameFile(QWidget* parent, QFileDialog::AcceptMode m
 
 QString PlayerName(int32_t player)
 {
-    return player == PersonPlayer ? TMain::tr("Человек")
-                                  : TMain::tr("Компьютер, уровень %1").arg(player);
+    if (player == PersonPlayer)
+        return TMain::tr("Человек");
+    if (player == MasterPlayer)
+        return TMain::tr("Компьютер, мастер");
+    return TMain::tr("Компьютер, уровень %1").arg(player);
 }
 
 QString FileName(const QString& path)

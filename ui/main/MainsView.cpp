@@ -79,6 +79,7 @@ void TMain::CreateView()
 
     connect(Controller, &TGameController::BoardChanged, this, &TMain::UpdateMarks);
     connect(Controller, &TGameController::TurnChanged, this, &TMain::UpdateStatus);
+    connect(Controller, &TGameController::ThinkingProgress, this, &TMain::UpdateStatus);
     ApplyViewOptions();
 }
 

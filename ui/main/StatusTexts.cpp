@@ -22,6 +22,8 @@ QString GameResultText(TGameResult result)
 
 QString StatusText(const TGameController& controller)
 {
+    if (controller.ComputerThinking() && controller.ThinkingDepth() > 0)
+        return TStatusTexts::tr("Компьютер думает… глубина %1").arg(controller.ThinkingDepth());
     if (controller.ComputerThinking())
         return TStatusTexts::tr("Компьютер думает…");
     if (controller.TurnState() == tsPerson)

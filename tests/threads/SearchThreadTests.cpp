@@ -1,0 +1,87 @@
+#include "StandardGames.h"
+#include "TestMainLoop.h"
+#include "analysis/SearchThreads.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Analysis::TSearchLimits;
+using Analysis::TSearchReport;
+using Analysis::TSearchThread;
+
+// One search on its worker with what it has reported on the test's main loop.
+struct TWatchedSearch {
+    TTestMainLoop Loop;
+    std::unique_ptr<TGame> Game;
+    std::vector<int32_t> Depths;
+    int Finished = 0;
+    bool Ok = false;
+    TSearchReport Result;
+    std::unique_ptr<TSearchThread> Search;
+
+    TWatchedSearch(int standardGame, const TSearchLimits& limits) : Game(CreateStandardGame(standardGame))
+    {
+        Search = std::make_unique<TSearchThread>(
+            *Game, Game->Position, limits, Loop.Poster(),
+            [this](const TSearchReport& report) { Depths.push_back(report.Depth); },
+            [this](bool ok, const TSearchReport& report) {
+                ++Finished;
+                Ok = ok;
+                Result = report;
+            });
+    }
+};
+
+TEST(SearchThread, ReportsEveryDepthThenTheSearchsResult)
+{
+    const TSearchLimits limits{.Depth = 5, .TableBytes = size_t{4} << 20};
+    TWatchedSearch t(0, limits);
+    ASSERT_TRUE(t.Loop.RunUntil([&] { return t.Finished == 1; }, 60s));
+
+    EXPECT_TRUE(t.Ok);
+    EXPECT_EQ(t.Depths, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    const TSearchReport expected = Analysis::Analyse(*t.Game, t.Game->Position, limits);
+    EXPECT_EQ(t.Result.Line, expected.Line);
+    EXPECT_EQ(t.Result.Score, expected.Score);
+    EXPECT_EQ(t.Result.After, expected.After);
+}
+
+TEST(SearchThread, AStoppedSearchEndsAndReportsNothingMore)
+{
+    struct TCase {
+        const char* When;
+        int32_t AfterDepth;  // stop once this many depths were reported; 0 at once
+        bool Destroyed;      // by destroying the TSearchThread rather than Stop
+    };
+    const TCase cases[] = {
+        {"at once", 0, false},
+        {"deep in the search", 4, false},
+        {"by its end", 0, true},
+        {"deep, by its end", 4, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.When);
+        // International draughts without a limit would search for far longer than any test.
+        TWatchedSearch t(2, TSearchLimits{.TableBytes = size_t{4} << 20});
+        if (c.AfterDepth > 0) {
+            ASSERT_TRUE(t.Loop.RunUntil(
+                [&] { return static_cast<int32_t>(t.Depths.size()) >= c.AfterDepth; }, 60s));
+        }
+        const size_t reported = t.Depths.size();
+        if (c.Destroyed)
+            t.Search.reset();
+        else
+            t.Search->Stop();
+        t.Loop.RunPending();
+        EXPECT_EQ(t.Depths.size(), reported);
+        EXPECT_EQ(t.Finished, 0);
+    }
+}
+
+}  // namespace

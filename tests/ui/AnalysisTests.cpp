@@ -1,0 +1,250 @@
+// The "Анализ" menu: a hint that plays nothing, the master's time, and the analysis panel that
+// follows the position shown on a worker of its own.
+#include "AnalysisPanel.h"
+#include "MainWindowFixture.h"
+#include "MasterTimes.h"
+#include "ModalDialogs.h"
+#include "MovePaths.h"
+#include "analysis/Search.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+namespace {
+
+TAnalysisPanel* PanelOf(const TMain& window)
+{
+    return Find<TAnalysisPanel>(window, "AnalysisPanel");
+}
+
+QString PanelValue(const TMain& window, const char* name)
+{
+    return Find<QLabel>(window, name)->text();
+}
+
+// The panel's best line begins with a legal move of the position on the board.
+bool PanelLineFitsTheBoard(const TMain& window)
+{
+    const QString first = PanelValue(window, "LineValue").section(QLatin1Char(' '), 0, 0);
+    const TMover& moves = window.GameController().LegalMoves();
+    for (int32_t i = 0; i < moves.Count; ++i) {
+        if (QString::fromStdString(moves.Texts[static_cast<size_t>(i)].Str()) == first)
+            return true;
+    }
+    return false;
+}
+
+void ShowPanel(TMain& window)
+{
+    QAction* item = Find<QAction>(window, "AnalysisPanelItem");
+    if (!item->isChecked())
+        item->trigger();
+}
+
+}  // namespace
+
+class AnalysisTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every test starts from an empty settings file of its own.
+    void init()
+    {
+        Settings = UseEmptySettings();
+    }
+
+    void hintMarksTheSearchsMoveAndPlaysNothing()
+    {
+        auto window = OpenTwoPersonWindow();
+        StartRecordedGame(*window);
+        PlayQuietMove(*window, "c3-d4");
+        const Analysis::TSearchLimits limits{.Nodes = 3000};
+        window->GameController().SetMasterLimits(limits);
+        const TGame& game = window->GameController().Game();
+        const TBoardState position = game.Position;
+        const Analysis::TSearchReport expected = Analysis::Analyse(game, position, limits);
+
+        QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Подсказка: ищу ход…"));
+        QTRY_VERIFY_WITH_TIMEOUT(!BoardOf(*window)->Marks(TBoardMark::Hint).empty(),
+                                 ComputerTimeoutMs);
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::Hint),
+                 MovePathCells(*game.Board, expected.Line[0]));
+        const QString move = QString::fromStdString(MoveText(*game.Board, expected.Line[0]).Str());
+        QVERIFY(window->statusBar()->currentMessage().startsWith("Подсказка: " + move + ", оценка "));
+        QCOMPARE(game.Position, position);
+        QCOMPARE(window->GameController().HistoryCount(), 2);
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
+        QCOMPARE(window->GameController().SideToMove(), 1);
+        QCOMPARE(window->GameController().TurnState(), tsPerson);
+
+        // The next position takes the hint away.
+        PlayQuietMove(*window, move);
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::Hint).empty());
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
+    }
+
+    void hintIsForgottenWhenThePositionChangesFirst()
+    {
+        auto window = OpenTwoPersonWindow();
+        window->GameController().SetMasterLimits({});
+        QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+
+        PlayQuietMove(*window, "c3-d4");
+        DeliverQueuedHandBacks();
+
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::Hint).empty());
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
+    }
+
+    void masterTimeIsChosenAndRemembered_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<qlonglong>("time");
+        QTest::newRow("0.5 s") << 0 << true << 500LL;
+        QTest::newRow("10 s") << 3 << true << 10000LL;
+        QTest::newRow("cancelled") << 2 << false << 1000LL;
+    }
+
+    void masterTimeIsChosenAndRemembered()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, accept);
+        QFETCH(qlonglong, time);
+        auto window = OpenMainWindow();
+        QCOMPARE(window->GameController().MasterLimits().TimeMs, 1000);
+        int shownIndex = -1;
+        TModalAnswerer answer(AnswerDialogsOf<TMasterTime>([=, &shownIndex](TMasterTime& dialog) {
+            shownIndex = Find<QComboBox>(dialog, "Times")->currentIndex();
+            Find<QComboBox>(dialog, "Times")->setCurrentIndex(index);
+            (accept ? Find<QPushButton>(dialog, "OK") : Find<QPushButton>(dialog, "Cancel"))->click();
+            return dialog.result();
+        }));
+
+        Find<QAction>(*window, "MasterTimeItem")->trigger();
+
+        QCOMPARE(shownIndex, 1);
+        QCOMPARE(window->GameController().MasterLimits().TimeMs, time);
+        window.reset();
+        QCOMPARE(OpenMainWindow()->GameController().MasterLimits().TimeMs, time);
+    }
+
+    void panelIsOffByDefaultAndRemembered()
+    {
+        auto window = OpenMainWindow();
+        const QSize plain = window->size();
+        QVERIFY(!PanelOf(*window)->isVisible());
+        QVERIFY(!PanelOf(*window)->Searching());
+
+        ShowPanel(*window);
+        QVERIFY(PanelOf(*window)->isVisible());
+        QVERIFY(window->width() > plain.width());
+        window.reset();
+
+        window = OpenMainWindow();
+        QVERIFY(PanelOf(*window)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!PanelValue(*window, "DepthValue").isEmpty(), ComputerTimeoutMs);
+        Find<QAction>(*window, "AnalysisPanelItem")->trigger();
+        QVERIFY(!PanelOf(*window)->isVisible());
+        QVERIFY(!PanelOf(*window)->Searching());
+        window.reset();
+
+        window = OpenMainWindow();
+        QVERIFY(!PanelOf(*window)->isVisible());
+        QCOMPARE(window->size(), plain);
+
+        // Its own close button is remembered too.
+        ShowPanel(*window);
+        PanelOf(*window)->close();
+        QVERIFY(!Find<QAction>(*window, "AnalysisPanelItem")->isChecked());
+        window.reset();
+        QVERIFY(!OpenMainWindow()->findChild<TAnalysisPanel*>("AnalysisPanel")->isVisible());
+    }
+
+    void panelFollowsMovesTakeBackAndANewGame()
+    {
+        auto window = OpenTwoPersonWindow();
+        StartRecordedGame(*window);
+        ShowPanel(*window);
+        QTRY_VERIFY_WITH_TIMEOUT(PanelLineFitsTheBoard(*window), ComputerTimeoutMs);
+        QVERIFY(PanelValue(*window, "EvaluationValue").contains(QRegularExpression("^[+-]\\d+\\.\\d\\d$")));
+        QVERIFY(PanelValue(*window, "DepthValue").toInt() > 0);
+        QVERIFY(PanelValue(*window, "SpeedValue").toLongLong() >= 0);
+
+        PlayQuietMove(*window, "c3-d4");
+        QTRY_VERIFY_WITH_TIMEOUT(PanelLineFitsTheBoard(*window), ComputerTimeoutMs);
+        QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(window->GameController().SideToMove(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(PanelLineFitsTheBoard(*window), ComputerTimeoutMs);
+        PlayQuietMove(*window, "c3-d4");
+        StartRecordedGame(*window);
+        QCOMPARE(window->GameController().SideToMove(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(PanelLineFitsTheBoard(*window), ComputerTimeoutMs);
+        QVERIFY(PanelOf(*window)->Searching());
+    }
+
+    void panelShowsAWinFromWhitesSide_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("evaluation");
+        QTest::newRow("White to move") << 0 << "выигрыш за 1 ходов";
+        QTest::newRow("Black to move") << 1 << "проигрыш за 1 ходов";
+    }
+
+    void panelShowsAWinFromWhitesSide()
+    {
+        QFETCH(int, side);
+        QFETCH(QString, evaluation);
+        auto window = OpenTwoPersonWindow();
+        ShowPanel(*window);
+        // The side to move takes the other's last piece.
+        if (side == 0)
+            PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"d4", &TGame::BlackMan}}, 0);
+        else
+            PutPosition(*window, {{"e3", &TGame::WhiteMan}, {"d4", &TGame::BlackMan}}, 1);
+
+        QTRY_COMPARE_WITH_TIMEOUT(PanelValue(*window, "EvaluationValue"), evaluation,
+                                  ComputerTimeoutMs);
+        QCOMPARE(PanelValue(*window, "LineValue"), QString(side == 0 ? "c3:e5" : "d4:f2"));
+    }
+
+    void panelWaitsWhileTheComputerThinks()
+    {
+        auto window = OpenMainWindow();
+        window->GameController().SetPlayers(PersonPlayer, 5);
+        UseGame(*window, 10, 10);
+        ShowPanel(*window);
+        QTRY_VERIFY(PanelOf(*window)->Searching());
+
+        ClickSquares(*window, {"b4", "c5"});
+        QVERIFY(window->GameController().ComputerThinking());
+        QCoreApplication::processEvents();
+        QVERIFY(!PanelOf(*window)->Searching());
+
+        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(PanelOf(*window)->Searching());
+    }
+
+    void closingWhileThePanelAndAHintThinkEndsTheirSearches()
+    {
+        auto window = OpenTwoPersonWindow();
+        window->GameController().SetMasterLimits({});
+        ShowPanel(*window);
+        QTRY_VERIFY_WITH_TIMEOUT(PanelValue(*window, "DepthValue").toInt() >= 2, ComputerTimeoutMs);
+        QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+
+        window.reset();
+        DeliverQueuedHandBacks();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> Settings;
+};
+
+QTEST_MAIN(AnalysisTests)
+#include "AnalysisTests.moc"

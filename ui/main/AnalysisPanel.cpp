@@ -1,0 +1,113 @@
+#include "AnalysisPanel.h"
+
+#include "AnalysisTexts.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+// Smaller than a move's table: the panel restarts with every position.
+constexpr size_t PanelTableBytes = size_t{16} << 20;
+constexpr int PanelWidth = 260;
+
+QLabel* AddValue(QFormLayout* form, const char* name, const QString& caption)
+{
+    auto* value = new QLabel;
+    value->setObjectName(QString::fromLatin1(name));
+    value->setWordWrap(true);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(caption, value);
+    return value;
+}
+
+}  // namespace
+
+TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QDockWidget(tr("Анализ позиции"), parent)
+{
+    setObjectName(QStringLiteral("AnalysisPanel"));
+    setFeatures(QDockWidget::DockWidgetClosable);
+    setAllowedAreas(Qt::RightDockWidgetArea);
+    auto* body = new QWidget(this);
+    body->setFixedWidth(PanelWidth);
+    auto* form = new QFormLayout(body);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    Evaluation = AddValue(form, "EvaluationValue", tr("Оценка"));
+    Depth = AddValue(form, "DepthValue", tr("Глубина"));
+    Speed = AddValue(form, "SpeedValue", tr("Узлов в секунду"));
+    Line = AddValue(form, "LineValue", tr("Лучший вариант"));
+    setWidget(body);
+
+    StartTimer = new QTimer(this);
+    StartTimer->setSingleShot(true);
+    StartTimer->setInterval(0);
+    connect(StartTimer, &QTimer::timeout, this, &TAnalysisPanel::StartSearch);
+}
+
+TAnalysisPanel::~TAnalysisPanel() = default;
+
+void TAnalysisPanel::Follow(const TGame& game, const TBoardState& position)
+{
+    Game = MakeTurnGame(game);
+    Position = position;
+    for (QLabel* value : {Evaluation, Depth, Speed, Line})
+        value->clear();
+    Restart();
+}
+
+void TAnalysisPanel::SetPaused(bool paused)
+{
+    if (paused == Paused)
+        return;
+    Paused = paused;
+    Restart();
+}
+
+void TAnalysisPanel::closeEvent(QCloseEvent* event)
+{
+    QDockWidget::closeEvent(event);
+    emit Closed();
+}
+
+void TAnalysisPanel::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    Restart();
+}
+
+void TAnalysisPanel::hideEvent(QHideEvent* event)
+{
+    QDockWidget::hideEvent(event);
+    Restart();
+}
+
+void TAnalysisPanel::Restart()
+{
+    Search.reset();
+    StartTimer->start();
+}
+
+void TAnalysisPanel::StartSearch()
+{
+    if (Search || !Game || Paused || !isVisible())
+        return;
+    auto postToMain = [this](std::function<void()> routine) {
+        QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
+    };
+    auto onDepth = [this](const Analysis::TSearchReport& report) { ShowReport(report); };
+    auto onDone = [this](bool, const Analysis::TSearchReport&) { Search.reset(); };
+    Search = std::make_unique<Analysis::TSearchThread>(*Game, Position,
+                                                       Analysis::TSearchLimits{.TableBytes = PanelTableBytes},
+                                                       postToMain, onDepth, onDone);
+}
+
+void TAnalysisPanel::ShowReport(const Analysis::TSearchReport& report)
+{
+    const int32_t side = Position[Game->Board->SideIndex] == 0 ? 0 : 1;
+    Evaluation->setText(EvaluationText(report.Score, side));
+    Depth->setText(QString::number(report.Depth));
+    const double rate = report.Seconds > 0 ? static_cast<double>(report.Nodes) / report.Seconds : 0.0;
+    Speed->setText(QString::number(static_cast<qint64>(rate)));
+    Line->setText(LineText(*Game->Board, report.Line));
+}

@@ -1,0 +1,53 @@
+// The dock "Анализ позиции": the analysis' search over the position shown, on a worker of its
+// own, its evaluation, depth, speed and best line updated as each depth is finished.
+#pragma once
+
+#include "Games.h"
+#include "analysis/SearchThreads.h"
+
+#include <QDockWidget>
+
+#include <memory>
+
+class QLabel;
+class QTimer;
+
+class TAnalysisPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit TAnalysisPanel(QWidget* parent = nullptr);
+    ~TAnalysisPanel() override;
+
+    // The position to analyse from now on; what was shown of the one before goes.
+    void Follow(const TGame& game, const TBoardState& position);
+    // While paused (the computer thinks over its move) the search waits, the findings stay.
+    void SetPaused(bool paused);
+    // Searching now: shown, not paused, and not yet at the end of its search.
+    bool Searching() const { return Search != nullptr; }
+
+signals:
+    // Its own close button was clicked (not the window closing).
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // Stops the search at once and starts it again once the events of this change are handled,
+    // so that a move followed by the computer's turn does not start it for nothing.
+    void Restart();
+    void StartSearch();
+    void ShowReport(const Analysis::TSearchReport& report);
+
+    QLabel* Evaluation = nullptr;
+    QLabel* Depth = nullptr;
+    QLabel* Speed = nullptr;
+    QLabel* Line = nullptr;
+    QTimer* StartTimer = nullptr;
+    std::unique_ptr<TGame> Game;  // a copy, so that a replaced game cannot leave it pointing nowhere
+    TBoardState Position{};
+    bool Paused = false;
+    std::unique_ptr<Analysis::TSearchThread> Search;
+};

@@ -1,0 +1,122 @@
+// The "Анализ" menu: a hint for the side to move, the master's time per move, and the analysis
+// panel beside the move record.
+#include "AnalysisOptions.h"
+#include "AnalysisPanel.h"
+#include "AnalysisTexts.h"
+#include "BoardViews.h"
+#include "Mains.h"
+#include "MasterTimes.h"
+#include "ModalDialogs.h"
+#include "MovePaths.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace {
+
+Analysis::TSearchLimits MasterTimeLimits(int64_t milliseconds)
+{
+    return {.TimeMs = milliseconds};
+}
+
+}  // namespace
+
+void TMain::CreateAnalysis()
+{
+    const TAnalysisOptions options = LoadAnalysisOptions();
+    Controller->SetMasterLimits(MasterTimeLimits(options.MasterTimeMs));
+
+    AnalysisMenu = new QMenu(tr("Анализ"), this);
+    AnalysisMenu->setObjectName(QStringLiteral("AnalysisMenu"));
+    // Before "?".
+    menuBar()->insertMenu(HelpMenu->menuAction(), AnalysisMenu);
+    HintItem = AnalysisMenu->addAction(tr("&Подсказка"));
+    HintItem->setObjectName(QStringLiteral("HintItem"));
+    HintItem->setShortcut(Qt::CTRL | Qt::Key_H);
+    MasterTimeItem = AnalysisMenu->addAction(tr("&Время хода мастера..."));
+    MasterTimeItem->setObjectName(QStringLiteral("MasterTimeItem"));
+
+    AnalysisPanel = new TAnalysisPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, AnalysisPanel);
+    AnalysisPanel->setVisible(options.Panel);
+    AnalysisPanelItem = AnalysisPanel->toggleViewAction();
+    AnalysisPanelItem->setObjectName(QStringLiteral("AnalysisPanelItem"));
+    AnalysisPanelItem->setText(tr("&Анализ позиции"));
+    AnalysisPanelItem->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
+    AnalysisMenu->addAction(AnalysisPanelItem);
+    MasterTime = new TMasterTime(this);
+
+    connect(HintItem, &QAction::triggered, this, &TMain::HintItemClick);
+    connect(MasterTimeItem, &QAction::triggered, this, &TMain::MasterTimeItemClick);
+    // Only the user's choice is remembered: the panel also hides when the window closes.
+    const auto rememberPanel = [](bool shown) {
+        TAnalysisOptions changed = LoadAnalysisOptions();
+        changed.Panel = shown;
+        SaveAnalysisOptions(changed);
+    };
+    connect(AnalysisPanelItem, &QAction::triggered, this, rememberPanel);
+    connect(AnalysisPanel, &TAnalysisPanel::Closed, this, [rememberPanel] { rememberPanel(false); });
+    connect(Controller, &TGameController::BoardChanged, this, [this] {
+        ClearHint();
+        AnalysisPanel->Follow(Controller->Game(), Controller->Game().Position);
+    });
+    connect(Controller, &TGameController::TurnChanged, this,
+            [this] { AnalysisPanel->SetPaused(Controller->ComputerThinking()); });
+    AnalysisPanel->Follow(Controller->Game(), Controller->Game().Position);
+}
+
+void TMain::HintItemClick()
+{
+    // The computer's own search has the processor while it thinks; a hint would only slow it.
+    if (Controller->ComputerThinking() || Controller->LegalMoves().Count == 0)
+        return;
+    ClearHint();
+    auto postToMain = [this](std::function<void()> routine) {
+        QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
+    };
+    auto onDone = [this](bool ok, const Analysis::TSearchReport& report) {
+        HintSearch.reset();
+        if (ok && !report.Line.empty())
+            ShowHint(report);
+    };
+    HintSearch = std::make_unique<Analysis::TSearchThread>(
+        Controller->Game(), Controller->Game().Position, Controller->MasterLimits(), postToMain,
+        Analysis::TDepthReported{}, onDone);
+    // It may take the master's whole time per move.
+    statusBar()->showMessage(tr("Подсказка: ищу ход…"));
+    HintShown = true;
+}
+
+void TMain::ShowHint(const Analysis::TSearchReport& report)
+{
+    const TBoard& board = *Controller->Game().Board;
+    BoardPaint->SetMarks(TBoardMark::Hint, MovePathCells(board, report.Line.front()));
+    statusBar()->showMessage(tr("Подсказка: %1, оценка %2")
+                                 .arg(LineText(board, {report.Line.front()}),
+                                      EvaluationText(report.Score, Controller->SideToMove())));
+    HintShown = true;
+}
+
+// At every change of position: the hint was for the position before.
+void TMain::ClearHint()
+{
+    HintSearch.reset();
+    if (!HintShown)
+        return;
+    HintShown = false;
+    BoardPaint->SetMarks(TBoardMark::Hint, {});
+    statusBar()->clearMessage();
+}
+
+void TMain::MasterTimeItemClick()
+{
+    MasterTime->SetTime(Controller->MasterLimits().TimeMs);
+    if (RunModal(*MasterTime) != QDialog::Accepted)
+        return;
+    Controller->SetMasterLimits(MasterTimeLimits(MasterTime->ChosenTime()));
+    TAnalysisOptions changed = LoadAnalysisOptions();
+    changed.MasterTimeMs = MasterTime->ChosenTime();
+    SaveAnalysisOptions(changed);
+}
