@@ -92,6 +92,8 @@ public:
     // to the one on the board.
     const TBoardState& RecordStart() const { return RecordStartPosition; }
     std::vector<TMoveText> RecordedMoves() const;
+    // The history entry of the record's first half-move.
+    int32_t RecordFirstEntry() const { return RecordFirst; }
     // How the game on the board ended: no move for the side to move, the king-move limit, or the
     // result a loaded record came with while it is unchanged; Unknown while it goes on.
     TGameResult Result() const;

@@ -74,6 +74,7 @@ void TMain::ConnectController()
     connect(Controller, &TGameController::BoardChanged, this, [this] {
         DrawBoard();
         LayOut();
+        FollowBrowser();
     });
     connect(Controller, &TGameController::GameOver, this, &TMain::ShowGameOver);
     connect(Controller, &TGameController::MoveRecorded, this, [this](const TMoveText& moveText) {
@@ -94,6 +95,7 @@ void TMain::ConnectController()
 void TMain::FormCreate()
 {
     Controller = new TGameController(this);
+    CreateBrowsing();
     ConnectController();
     LoadSkins();
     move(0, 0);

@@ -25,6 +25,7 @@ class TBoardSettings;
 class TBoardView;
 class TCustomizeBoard;
 class TDebugForm;
+class TRecordBrowser;
 class TStartGame;
 class TStringGrid;
 
@@ -45,6 +46,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The board's keys that step through the record.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The menu bar: Игра, the hidden Debug menu, and ?.
@@ -59,6 +62,7 @@ private:
     QAction* CopyPositionItem = nullptr;
     QAction* PastePositionItem = nullptr;
     QAction* BackMoveItem = nullptr;
+    QAction* ContinueHereItem = nullptr;
     QAction* GameStopItem = nullptr;
     QAction* N2 = nullptr;
     QAction* OptionsItem = nullptr;
@@ -87,6 +91,8 @@ private:
 
     // The game and who plays it.
     TGameController* Controller = nullptr;
+    // An earlier position of the record shown instead of the game's (MainsBrowsing.cpp).
+    TRecordBrowser* Browser = nullptr;
 
     // Where the skins are looked up, and the number of the last one found.
     QString SkinLocation;
@@ -111,6 +117,12 @@ private:
     void WriteMoveText(const TMoveText& moveText);
     void ScrollMoveList();
     void BackMoveItemClick();
+
+    // Looking back over the record.
+    void CreateBrowsing();
+    void ShowBrowsedPosition();
+    void FollowBrowser();
+    void MoveListCellClick(int column, int row);
 
     // The dialogs, created with the window and kept until it goes.
     TBoardSettings* BoardSettings = nullptr;

@@ -1,5 +1,6 @@
 #include "BoardViews.h"
 #include "Mains.h"
+#include "RecordBrowser.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -26,5 +27,5 @@ void TMain::LoadSkins()
 void TMain::DrawBoard()
 {
     BoardPaint->SetFrames(SelectedSquares);
-    BoardPaint->DrawPosition(Controller->Game(), Controller->Game().Position);
+    BoardPaint->DrawPosition(Controller->Game(), Browser->Position());
 }

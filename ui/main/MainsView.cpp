@@ -6,6 +6,7 @@
 #include "Mains.h"
 #include "MovePaths.h"
 #include "MoveMatching.h"
+#include "RecordBrowser.h"
 #include "StatusTexts.h"
 #include "StringGrids.h"
 #include "ViewOptions.h"
@@ -93,7 +94,7 @@ void TMain::ApplyViewOptions()
 
 void TMain::UpdateStatus()
 {
-    GameStatus->setText(StatusText(*Controller));
+    GameStatus->setText(Browser->Browsing() ? BrowsingText() : StatusText(*Controller));
 }
 
 void TMain::UpdateMarks()
@@ -103,17 +104,21 @@ void TMain::UpdateMarks()
     MustCaptureTimer->stop();
     BoardPaint->SetMarks(TBoardMark::MustCapture, {});
 
-    // The last recorded move, while its position is still the one on the board.
+    // The last recorded move, while its position is still the one on the board; a move looked
+    // back at is marked whatever the option says, or nothing would tell which one it is.
     const std::vector<THistoryEntry>& history = Controller->History();
     const bool lastMoveShown = LastMoveItem->isChecked() && !history.empty() &&
                                history.back().Position == game.Position;
-    BoardPaint->SetMarks(TBoardMark::LastMove,
-                         lastMoveShown ? MovePathCells(board, history.back().Path)
-                                       : std::vector<TSquarePos>());
+    std::vector<TSquarePos> lastMove;
+    if (Browser->Browsing())
+        lastMove = MovePathCells(board, Browser->Path());
+    else if (lastMoveShown)
+        lastMove = MovePathCells(board, history.back().Path);
+    BoardPaint->SetMarks(TBoardMark::LastMove, std::move(lastMove));
 
     TMoveTargets targets;
     if (DestinationsItem->isChecked() && !SelectedPath.empty() &&
-        Controller->TurnState() == tsPerson)
+        Controller->TurnState() == tsPerson && !Browser->Browsing())
         targets = MoveTargets(Controller->LegalMoves(), board, SquareCodes(board, SelectedSquares));
     BoardPaint->SetMarks(TBoardMark::Destination, std::move(targets.Ends));
     BoardPaint->SetMarks(TBoardMark::RouteStep, std::move(targets.Steps));
