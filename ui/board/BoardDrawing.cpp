@@ -1,5 +1,6 @@
 #include "BoardDrawing.h"
 
+#include "BoardTurning.h"
 #include "Skins.h"
 
 #include <QPainter>
@@ -32,7 +33,8 @@ QRect CellRect(const TSquarePos& cell, int rows, int tileWidth, int tileHeight)
                  tileHeight);
 }
 
-void DrawPosition(QImage& target, const QImage& skin, const TGame& game, TBoardState position)
+void DrawPosition(QImage& target, const QImage& skin, const TGame& game, TBoardState position,
+                  bool turned)
 {
     const TBoard& board = *game.Board;
     const int tileWidth = SkinTileWidth(skin);
@@ -46,7 +48,8 @@ void DrawPosition(QImage& target, const QImage& skin, const TGame& game, TBoardS
         for (int row = 0; row < board.Height; ++row) {
             const TSquarePos cell{column, row};
             const int tile = TileFor(game, board, position, cell);
-            painter.drawImage(CellRect(cell, board.Height, tileWidth, tileHeight), skin,
+            const TSquarePos place = TurnedCell(cell, board.Width, board.Height, turned);
+            painter.drawImage(CellRect(place, board.Height, tileWidth, tileHeight), skin,
                               QRect(tile * tileWidth, 0, tileWidth, tileHeight));
         }
     }

@@ -36,6 +36,11 @@ public:
     int TileWidth() const;
     int TileHeight() const;
 
+    // Black's side at the bottom from the next DrawPosition on: the picture, the marks, the
+    // coordinates and the clicks all follow.
+    void SetTurned(bool turned) { Turned = turned; }
+    bool IsTurned() const { return Turned; }
+
     // Draws position into the picture and makes the view exactly the picture's size.
     void DrawPosition(const TGame& game, const TBoardState& position);
     const QImage& Picture() const { return PictureImage; }
@@ -78,6 +83,8 @@ private:
     std::vector<TSquarePos> FrameCells;
     std::array<std::vector<TSquarePos>, BoardMarkCount> MarkCells;
     bool ShowCoordinates = false;
+    bool Turned = false;
+    bool PictureTurned = false;  // how the picture on screen was drawn
     // The names along the edges of the board last drawn.
     std::vector<QString> FileNames;
     std::vector<QString> RankNames;

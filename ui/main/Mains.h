@@ -5,6 +5,7 @@
 #include "GameControllers.h"
 #include "HelpContexts.h"
 #include "Skins.h"
+#include "ViewOptions.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -83,6 +84,8 @@ private:
     QAction* LastMoveItem = nullptr;
     QAction* DestinationsItem = nullptr;
     QAction* CoordinatesItem = nullptr;
+    QAction* TurnBoardItem = nullptr;
+    QAction* AutoTurnItem = nullptr;
     // The status bar's text: whose turn it is, the computer thinking, halted, or the result.
     QLabel* GameStatus = nullptr;
 
@@ -177,6 +180,10 @@ private:
     // The view options: the menu, the status bar, the marks on the board (MainsView.cpp).
     void CreateView();
     void ApplyViewOptions();
+    TViewOptions CheckedViewOptions() const;
+    // The board, the position editor and the settings preview turned as the options and the
+    // players say.
+    void FollowBoardTurning();
     void UpdateStatus();
     void UpdateMarks();
     void ShowRequiredCaptures(const TSquarePos& cell);

@@ -1,6 +1,8 @@
 // The "Вид" menu and what its options show: the status bar, the marks on the board, the
 // coordinates, and tooltips for move texts the grid cuts off.
 #include "BoardMarks.h"
+#include "BoardSet.h"
+#include "CustBoard.h"
 #include "BoardViews.h"
 #include "CutTextTips.h"
 #include "Mains.h"
@@ -54,12 +56,14 @@ void TMain::CreateView()
                                  options.Destinations);
     CoordinatesItem = AddOption(ViewMenu, "CoordinatesItem", tr("К&оординаты"),
                                 Qt::CTRL | Qt::Key_4, options.Coordinates);
+    TurnBoardItem = AddOption(ViewMenu, "TurnBoardItem", tr("Пере&вернуть доску"),
+                              Qt::CTRL | Qt::Key_5, options.BoardTurned);
+    AutoTurnItem = AddOption(ViewMenu, "AutoTurnItem", tr("&Автоматически"),
+                             Qt::CTRL | Qt::Key_6,
+                             options.AutoTurn);
     for (QAction* item : ViewMenu->actions()) {
         connect(item, &QAction::toggled, this, [this] {
-            SaveViewOptions({.StatusBar = StatusBarItem->isChecked(),
-                             .LastMove = LastMoveItem->isChecked(),
-                             .Destinations = DestinationsItem->isChecked(),
-                             .Coordinates = CoordinatesItem->isChecked()});
+            SaveViewOptions(CheckedViewOptions());
             ApplyViewOptions();
         });
     }
@@ -80,13 +84,39 @@ void TMain::CreateView()
 
     connect(Controller, &TGameController::BoardChanged, this, &TMain::UpdateMarks);
     connect(Controller, &TGameController::TurnChanged, this, &TMain::UpdateStatus);
+    // New players may want the board the other way round.
+    connect(Controller, &TGameController::TurnChanged, this, &TMain::FollowBoardTurning);
     ApplyViewOptions();
+}
+
+TViewOptions TMain::CheckedViewOptions() const
+{
+    return {.StatusBar = StatusBarItem->isChecked(),
+            .LastMove = LastMoveItem->isChecked(),
+            .Destinations = DestinationsItem->isChecked(),
+            .Coordinates = CoordinatesItem->isChecked(),
+            .BoardTurned = TurnBoardItem->isChecked(),
+            .AutoTurn = AutoTurnItem->isChecked()};
+}
+
+void TMain::FollowBoardTurning()
+{
+    const bool turned = BoardTurnedFor(CheckedViewOptions(),
+                                       Controller->WhitePlayer() == PersonPlayer,
+                                       Controller->BlackPlayer() == PersonPlayer);
+    CustomizeBoard->SetBoardTurned(turned);
+    BoardSettings->SetBoardTurned(turned);
+    if (turned == BoardPaint->IsTurned())
+        return;
+    BoardPaint->SetTurned(turned);
+    DrawBoard();
 }
 
 void TMain::ApplyViewOptions()
 {
     statusBar()->setVisible(StatusBarItem->isChecked());
     BoardPaint->SetCoordinates(CoordinatesItem->isChecked());
+    FollowBoardTurning();
     LayOut();
     UpdateStatus();
     UpdateMarks();
