@@ -75,7 +75,8 @@ private slots:
         const QList<QAction*> expected{
             Find<QAction>(*window, "StatusBarItem"), Find<QAction>(*window, "LastMoveItem"),
             Find<QAction>(*window, "DestinationsItem"), Find<QAction>(*window, "CoordinatesItem"),
-            Find<QAction>(*window, "TurnBoardItem"), Find<QAction>(*window, "AutoTurnItem")};
+            Find<QAction>(*window, "TurnBoardItem"), Find<QAction>(*window, "AutoTurnItem"),
+            Find<QAction>(*window, "ShowMovesItem")};
         QCOMPARE(items, expected);
         for (const QAction* item : items) {
             QVERIFY(item->isCheckable());
@@ -88,6 +89,7 @@ private slots:
         QVERIFY(!Find<QAction>(*window, "CoordinatesItem")->isChecked());
         QVERIFY(!Find<QAction>(*window, "TurnBoardItem")->isChecked());
         QVERIFY(!Find<QAction>(*window, "AutoTurnItem")->isChecked());
+        QVERIFY(Find<QAction>(*window, "ShowMovesItem")->isChecked());
         QVERIFY(window->statusBar()->isVisible());
 
         for (const auto& [key, owners] : Shortcuts(*window))
@@ -111,9 +113,12 @@ private slots:
         QFETCH(int, height);
         QFETCH(QSize, client);
         SaveViewOptions({.StatusBar = false, .LastMove = false, .Destinations = false,
-                         .Coordinates = false});
+                         .Coordinates = false, .ShowMoves = false});
         TMessageBoxRecorder boxes;
         auto window = OpenTwoPersonWindow();
+        // A move would still be on its way, were it shown travelling.
+        AnimationOf(*window)->SetStepTime(200);
+        AnimationOf(*window)->SetClock([] { return int64_t{0}; });
         QImage skinBitmap;
         QVERIFY(LoadSkinImage(skinBitmap, skin, BuiltInSkinLocation));
         BoardOf(*window)->SetSkin(skinBitmap);
@@ -168,7 +173,8 @@ private slots:
         QVERIFY(file.fileName().startsWith(Settings->path()));
         QCOMPARE(file.allKeys(),
                  (QStringList{"view/autoTurn", "view/boardTurned", "view/coordinates",
-                              "view/destinations", "view/lastMove", "view/statusBar"}));
+                              "view/destinations", "view/lastMove", "view/showMoves",
+                              "view/statusBar"}));
     }
 
     void statusFollowsTheGameAgainstTheComputer()

@@ -12,8 +12,14 @@ int TileFor(const TGame& game, const TBoard& board, const TBoardState& position,
 {
     if (!IsPlayable(board, cell))
         return LightSquareTile;
+    return PieceTile(game, position[PosToSquare(board, cell)]);
+}
+
+}  // namespace
+
+int PieceTile(const TGame& game, int8_t piece)
+{
     // The king codes depend on the rules, so compare with the game's codes, in this order.
-    const int8_t piece = position[PosToSquare(board, cell)];
     if (piece == game.WhiteMan)
         return WhiteManTile;
     if (piece == game.BlackMan)
@@ -24,8 +30,6 @@ int TileFor(const TGame& game, const TBoard& board, const TBoardState& position,
         return BlackKingTile;
     return DarkSquareTile;
 }
-
-}  // namespace
 
 QRect CellRect(const TSquarePos& cell, int rows, int tileWidth, int tileHeight)
 {

@@ -87,6 +87,12 @@ std::optional<TSquarePos> TBoardView::CellAt(QPoint at) const
     return TurnedCell(place, Columns, Rows, PictureTurned);
 }
 
+void TBoardView::SetOverlay(QImage frame)
+{
+    Overlay = std::move(frame);
+    update();
+}
+
 void TBoardView::SetFrames(std::vector<TSquarePos> cells)
 {
     FrameCells = std::move(cells);
@@ -100,7 +106,7 @@ void TBoardView::paintEvent(QPaintEvent*)
         PaintCoordinates(canvas);
     canvas.translate(PictureOrigin());
     const QRect box(QPoint(0, 0), PictureImage.size());
-    canvas.drawImage(box, PictureImage, box);
+    canvas.drawImage(box, Overlay.isNull() ? PictureImage : Overlay, box);
     for (int kind = 0; kind < BoardMarkCount; ++kind) {
         for (const TSquarePos& cell : MarkCells[static_cast<size_t>(kind)])
             PaintMark(canvas, static_cast<TBoardMark>(kind), CellRect(cell));

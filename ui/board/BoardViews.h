@@ -45,6 +45,11 @@ public:
     void DrawPosition(const TGame& game, const TBoardState& position);
     const QImage& Picture() const { return PictureImage; }
 
+    // A frame shown instead of the picture, under the marks and frames, until a null one;
+    // the picture stays the position's.
+    void SetOverlay(QImage frame);
+    bool OverlayShown() const { return !Overlay.isNull(); }
+
     // The cell's rectangle in the picture, for the board last drawn.
     QRect CellRect(const TSquarePos& cell) const;
     // The cell under a point of the view, or none outside the board.
@@ -78,6 +83,7 @@ private:
 
     QImage SkinImage;
     QImage PictureImage;
+    QImage Overlay;
     int Columns = 0;
     int Rows = 0;
     std::vector<TSquarePos> FrameCells;

@@ -94,6 +94,8 @@ void TGameController::PlayMove(int32_t index)
 void TGameController::ApplyMove(TBoardState position, const TMovePath& path)
 {
     const TMoveText moveText = MoveText(*GameRecord->Board, path);
+    // A turn still waiting for the last move to be shown belongs to a position now gone.
+    TurnWaiting = false;
     GameRecord->Position = position;
     Record.push_back({position, moveText, path});
     LoadedResult = TGameResult::Unknown;
@@ -113,7 +115,10 @@ void TGameController::ApplyMove(TBoardState position, const TMovePath& path)
     }
     AnnounceEndIfStuck();
     emit TurnChanged();
-    if (Turn == tsComputer)
+    const bool computersOnly = White != PersonPlayer && Black != PersonPlayer;
+    if (Turn == tsComputer && MoveShowing && computersOnly)
+        TurnWaiting = true;
+    else if (Turn == tsComputer)
         StartComputerTurn(SideToMove());
     emit TakeBackPossible(true);
 }
@@ -158,8 +163,22 @@ void TGameController::HaltAfterFailure(const QString& detail)
     emit ComputerFailed(detail);
 }
 
+void TGameController::SetMoveShowing(bool showing)
+{
+    MoveShowing = showing;
+    if (showing || !TurnWaiting)
+        return;
+    TurnWaiting = false;
+    if (Turn == tsComputer)
+        StartComputerTurn(SideToMove());
+}
+
 void TGameController::StopComputer()
 {
+    if (TurnWaiting) {
+        TurnWaiting = false;
+        emit TurnChanged();
+    }
     if (!ComputerThread)
         return;
     ComputerThread->Stop();

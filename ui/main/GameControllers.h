@@ -52,7 +52,9 @@ public:
     int32_t BlackPlayer() const { return Black; }
     int32_t PlayerOf(int32_t side) const { return side == 0 ? White : Black; }
     TTurnState TurnState() const { return Turn; }
-    bool ComputerThinking() const { return ComputerThread != nullptr; }
+    // A computer turn in progress, or one waiting for the last move to be shown.
+    bool ComputerThinking() const { return ComputerThread != nullptr || TurnWaiting; }
+    bool ComputerTurnWaiting() const { return TurnWaiting; }
     // 0 when White is to move, 1 when Black is.
     int32_t SideToMove() const;
 
@@ -65,6 +67,9 @@ public:
     // handed on.
     void PlayMove(int32_t index);
     void StopComputer();
+    // While a window shows a move travelling, the computer's next turn waits when it plays both
+    // sides, so a person can follow the game; false lets a waiting turn start.
+    void SetMoveShowing(bool showing);
     // Takes back one half-move, whoever played it.
     void TakeBack();
     // Replaces the game by another (other rules or board) and forgets the old game's positions;
@@ -150,4 +155,6 @@ private:
     int32_t RecordFirst = 0;  // the history entry of the record's first half-move
     TGameResult LoadedResult = TGameResult::Unknown;
     std::unique_ptr<MoveThread> ComputerThread;  // the computer turn in progress, if any
+    bool MoveShowing = false;
+    bool TurnWaiting = false;  // a computer turn due once the move is shown
 };

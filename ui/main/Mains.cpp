@@ -75,9 +75,11 @@ void TMain::ConnectController()
         DrawBoard();
         LayOut();
         FollowBrowser();
+        ShowMoveTravelling();
     });
     connect(Controller, &TGameController::GameOver, this, &TMain::ShowGameOver);
     connect(Controller, &TGameController::MoveRecorded, this, [this](const TMoveText& moveText) {
+        ++MovesRecordedUndrawn;
         WriteMoveText(moveText);
         ScrollMoveList();
     });
@@ -96,6 +98,7 @@ void TMain::FormCreate()
 {
     Controller = new TGameController(this);
     CreateBrowsing();
+    CreateMoveShowing();
     ConnectController();
     LoadSkins();
     move(0, 0);

@@ -26,6 +26,7 @@ class TBoardSettings;
 class TBoardView;
 class TCustomizeBoard;
 class TDebugForm;
+class TMoveAnimation;
 class TRecordBrowser;
 class TStartGame;
 class TStringGrid;
@@ -86,6 +87,7 @@ private:
     QAction* CoordinatesItem = nullptr;
     QAction* TurnBoardItem = nullptr;
     QAction* AutoTurnItem = nullptr;
+    QAction* ShowMovesItem = nullptr;
     // The status bar's text: whose turn it is, the computer thinking, halted, or the result.
     QLabel* GameStatus = nullptr;
 
@@ -96,6 +98,12 @@ private:
     TGameController* Controller = nullptr;
     // An earlier position of the record shown instead of the game's (MainsBrowsing.cpp).
     TRecordBrowser* Browser = nullptr;
+    // A move shown travelling (MainsMoveShowing.cpp): the position the board showed before it,
+    // and how many moves were recorded since it was drawn (a game opened from a file records
+    // them all at once, and is not shown moving).
+    TMoveAnimation* Animation = nullptr;
+    TBoardState PositionDrawn;
+    int32_t MovesRecordedUndrawn = 0;
 
     // Where the skins are looked up, and the number of the last one found.
     QString SkinLocation;
@@ -126,6 +134,9 @@ private:
     void ShowBrowsedPosition();
     void FollowBrowser();
     void MoveListCellClick(int column, int row);
+
+    void CreateMoveShowing();
+    void ShowMoveTravelling();
 
     // The dialogs, created with the window and kept until it goes.
     TBoardSettings* BoardSettings = nullptr;

@@ -1,5 +1,6 @@
 #include "BoardViews.h"
 #include "Mains.h"
+#include "MoveAnimations.h"
 #include "RecordBrowser.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ void TMain::LoadSkins()
 
 void TMain::DrawBoard()
 {
+    // A move on its way was drawn over the picture this replaces.
+    Animation->Cancel();
     BoardPaint->SetFrames(SelectedSquares);
     BoardPaint->DrawPosition(Controller->Game(), Browser->Position());
 }

@@ -36,7 +36,7 @@ void TMain::MoveListCellClick(int column, int row)
 
 void TMain::ShowBrowsedPosition()
 {
-    // No move is entered on a position looked back at.
+    // No move is entered on a position looked back at; DrawBoard ends a move on its way.
     ClearSelection();
     DrawBoard();
     UpdateMarks();

@@ -7,6 +7,7 @@
 #include "CutTextTips.h"
 #include "Mains.h"
 #include "MovePaths.h"
+#include "MoveAnimations.h"
 #include "MoveMatching.h"
 #include "RecordBrowser.h"
 #include "StatusTexts.h"
@@ -61,6 +62,8 @@ void TMain::CreateView()
     AutoTurnItem = AddOption(ViewMenu, "AutoTurnItem", tr("&Автоматически"),
                              Qt::CTRL | Qt::Key_6,
                              options.AutoTurn);
+    ShowMovesItem = AddOption(ViewMenu, "ShowMovesItem", tr("Показывать &ход"),
+                              Qt::CTRL | Qt::Key_7, options.ShowMoves);
     for (QAction* item : ViewMenu->actions()) {
         connect(item, &QAction::toggled, this, [this] {
             SaveViewOptions(CheckedViewOptions());
@@ -96,7 +99,8 @@ TViewOptions TMain::CheckedViewOptions() const
             .Destinations = DestinationsItem->isChecked(),
             .Coordinates = CoordinatesItem->isChecked(),
             .BoardTurned = TurnBoardItem->isChecked(),
-            .AutoTurn = AutoTurnItem->isChecked()};
+            .AutoTurn = AutoTurnItem->isChecked(),
+            .ShowMoves = ShowMovesItem->isChecked()};
 }
 
 void TMain::FollowBoardTurning()
@@ -117,6 +121,8 @@ void TMain::ApplyViewOptions()
     statusBar()->setVisible(StatusBarItem->isChecked());
     BoardPaint->SetCoordinates(CoordinatesItem->isChecked());
     FollowBoardTurning();
+    if (!ShowMovesItem->isChecked())
+        Animation->Cancel();
     LayOut();
     UpdateStatus();
     UpdateMarks();

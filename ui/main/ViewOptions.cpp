@@ -16,6 +16,7 @@ constexpr TOptionKey OptionKeys[] = {
     {"view/coordinates", &TViewOptions::Coordinates},
     {"view/boardTurned", &TViewOptions::BoardTurned},
     {"view/autoTurn", &TViewOptions::AutoTurn},
+    {"view/showMoves", &TViewOptions::ShowMoves},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ struct TViewOptions {
     bool Coordinates = false;  // file letters and rank numbers along the board
     bool BoardTurned = false;  // Black's side at the bottom
     bool AutoTurn = false;     // the side a lone person plays at the bottom
+    bool ShowMoves = true;     // a move slides along its path
     friend bool operator==(const TViewOptions&, const TViewOptions&) = default;
 };
 
