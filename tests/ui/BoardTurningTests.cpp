@@ -5,12 +5,11 @@
 #include "BoardTurning.h"
 #include "CustBoard.h"
 #include "MainWindowFixture.h"
+#include "OwnSettingsFiles.h"
 #include "ModalDialogs.h"
 #include "ViewOptions.h"
 
 #include <QMenu>
-#include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -30,9 +29,7 @@ class BoardTurningTests : public QObject {
 private slots:
     void init()
     {
-        Settings = std::make_unique<QTemporaryDir>();
-        QVERIFY(Settings->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings->path());
+        Settings = FreshSettingsFiles();
     }
 
     void everyCellMapsBothWaysOnEveryBoard()
@@ -160,7 +157,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> Settings;
+    std::unique_ptr<TOwnSettingsFiles> Settings;
 };
 
 QTEST_MAIN(BoardTurningTests)

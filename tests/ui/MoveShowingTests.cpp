@@ -3,10 +3,10 @@
 // playing both sides waits for each move to be shown; a take-back, a look back or a new game
 // cuts a move short. The animation's clock is the test's own, never real time.
 #include "MainWindowFixture.h"
+#include "OwnSettingsFiles.h"
 #include "ViewOptions.h"
 
-#include <QSettings>
-#include <QTemporaryDir>
+#include <QLabel>
 
 namespace {
 
@@ -77,9 +77,7 @@ private slots:
     // The marks are left off, so the screen is the picture once the move has been shown.
     void init()
     {
-        Settings = std::make_unique<QTemporaryDir>();
-        QVERIFY(Settings->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings->path());
+        Settings = FreshSettingsFiles();
         SaveViewOptions({.LastMove = false});
     }
 
@@ -179,6 +177,7 @@ private slots:
         QVERIFY(AnimationOf(window)->Running());
         QVERIFY(controller.ComputerTurnWaiting());
         QVERIFY(controller.ComputerThinking());
+        QCOMPARE(Find<QLabel>(window, "GameStatus")->text(), QString("Компьютер думает…"));
         DeliverQueuedHandBacks();
         QCOMPARE(controller.HistoryCount(), 2);
 
@@ -218,7 +217,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> Settings;
+    std::unique_ptr<TOwnSettingsFiles> Settings;
 };
 
 QTEST_MAIN(MoveShowingTests)

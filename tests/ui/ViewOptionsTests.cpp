@@ -3,6 +3,7 @@
 #include "BoardMarks.h"
 #include "CutTextTips.h"
 #include "MainWindowFixture.h"
+#include "OwnSettingsFiles.h"
 #include "StatusTexts.h"
 #include "ViewOptions.h"
 
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QToolTip>
 
 #include <map>
@@ -63,9 +63,7 @@ private slots:
     // Every test starts from an empty settings file of its own.
     void init()
     {
-        Settings = std::make_unique<QTemporaryDir>();
-        QVERIFY(Settings->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings->path());
+        Settings = FreshSettingsFiles();
     }
 
     void viewMenuHoldsCheckItemsWithFreeShortcuts()
@@ -170,7 +168,7 @@ private slots:
 
         // The file holds these options and nothing of the game.
         QSettings file(QSettings::UserScope, "zorvin", "zorvin");
-        QVERIFY(file.fileName().startsWith(Settings->path()));
+        QVERIFY(file.fileName().startsWith(Settings->Folder.path()));
         QCOMPARE(file.allKeys(),
                  (QStringList{"view/autoTurn", "view/boardTurned", "view/coordinates",
                               "view/destinations", "view/lastMove", "view/showMoves",
@@ -450,7 +448,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> Settings;
+    std::unique_ptr<TOwnSettingsFiles> Settings;
 };
 
 QTEST_MAIN(ViewOptionsTests)

@@ -114,11 +114,11 @@ void TGameController::ApplyMove(TBoardState position, const TMovePath& path)
         emit GameOver(TGameResult::Draw);
     }
     AnnounceEndIfStuck();
-    emit TurnChanged();
+    // Set before the turn is announced, so the status bar says the computer is at it.
     const bool computersOnly = White != PersonPlayer && Black != PersonPlayer;
-    if (Turn == tsComputer && MoveShowing && computersOnly)
-        TurnWaiting = true;
-    else if (Turn == tsComputer)
+    TurnWaiting = Turn == tsComputer && MoveShowing && computersOnly;
+    emit TurnChanged();
+    if (Turn == tsComputer && !TurnWaiting)
         StartComputerTurn(SideToMove());
     emit TakeBackPossible(true);
 }
@@ -240,7 +240,7 @@ void TGameController::TryPosition(const TBoardState& position)
 
 bool TGameController::DoComputerMove()
 {
-    if (ComputerThread)
+    if (ComputerThinking())
         return false;
     Searcher->Game = GameRecord.get();
     Searcher->Mover->Game = GameRecord.get();

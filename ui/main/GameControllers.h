@@ -82,7 +82,8 @@ public:
     void TryPosition(const TBoardState& position);
     // The computer's choice for the side to move, played at once on this thread at the strength
     // of the last computer turn; nothing is recorded and the turn is not handed on. Refused
-    // (false) while a computer turn is in progress: the one brain serves one search at a time.
+    // (false) while a computer turn is in progress, or waits to start: the one brain serves one
+    // search at a time.
     bool DoComputerMove();
     // An edited position becomes the game's: as SetPosition, then the move record restarts from
     // it. The history is kept.
