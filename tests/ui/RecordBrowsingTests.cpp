@@ -178,6 +178,23 @@ private slots:
         QCOMPARE(Status(*browsed), Status(*byHand));
     }
 
+    void aRefusedTakeBackLeavesTheGameShown()
+    {
+        // The first move of the game the program opens with cannot be taken back.
+        auto window = OpenTwoPersonWindow();
+        auto byHand = OpenTwoPersonWindow();
+        ClickSquares(*window, {"c3", "d4"});
+        ClickSquares(*byHand, {"c3", "d4"});
+        PressOnBoard(*window, Qt::Key_Home);
+        Find<QAction>(*window, "ContinueHereItem")->trigger();
+        Find<QAction>(*byHand, "BackMoveItem")->trigger();
+        const TGameSnapshot after(*byHand);
+        QCOMPARE(TGameSnapshot(*window), after);
+        QCOMPARE(after.Moves, QStringList{"c3-d4"});
+        QVERIFY(BoardShows(*window, after.Position));
+        QCOMPARE(Status(*window), StatusText(window->GameController()));
+    }
+
     void theComputersMoveBringsTheBoardBack()
     {
         TMessageBoxRecorder boxes;

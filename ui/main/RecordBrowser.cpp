@@ -76,7 +76,8 @@ void TRecordBrowser::ContinueFromHere()
     if (!Shown)
         return;
     const int32_t later = PlyCount() - *Shown;
-    Shown.reset();
+    // Back to the game first: a take-back may be refused (the opening game's first move).
+    Leave();
     for (int32_t i = 0; i < later; ++i)
         Controller.TakeBack();
 }
