@@ -26,8 +26,8 @@ std::optional<int32_t> PlyOfRecordCell(TRecordCell cell, bool blackFirst);
 class TRecordBrowser : public QObject {
     Q_OBJECT
 public:
-    // Made before the windows follow controller, so a change of the game ends browsing before
-    // they draw it.
+    // Made before the window connects to controller, so that a change of the game ends browsing
+    // before the board is drawn for it.
     explicit TRecordBrowser(TGameController& controller, QObject* parent = nullptr);
 
     bool Browsing() const { return Shown.has_value(); }
