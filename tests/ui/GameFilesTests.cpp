@@ -456,6 +456,24 @@ private slots:
 
     // Between runs the program keeps its view options and the folder of the last game file, where
     // the next file dialog starts; Qt's file dialog keeps its own memory; nothing else is written.
+    void anOpenedGameIsAtItsLastPositionReadyToStepBack()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("партия.pdn");
+        WriteBytes(path, "[GameType \"25\"]\n1. c3-d4 f6-e5 2. d4:f6 *\n");
+        auto window = OpenTwoPersonWindow();
+        OpenGame(*window, path);
+        const std::vector<THistoryEntry> history = window->GameController().History();
+        QCOMPARE(history.size(), size_t{4});
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::LastMove), Squares(*window, {"d4", "f6"}));
+
+        QTest::keyClick(BoardOf(*window), Qt::Key_Left);
+        QCOMPARE(BoardOf(*window)->Marks(TBoardMark::LastMove), Squares(*window, {"f6", "e5"}));
+        QTest::keyClick(BoardOf(*window), Qt::Key_Home);
+        QVERIFY(BoardOf(*window)->Marks(TBoardMark::LastMove).empty());
+        QCOMPARE(window->GameController().Game().Position, history.back().Position);
+    }
+
     void onlyTheViewOptionsAndTheGameFolderAreKept()
     {
         const TOwnSettingsFolder settings;

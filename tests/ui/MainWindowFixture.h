@@ -9,6 +9,7 @@
 #include "Mains.h"
 #include "MessageBoxes.h"
 #include "ModalDialogs.h"
+#include "MoveAnimations.h"
 #include "StartGames.h"
 #include "StringGrids.h"
 
@@ -106,11 +107,20 @@ inline void ChoosePlayers(QAction* command, int white, int black, bool accept = 
     command->trigger();
 }
 
+// The move animation of a window, for tests that step it by a clock of their own.
+inline TMoveAnimation* AnimationOf(const TMain& window)
+{
+    return Find<TMoveAnimation>(window, "MoveAnimation");
+}
+
+// Moves appear at once, as with "Показывать ход" off, so no test waits for one to be shown;
+// the tests of the animation set a step time and a clock of their own.
 inline std::unique_ptr<TMain> OpenMainWindow()
 {
     std::unique_ptr<TMain> window = TMain::Create();
     if (!window)
         throw std::runtime_error("the main window could not be built");
+    AnimationOf(*window)->SetStepTime(0);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))

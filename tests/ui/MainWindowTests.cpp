@@ -78,16 +78,17 @@ private slots:
                               << QStringList{"NewItem", "ContinueItem", "FilesSeparator",
                                              "OpenGameItem", "SaveGameItem", "N4",
                                              "CustomizeBoardItem", "CopyPositionItem",
-                                             "PastePositionItem", "BackMoveItem", "GameStopItem",
+                                             "PastePositionItem", "BackMoveItem", "ContinueHereItem",
+                                             "GameStopItem",
                                              "N2", "OptionsItem", "SettingsItem", "N1", "ExitItem"}
                               << QStringList{"&Новая...", "&Продолжение...", "",
                                              "Открыть партию...", "Сохранить партию...", "",
                                              "Установка по&зиции...", "Копировать позицию",
                                              "Вставить позицию", "&Вернуть ход",
-                                             "&Остановить игру", "", "Вид &доски...",
+                                             "Продолжить с этой позиции", "&Остановить игру", "", "Вид &доски...",
                                              "&Установки игры...", "", "В&ыход"}
                               << QStringList{"Ctrl+N", "Ctrl+C", "", "F3", "F2", "", "Ctrl+U",
-                                             "Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+B", "Ctrl+T",
+                                             "Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+B", "", "Ctrl+T",
                                              "", "Ctrl+O", "Ctrl+S", "", "Alt+X"};
         QTest::newRow("Debug") << "Debug1" << QStringList{"GetPossibleMove1", "DoMove1"}
                                << QStringList{"Get Possible Move", "DoMove"}
@@ -120,7 +121,9 @@ private slots:
             if (!actions[i]->isSeparator())
                 QCOMPARE(actions[i]->text(), captions[i]);
             QCOMPARE(actions[i]->shortcut().toString(QKeySequence::PortableText), shortcuts[i]);
-            QCOMPARE(actions[i]->isEnabled(), items[i] != "BackMoveItem");
+            // Nothing to take back, no earlier position shown.
+            QCOMPARE(actions[i]->isEnabled(),
+                     items[i] != "BackMoveItem" && items[i] != "ContinueHereItem");
         }
     }
 

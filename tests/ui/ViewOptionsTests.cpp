@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QToolTip>
 
 #include <map>
@@ -72,7 +71,9 @@ private slots:
         const QList<QAction*> items = Find<QMenu>(*window, "ViewMenu")->actions();
         const QList<QAction*> expected{
             Find<QAction>(*window, "StatusBarItem"), Find<QAction>(*window, "LastMoveItem"),
-            Find<QAction>(*window, "DestinationsItem"), Find<QAction>(*window, "CoordinatesItem")};
+            Find<QAction>(*window, "DestinationsItem"), Find<QAction>(*window, "CoordinatesItem"),
+            Find<QAction>(*window, "TurnBoardItem"), Find<QAction>(*window, "AutoTurnItem"),
+            Find<QAction>(*window, "ShowMovesItem")};
         QCOMPARE(items, expected);
         for (const QAction* item : items) {
             QVERIFY(item->isCheckable());
@@ -83,6 +84,9 @@ private slots:
         QVERIFY(Find<QAction>(*window, "LastMoveItem")->isChecked());
         QVERIFY(!Find<QAction>(*window, "DestinationsItem")->isChecked());
         QVERIFY(!Find<QAction>(*window, "CoordinatesItem")->isChecked());
+        QVERIFY(!Find<QAction>(*window, "TurnBoardItem")->isChecked());
+        QVERIFY(!Find<QAction>(*window, "AutoTurnItem")->isChecked());
+        QVERIFY(Find<QAction>(*window, "ShowMovesItem")->isChecked());
         QVERIFY(window->statusBar()->isVisible());
 
         for (const auto& [key, owners] : Shortcuts(*window))
@@ -106,9 +110,12 @@ private slots:
         QFETCH(int, height);
         QFETCH(QSize, client);
         SaveViewOptions({.StatusBar = false, .LastMove = false, .Destinations = false,
-                         .Coordinates = false});
+                         .Coordinates = false, .ShowMoves = false});
         TMessageBoxRecorder boxes;
         auto window = OpenTwoPersonWindow();
+        // A move would still be on its way, were it shown travelling.
+        AnimationOf(*window)->SetStepTime(200);
+        AnimationOf(*window)->SetClock([] { return int64_t{0}; });
         QImage skinBitmap;
         QVERIFY(LoadSkinImage(skinBitmap, skin, BuiltInSkinLocation));
         BoardOf(*window)->SetSkin(skinBitmap);
@@ -128,12 +135,15 @@ private slots:
         QCOMPARE(BoardOf(*window)->Picture(), drawn);
         QCOMPARE(Screen(*window), drawn);
 
-        // Each option changes the screen only: the picture stays the plain drawing.
-        for (QAction* item : Find<QMenu>(*window, "ViewMenu")->actions())
+        // Each option of the marks changes the screen only: the picture stays the plain drawing.
+        const std::vector<QAction*> marks{
+            Find<QAction>(*window, "StatusBarItem"), Find<QAction>(*window, "LastMoveItem"),
+            Find<QAction>(*window, "DestinationsItem"), Find<QAction>(*window, "CoordinatesItem")};
+        for (QAction* item : marks)
             item->setChecked(true);
         QCOMPARE(BoardOf(*window)->Picture(), drawn);
         QVERIFY(window->size().height() > client.height() + window->menuBar()->height());
-        for (QAction* item : Find<QMenu>(*window, "ViewMenu")->actions())
+        for (QAction* item : marks)
             item->setChecked(false);
         QCOMPARE(window->size(), client + QSize(0, window->menuBar()->height()));
         QCOMPARE(Screen(*window), drawn);
@@ -158,8 +168,10 @@ private slots:
         // The file holds these options and nothing of the game.
         QSettings file(QSettings::UserScope, "zorvin", "zorvin");
         QVERIFY(file.fileName().startsWith(Settings->path()));
-        QCOMPARE(file.allKeys(), (QStringList{"view/coordinates", "view/destinations",
-                                              "view/lastMove", "view/statusBar"}));
+        QCOMPARE(file.allKeys(),
+                 (QStringList{"view/autoTurn", "view/boardTurned", "view/coordinates",
+                              "view/destinations", "view/lastMove", "view/showMoves",
+                              "view/statusBar"}));
     }
 
     void statusFollowsTheGameAgainstTheComputer()

@@ -1,5 +1,6 @@
 #include "BoardDrawing.h"
 
+#include "BoardTurning.h"
 #include "Skins.h"
 
 #include <QPainter>
@@ -11,8 +12,14 @@ int TileFor(const TGame& game, const TBoard& board, const TBoardState& position,
 {
     if (!IsPlayable(board, cell))
         return LightSquareTile;
+    return PieceTile(game, position[PosToSquare(board, cell)]);
+}
+
+}  // namespace
+
+int PieceTile(const TGame& game, int8_t piece)
+{
     // The king codes depend on the rules, so compare with the game's codes, in this order.
-    const int8_t piece = position[PosToSquare(board, cell)];
     if (piece == game.WhiteMan)
         return WhiteManTile;
     if (piece == game.BlackMan)
@@ -24,15 +31,14 @@ int TileFor(const TGame& game, const TBoard& board, const TBoardState& position,
     return DarkSquareTile;
 }
 
-}  // namespace
-
 QRect CellRect(const TSquarePos& cell, int rows, int tileWidth, int tileHeight)
 {
     return QRect(cell.Column * tileWidth, (rows - 1 - cell.Row) * tileHeight, tileWidth,
                  tileHeight);
 }
 
-void DrawPosition(QImage& target, const QImage& skin, const TGame& game, TBoardState position)
+void DrawPosition(QImage& target, const QImage& skin, const TGame& game, TBoardState position,
+                  bool turned)
 {
     const TBoard& board = *game.Board;
     const int tileWidth = SkinTileWidth(skin);
@@ -46,7 +52,8 @@ void DrawPosition(QImage& target, const QImage& skin, const TGame& game, TBoardS
         for (int row = 0; row < board.Height; ++row) {
             const TSquarePos cell{column, row};
             const int tile = TileFor(game, board, position, cell);
-            painter.drawImage(CellRect(cell, board.Height, tileWidth, tileHeight), skin,
+            const TSquarePos place = TurnedCell(cell, board.Width, board.Height, turned);
+            painter.drawImage(CellRect(place, board.Height, tileWidth, tileHeight), skin,
                               QRect(tile * tileWidth, 0, tileWidth, tileHeight));
         }
     }

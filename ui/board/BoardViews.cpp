@@ -2,6 +2,7 @@
 
 #include "BoardDrawing.h"
 #include "BoardMarks.h"
+#include "BoardTurning.h"
 #include "Skins.h"
 
 #include <QMouseEvent>
@@ -30,7 +31,8 @@ int TBoardView::TileHeight() const
 
 void TBoardView::DrawPosition(const TGame& game, const TBoardState& position)
 {
-    ::DrawPosition(PictureImage, SkinImage, game, position);
+    ::DrawPosition(PictureImage, SkinImage, game, position, Turned);
+    PictureTurned = Turned;
     Columns = game.Board->Width;
     Rows = game.Board->Height;
     FileNames = ::FileNames(*game.Board);
@@ -69,7 +71,8 @@ const std::vector<TSquarePos>& TBoardView::Marks(TBoardMark kind) const
 
 QRect TBoardView::CellRect(const TSquarePos& cell) const
 {
-    return ::CellRect(cell, Rows, TileWidth(), TileHeight());
+    return ::CellRect(TurnedCell(cell, Columns, Rows, PictureTurned), Rows, TileWidth(),
+                      TileHeight());
 }
 
 std::optional<TSquarePos> TBoardView::CellAt(QPoint at) const
@@ -78,10 +81,16 @@ std::optional<TSquarePos> TBoardView::CellAt(QPoint at) const
     // Division truncates towards zero, so points left of or above the board are refused first.
     if (at.x() < 0 || at.y() < 0 || TileWidth() <= 0 || TileHeight() <= 0)
         return std::nullopt;
-    const TSquarePos cell{at.x() / TileWidth(), Rows - 1 - at.y() / TileHeight()};
-    if (cell.Column >= Columns || cell.Row < 0)
+    const TSquarePos place{at.x() / TileWidth(), Rows - 1 - at.y() / TileHeight()};
+    if (place.Column >= Columns || place.Row < 0)
         return std::nullopt;
-    return cell;
+    return TurnedCell(place, Columns, Rows, PictureTurned);
+}
+
+void TBoardView::SetOverlay(QImage frame)
+{
+    Overlay = std::move(frame);
+    update();
 }
 
 void TBoardView::SetFrames(std::vector<TSquarePos> cells)
@@ -97,7 +106,7 @@ void TBoardView::paintEvent(QPaintEvent*)
         PaintCoordinates(canvas);
     canvas.translate(PictureOrigin());
     const QRect box(QPoint(0, 0), PictureImage.size());
-    canvas.drawImage(box, PictureImage, box);
+    canvas.drawImage(box, Overlay.isNull() ? PictureImage : Overlay, box);
     for (int kind = 0; kind < BoardMarkCount; ++kind) {
         for (const TSquarePos& cell : MarkCells[static_cast<size_t>(kind)])
             PaintMark(canvas, static_cast<TBoardMark>(kind), CellRect(cell));

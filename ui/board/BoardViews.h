@@ -37,9 +37,19 @@ public:
     int TileWidth() const;
     int TileHeight() const;
 
+    // Black's side at the bottom from the next DrawPosition on: the picture, the marks, the
+    // coordinates and the clicks all follow.
+    void SetTurned(bool turned) { Turned = turned; }
+    bool IsTurned() const { return Turned; }
+
     // Draws position into the picture and makes the view exactly the picture's size.
     void DrawPosition(const TGame& game, const TBoardState& position);
     const QImage& Picture() const { return PictureImage; }
+
+    // A frame shown instead of the picture, under the marks and frames, until a null one;
+    // the picture stays the position's.
+    void SetOverlay(QImage frame);
+    bool OverlayShown() const { return !Overlay.isNull(); }
 
     // The cell's rectangle in the picture, for the board last drawn.
     QRect CellRect(const TSquarePos& cell) const;
@@ -74,11 +84,14 @@ private:
 
     QImage SkinImage;
     QImage PictureImage;
+    QImage Overlay;
     int Columns = 0;
     int Rows = 0;
     std::vector<TSquarePos> FrameCells;
     std::array<std::vector<TSquarePos>, BoardMarkCount> MarkCells;
     bool ShowCoordinates = false;
+    bool Turned = false;
+    bool PictureTurned = false;  // how the picture on screen was drawn
     // The names along the edges of the board last drawn.
     std::vector<QString> FileNames;
     std::vector<QString> RankNames;

@@ -42,6 +42,9 @@ public:
     // The start of every opening: a copy of current with a board of its own, shown on the pages.
     void Open(const TGame& current);
 
+    // The preview turned half round as the main window shows the board.
+    void SetBoardTurned(bool turned);
+
     // The copy being edited, from the start of Execute to its end; null outside.
     const TGame* EditedGame() const { return EditGame.get(); }
     // Whether the preview shows the starting position rather than empty squares.

@@ -258,3 +258,8 @@ void TBoardSettings::PaintBoxPaint()
     if (EditGame)
         PaintBox->DrawPosition(*EditGame, ShowPieces ? EditGame->Position : TBoardState{});
 }
+
+void TBoardSettings::SetBoardTurned(bool turned)
+{
+    PaintBox->SetTurned(turned);
+}

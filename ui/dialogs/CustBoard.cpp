@@ -63,6 +63,11 @@ std::optional<TBoardState> TCustomizeBoard::EditPosition(const QImage& skin, con
     return position;
 }
 
+void TCustomizeBoard::SetBoardTurned(bool turned)
+{
+    PaintBoard->SetTurned(turned);
+}
+
 void TCustomizeBoard::Open(const QImage& skin, const TGame& game)
 {
     Game = &game;

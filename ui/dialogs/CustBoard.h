@@ -42,6 +42,9 @@ public:
     // palette. EditPosition runs it before showing the dialog.
     void Open(const QImage& skin, const TGame& game);
 
+    // The board turned half round as the main window shows it, from the next opening on.
+    void SetBoardTurned(bool turned);
+
     // The position as painted so far.
     const TBoardState& Position() const { return WorkPosition; }
     // The palette row a mouse button paints with: the left or the right column's framed one;

@@ -94,6 +94,8 @@ void TGameController::PlayMove(int32_t index)
 void TGameController::ApplyMove(TBoardState position, const TMovePath& path)
 {
     const TMoveText moveText = MoveText(*GameRecord->Board, path);
+    // A turn still waiting for the last move to be shown belongs to a position now gone.
+    TurnWaiting = false;
     GameRecord->Position = position;
     Record.push_back({position, moveText, path});
     LoadedResult = TGameResult::Unknown;
@@ -112,8 +114,11 @@ void TGameController::ApplyMove(TBoardState position, const TMovePath& path)
         emit GameOver(TGameResult::Draw);
     }
     AnnounceEndIfStuck();
+    // Set before the turn is announced, so the status bar says the computer is at it.
+    const bool computersOnly = White != PersonPlayer && Black != PersonPlayer;
+    TurnWaiting = Turn == tsComputer && MoveShowing && computersOnly;
     emit TurnChanged();
-    if (Turn == tsComputer)
+    if (Turn == tsComputer && !TurnWaiting)
         StartComputerTurn(SideToMove());
     emit TakeBackPossible(true);
 }
@@ -186,9 +191,23 @@ void TGameController::HaltAfterFailure(const QString& detail)
     emit ComputerFailed(detail);
 }
 
+void TGameController::SetMoveShowing(bool showing)
+{
+    MoveShowing = showing;
+    if (showing || !TurnWaiting)
+        return;
+    TurnWaiting = false;
+    if (Turn == tsComputer)
+        StartComputerTurn(SideToMove());
+}
+
 void TGameController::StopComputer()
 {
-    if (!ComputerThinking())
+    if (TurnWaiting) {
+        TurnWaiting = false;
+        emit TurnChanged();
+    }
+    if (!ComputerThread && !MasterThread)
         return;
     if (ComputerThread)
         ComputerThread->Stop();

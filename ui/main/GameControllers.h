@@ -55,7 +55,12 @@ public:
     int32_t BlackPlayer() const { return Black; }
     int32_t PlayerOf(int32_t side) const { return side == 0 ? White : Black; }
     TTurnState TurnState() const { return Turn; }
-    bool ComputerThinking() const { return ComputerThread != nullptr || MasterThread != nullptr; }
+    // A computer turn in progress (either computer), or one waiting for the last move to be shown.
+    bool ComputerThinking() const
+    {
+        return ComputerThread != nullptr || MasterThread != nullptr || TurnWaiting;
+    }
+    bool ComputerTurnWaiting() const { return TurnWaiting; }
     // The depth the master's search has finished so far on its move; 0 for the other players.
     int32_t ThinkingDepth() const { return MasterDepth; }
     // How long or how far the master searches each move.
@@ -73,6 +78,9 @@ public:
     // handed on.
     void PlayMove(int32_t index);
     void StopComputer();
+    // While a window shows a move travelling, the computer's next turn waits when it plays both
+    // sides, so a person can follow the game; false lets a waiting turn start.
+    void SetMoveShowing(bool showing);
     // Takes back one half-move, whoever played it.
     void TakeBack();
     // Replaces the game by another (other rules or board) and forgets the old game's positions;
@@ -85,7 +93,8 @@ public:
     void TryPosition(const TBoardState& position);
     // The computer's choice for the side to move, played at once on this thread at the strength
     // of the last computer turn; nothing is recorded and the turn is not handed on. Refused
-    // (false) while a computer turn is in progress: the one brain serves one search at a time.
+    // (false) while a computer turn is in progress, or waits to start: the one brain serves one
+    // search at a time.
     bool DoComputerMove();
     // An edited position becomes the game's: as SetPosition, then the move record restarts from
     // it. The history is kept.
@@ -100,6 +109,8 @@ public:
     // to the one on the board.
     const TBoardState& RecordStart() const { return RecordStartPosition; }
     std::vector<TMoveText> RecordedMoves() const;
+    // The history entry of the record's first half-move.
+    int32_t RecordFirstEntry() const { return RecordFirst; }
     // How the game on the board ended: no move for the side to move, the king-move limit, or the
     // result a loaded record came with while it is unchanged; Unknown while it goes on.
     TGameResult Result() const;
@@ -162,4 +173,6 @@ private:
     std::unique_ptr<Analysis::TSearchThread> MasterThread;  // or the master's
     int32_t MasterDepth = 0;
     Analysis::TSearchLimits MasterSearch{.TimeMs = 1000};
+    bool MoveShowing = false;
+    bool TurnWaiting = false;  // a computer turn due once the move is shown
 };

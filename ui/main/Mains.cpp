@@ -76,9 +76,12 @@ void TMain::ConnectController()
     connect(Controller, &TGameController::BoardChanged, this, [this] {
         DrawBoard();
         LayOut();
+        FollowBrowser();
+        ShowMoveTravelling();
     });
     connect(Controller, &TGameController::GameOver, this, &TMain::ShowGameOver);
     connect(Controller, &TGameController::MoveRecorded, this, [this](const TMoveText& moveText) {
+        ++MovesRecordedUndrawn;
         WriteMoveText(moveText);
         ScrollMoveList();
     });
@@ -96,6 +99,8 @@ void TMain::ConnectController()
 void TMain::FormCreate()
 {
     Controller = new TGameController(this);
+    CreateBrowsing();
+    CreateMoveShowing();
     ConnectController();
     LoadSkins();
     move(0, 0);

@@ -5,6 +5,7 @@
 #include "GameControllers.h"
 #include "HelpContexts.h"
 #include "Skins.h"
+#include "ViewOptions.h"
 
 #include "analysis/SearchThreads.h"
 
@@ -29,6 +30,8 @@ class TBoardSettings;
 class TBoardView;
 class TCustomizeBoard;
 class TDebugForm;
+class TMoveAnimation;
+class TRecordBrowser;
 class TStartGame;
 class TStringGrid;
 
@@ -49,6 +52,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The board's keys that step through the record.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The menu bar: Игра, the hidden Debug menu, and ?.
@@ -63,6 +68,7 @@ private:
     QAction* CopyPositionItem = nullptr;
     QAction* PastePositionItem = nullptr;
     QAction* BackMoveItem = nullptr;
+    QAction* ContinueHereItem = nullptr;
     QAction* GameStopItem = nullptr;
     QAction* N2 = nullptr;
     QAction* OptionsItem = nullptr;
@@ -83,6 +89,9 @@ private:
     QAction* LastMoveItem = nullptr;
     QAction* DestinationsItem = nullptr;
     QAction* CoordinatesItem = nullptr;
+    QAction* TurnBoardItem = nullptr;
+    QAction* AutoTurnItem = nullptr;
+    QAction* ShowMovesItem = nullptr;
     // The status bar's text: whose turn it is, the computer thinking, halted, or the result.
     QLabel* GameStatus = nullptr;
 
@@ -91,6 +100,14 @@ private:
 
     // The game and who plays it.
     TGameController* Controller = nullptr;
+    // An earlier position of the record shown instead of the game's (MainsBrowsing.cpp).
+    TRecordBrowser* Browser = nullptr;
+    // A move shown travelling (MainsMoveShowing.cpp): the position the board showed before it,
+    // and how many moves were recorded since it was drawn (a game opened from a file records
+    // them all at once, and is not shown moving).
+    TMoveAnimation* Animation = nullptr;
+    TBoardState PositionDrawn;
+    int32_t MovesRecordedUndrawn = 0;
 
     // Where the skins are looked up, and the number of the last one found.
     QString SkinLocation;
@@ -115,6 +132,15 @@ private:
     void WriteMoveText(const TMoveText& moveText);
     void ScrollMoveList();
     void BackMoveItemClick();
+
+    // Looking back over the record.
+    void CreateBrowsing();
+    void ShowBrowsedPosition();
+    void FollowBrowser();
+    void MoveListCellClick(int column, int row);
+
+    void CreateMoveShowing();
+    void ShowMoveTravelling();
 
     // The dialogs, created with the window and kept until it goes.
     TBoardSettings* BoardSettings = nullptr;
@@ -169,6 +195,10 @@ private:
     // The view options: the menu, the status bar, the marks on the board (MainsView.cpp).
     void CreateView();
     void ApplyViewOptions();
+    TViewOptions CheckedViewOptions() const;
+    // The board, the position editor and the settings preview turned as the options and the
+    // players say.
+    void FollowBoardTurning();
     void UpdateStatus();
     void UpdateMarks();
     void ShowRequiredCaptures(const TSquarePos& cell);

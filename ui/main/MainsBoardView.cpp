@@ -1,5 +1,7 @@
 #include "BoardViews.h"
 #include "Mains.h"
+#include "MoveAnimations.h"
+#include "RecordBrowser.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,6 +27,8 @@ void TMain::LoadSkins()
 
 void TMain::DrawBoard()
 {
+    // A move on its way was drawn over the picture this replaces.
+    Animation->Cancel();
     BoardPaint->SetFrames(SelectedSquares);
-    BoardPaint->DrawPosition(Controller->Game(), Controller->Game().Position);
+    BoardPaint->DrawPosition(Controller->Game(), Browser->Position());
 }

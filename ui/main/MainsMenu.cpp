@@ -54,6 +54,8 @@ void TMain::CreateMenu()
     BackMoveItem =
         AddItem(GameMenu, "BackMoveItem", tr("&Вернуть ход"), Qt::CTRL | Qt::Key_B);
     BackMoveItem->setEnabled(false);
+    ContinueHereItem = AddItem(GameMenu, "ContinueHereItem", tr("Продолжить с этой позиции"));
+    ContinueHereItem->setEnabled(false);
     GameStopItem = AddItem(GameMenu, "GameStopItem", tr("&Остановить игру"),
                            Qt::CTRL | Qt::Key_T);
     N2 = AddSeparator(GameMenu, "N2");

@@ -3,12 +3,13 @@
 #include "BoardViews.h"
 #include "Mains.h"
 #include "MoveInput.h"
+#include "RecordBrowser.h"
 
 #include <span>
 
 void TMain::BoardPaintMouseDown(TSquarePos cell, Qt::MouseButton, Qt::KeyboardModifiers)
 {
-    if (Controller->TurnState() != tsPerson)
+    if (Controller->TurnState() != tsPerson || Browser->Browsing())
         return;
     const TMover& legalMoves = Controller->LegalMoves();
     const TClickAnswer answer =

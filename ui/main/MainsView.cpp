@@ -1,11 +1,15 @@
 // The "Вид" menu and what its options show: the status bar, the marks on the board, the
 // coordinates, and tooltips for move texts the grid cuts off.
 #include "BoardMarks.h"
+#include "BoardSet.h"
+#include "CustBoard.h"
 #include "BoardViews.h"
 #include "CutTextTips.h"
 #include "Mains.h"
 #include "MovePaths.h"
+#include "MoveAnimations.h"
 #include "MoveMatching.h"
+#include "RecordBrowser.h"
 #include "StatusTexts.h"
 #include "StringGrids.h"
 #include "ViewOptions.h"
@@ -53,12 +57,16 @@ void TMain::CreateView()
                                  options.Destinations);
     CoordinatesItem = AddOption(ViewMenu, "CoordinatesItem", tr("К&оординаты"),
                                 Qt::CTRL | Qt::Key_4, options.Coordinates);
+    TurnBoardItem = AddOption(ViewMenu, "TurnBoardItem", tr("Пере&вернуть доску"),
+                              Qt::CTRL | Qt::Key_5, options.BoardTurned);
+    AutoTurnItem = AddOption(ViewMenu, "AutoTurnItem", tr("&Автоматически"),
+                             Qt::CTRL | Qt::Key_6,
+                             options.AutoTurn);
+    ShowMovesItem = AddOption(ViewMenu, "ShowMovesItem", tr("Показывать &ход"),
+                              Qt::CTRL | Qt::Key_7, options.ShowMoves);
     for (QAction* item : ViewMenu->actions()) {
         connect(item, &QAction::toggled, this, [this] {
-            SaveViewOptions({.StatusBar = StatusBarItem->isChecked(),
-                             .LastMove = LastMoveItem->isChecked(),
-                             .Destinations = DestinationsItem->isChecked(),
-                             .Coordinates = CoordinatesItem->isChecked()});
+            SaveViewOptions(CheckedViewOptions());
             ApplyViewOptions();
         });
     }
@@ -80,13 +88,42 @@ void TMain::CreateView()
     connect(Controller, &TGameController::BoardChanged, this, &TMain::UpdateMarks);
     connect(Controller, &TGameController::TurnChanged, this, &TMain::UpdateStatus);
     connect(Controller, &TGameController::ThinkingProgress, this, &TMain::UpdateStatus);
+    // New players may want the board the other way round.
+    connect(Controller, &TGameController::TurnChanged, this, &TMain::FollowBoardTurning);
     ApplyViewOptions();
+}
+
+TViewOptions TMain::CheckedViewOptions() const
+{
+    return {.StatusBar = StatusBarItem->isChecked(),
+            .LastMove = LastMoveItem->isChecked(),
+            .Destinations = DestinationsItem->isChecked(),
+            .Coordinates = CoordinatesItem->isChecked(),
+            .BoardTurned = TurnBoardItem->isChecked(),
+            .AutoTurn = AutoTurnItem->isChecked(),
+            .ShowMoves = ShowMovesItem->isChecked()};
+}
+
+void TMain::FollowBoardTurning()
+{
+    const bool turned = BoardTurnedFor(CheckedViewOptions(),
+                                       Controller->WhitePlayer() == PersonPlayer,
+                                       Controller->BlackPlayer() == PersonPlayer);
+    CustomizeBoard->SetBoardTurned(turned);
+    BoardSettings->SetBoardTurned(turned);
+    if (turned == BoardPaint->IsTurned())
+        return;
+    BoardPaint->SetTurned(turned);
+    DrawBoard();
 }
 
 void TMain::ApplyViewOptions()
 {
     statusBar()->setVisible(StatusBarItem->isChecked());
     BoardPaint->SetCoordinates(CoordinatesItem->isChecked());
+    FollowBoardTurning();
+    if (!ShowMovesItem->isChecked())
+        Animation->Cancel();
     LayOut();
     UpdateStatus();
     UpdateMarks();
@@ -94,7 +131,7 @@ void TMain::ApplyViewOptions()
 
 void TMain::UpdateStatus()
 {
-    GameStatus->setText(StatusText(*Controller));
+    GameStatus->setText(Browser->Browsing() ? BrowsingText() : StatusText(*Controller));
 }
 
 void TMain::UpdateMarks()
@@ -104,17 +141,21 @@ void TMain::UpdateMarks()
     MustCaptureTimer->stop();
     BoardPaint->SetMarks(TBoardMark::MustCapture, {});
 
-    // The last recorded move, while its position is still the one on the board.
+    // The last recorded move, while its position is still the one on the board; a move looked
+    // back at is marked whatever the option says, or nothing would tell which one it is.
     const std::vector<THistoryEntry>& history = Controller->History();
     const bool lastMoveShown = LastMoveItem->isChecked() && !history.empty() &&
                                history.back().Position == game.Position;
-    BoardPaint->SetMarks(TBoardMark::LastMove,
-                         lastMoveShown ? MovePathCells(board, history.back().Path)
-                                       : std::vector<TSquarePos>());
+    std::vector<TSquarePos> lastMove;
+    if (Browser->Browsing())
+        lastMove = MovePathCells(board, Browser->Path());
+    else if (lastMoveShown)
+        lastMove = MovePathCells(board, history.back().Path);
+    BoardPaint->SetMarks(TBoardMark::LastMove, std::move(lastMove));
 
     TMoveTargets targets;
     if (DestinationsItem->isChecked() && !SelectedPath.empty() &&
-        Controller->TurnState() == tsPerson)
+        Controller->TurnState() == tsPerson && !Browser->Browsing())
         targets = MoveTargets(Controller->LegalMoves(), board, SquareCodes(board, SelectedSquares));
     BoardPaint->SetMarks(TBoardMark::Destination, std::move(targets.Ends));
     BoardPaint->SetMarks(TBoardMark::RouteStep, std::move(targets.Steps));

@@ -35,6 +35,11 @@ QString StatusText(const TGameController& controller)
     return TStatusTexts::tr("Игра остановлена");
 }
 
+QString BrowsingText()
+{
+    return TStatusTexts::tr("Показана прежняя позиция; Esc — к игре");
+}
+
 QString CaptureRequiredText()
 {
     return TStatusTexts::tr("Бить обязательно: ходить можно только отмеченными шашками");

@@ -14,9 +14,19 @@ constexpr TOptionKey OptionKeys[] = {
     {"view/lastMove", &TViewOptions::LastMove},
     {"view/destinations", &TViewOptions::Destinations},
     {"view/coordinates", &TViewOptions::Coordinates},
+    {"view/boardTurned", &TViewOptions::BoardTurned},
+    {"view/autoTurn", &TViewOptions::AutoTurn},
+    {"view/showMoves", &TViewOptions::ShowMoves},
 };
 
 }  // namespace
+
+bool BoardTurnedFor(const TViewOptions& options, bool whitePerson, bool blackPerson)
+{
+    if (options.AutoTurn && whitePerson != blackPerson)
+        return blackPerson;
+    return options.BoardTurned;
+}
 
 TViewOptions LoadViewOptions()
 {

@@ -30,6 +30,18 @@ TStringGrid::TStringGrid(int columnCount, int rowHeight, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWordWrap(false);
+    connect(this, &QTableWidget::cellClicked, this,
+            [this](int row, int column) { emit GridCellClicked(column, row + 1); });
+}
+
+void TStringGrid::MarkCell(int column, int row, const QColor& color)
+{
+    if (QTableWidgetItem* marked = item(MarkedRow - 1, MarkedColumn))
+        marked->setBackground(MarkedColumn == 0 ? palette().button() : QBrush());
+    MarkedColumn = column;
+    MarkedRow = row;
+    if (QTableWidgetItem* cell = item(row - 1, column))
+        cell->setBackground(color);
 }
 
 int TStringGrid::RowCount() const

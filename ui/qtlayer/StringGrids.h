@@ -2,6 +2,7 @@
 // by (column, row) with row 0 the header row and rows 1.. the scrollable rows.
 #pragma once
 
+#include <QColor>
 #include <QTableWidget>
 
 class TStringGrid : public QTableWidget {
@@ -20,4 +21,15 @@ public:
     int TopRow() const;
     void SetTopRow(int row);
     int VisibleRowCount() const;
+
+    // One cell shown in colour, or none (row 0).
+    void MarkCell(int column, int row, const QColor& color);
+
+signals:
+    // A click on a cell of the scrollable rows.
+    void GridCellClicked(int column, int row);
+
+private:
+    int MarkedColumn = 0;
+    int MarkedRow = 0;
 };
