@@ -22,7 +22,8 @@ TAnalysisPanel* PanelOf(const TMain& window)
 
 QString PanelValue(const TMain& window, const char* name)
 {
-    return Find<QLabel>(window, name)->text();
+    // The word joiners that keep a move on one line are not read.
+    return Find<QLabel>(window, name)->text().remove(QChar(0x2060));
 }
 
 // The panel's best line begins with a legal move of the position on the board.
