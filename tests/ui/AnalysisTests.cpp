@@ -1,6 +1,7 @@
 // The "Анализ" menu: a hint that plays nothing, the master's time, and the analysis panel that
 // follows the position shown on a worker of its own.
 #include "AnalysisPanel.h"
+#include "HelpViewer.h"
 #include "MainWindowFixture.h"
 #include "MasterTimes.h"
 #include "ModalDialogs.h"
@@ -133,6 +134,29 @@ private slots:
         QCOMPARE(window->GameController().MasterLimits().TimeMs, time);
         window.reset();
         QCOMPARE(OpenMainWindow()->GameController().MasterLimits().TimeMs, time);
+    }
+
+    // F1 asks for the analysis topic in the panel and the master's time dialog; the board beside
+    // the panel keeps the main window's topic.
+    void helpKeyAsksForTheAnalysisTopic()
+    {
+        THelpRecorder help;
+        auto window = OpenMainWindow();
+        ShowPanel(*window);
+        QLabel* evaluation = Find<QLabel>(*window, "EvaluationValue");
+        evaluation->setFocus();
+        QTest::keyClick(evaluation, Qt::Key_F1);
+        BoardOf(*window)->setFocus();
+        QTest::keyClick(BoardOf(*window), Qt::Key_F1);
+
+        TMasterTime dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QComboBox* times = Find<QComboBox>(dialog, "Times");
+        times->setFocus();
+        QTest::keyClick(times, Qt::Key_F1);
+
+        QCOMPARE(help.Contexts, (std::vector<int>{130, 10, 130}));
     }
 
     void panelIsOffByDefaultAndRemembered()

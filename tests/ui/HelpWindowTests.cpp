@@ -16,8 +16,9 @@
 
 namespace {
 
-// The contexts the windows ask for: main window, settings, the nine rules, position editor.
-const std::vector<int> ProgramContexts{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+// The topics: main window, settings, the nine rules, position editor, the analysis (asked for by
+// its panel and the master's time dialog), looking back and the view (reached by links).
+const std::vector<int> ProgramContexts{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140};
 
 struct TLink {
     QString Href;
@@ -91,6 +92,8 @@ private slots:
         QTest::newRow("greatest capture") << 100 << "Обязательно бить наибольшее число шашек";
         QTest::newRow("giveaway") << 110 << "Для выигрыша надо лишить противника ходов";
         QTest::newRow("editor") << 120 << "Установка позиции";
+        QTest::newRow("analysis") << 130 << "Анализ и мастер";
+        QTest::newRow("looking back") << 140 << "Просмотр партии и вид доски";
     }
 
     void topicsAreNamedAfterWhatTheyDescribe()

@@ -15,7 +15,7 @@ TMasterTime::TMasterTime(QWidget* parent) : QDialog(parent)
 {
     SetUpDialog(*this, "MasterTime", tr("Время хода мастера"));
     setFixedSize(250, 110);
-    SetHelpContext(this, MainHelpContext);
+    SetHelpContext(this, AnalysisHelpContext);
     InstallContextHelp(this);
 
     TimeLabel = AddLabel(this, "TimeLabel", tr("Мастер думает над ходом"), {16, 8, 218, 16});

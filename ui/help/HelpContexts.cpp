@@ -22,8 +22,7 @@ protected:
         if (watched != Window || event->type() != QEvent::KeyPress ||
             static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
             return false;
-        const QWidget* focused = Window->focusWidget();
-        ShowHelpContext(Window, HelpContextOf(focused ? focused : Window));
+        ShowHelpContext(Window, FocusedHelpContext(Window));
         return true;
     }
 
@@ -48,6 +47,12 @@ int HelpContextOf(const QWidget* widget)
             break;
     }
     return 0;
+}
+
+int FocusedHelpContext(const QWidget* window)
+{
+    const QWidget* focused = window->focusWidget();
+    return HelpContextOf(focused ? focused : window);
 }
 
 void InstallContextHelp(QWidget* window)

@@ -1,6 +1,7 @@
 #include "AnalysisPanel.h"
 
 #include "AnalysisTexts.h"
+#include "HelpContexts.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -29,6 +30,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QDockWidget(tr("Анализ �
     setObjectName(QStringLiteral("AnalysisPanel"));
     setFeatures(QDockWidget::DockWidgetClosable);
     setAllowedAreas(Qt::RightDockWidgetArea);
+    SetHelpContext(this, AnalysisHelpContext);
     auto* body = new QWidget(this);
     body->setFixedWidth(PanelWidth);
     auto* form = new QFormLayout(body);

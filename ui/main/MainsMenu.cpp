@@ -79,6 +79,8 @@ void TMain::CreateMenu()
     ContextItem = AddItem(HelpMenu, "ContextItem", tr("&Контекстная"), Qt::Key_F1);
     N3 = AddSeparator(HelpMenu, "N3");
     AboutItem = AddItem(HelpMenu, "AboutItem", tr("&Об авторах..."));
+    // F1 is this menu's key, so the window asks for the topic of its focused control itself.
+    SetHelpContext(this, MainHelpContext);
 
     connect(BackMoveItem, &QAction::triggered, this, &TMain::BackMoveItemClick);
     connect(GameStopItem, &QAction::triggered, this, &TMain::GameStopItemClick);
@@ -92,5 +94,5 @@ void TMain::CreateMenu()
 
 void TMain::ContextItemClick()
 {
-    ShowHelpContext(this, MainHelpContext);
+    ShowHelpContext(this, FocusedHelpContext(this));
 }
