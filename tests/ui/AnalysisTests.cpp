@@ -213,6 +213,27 @@ private slots:
         QVERIFY(PanelOf(*window)->Searching());
     }
 
+    // Looking back, the panel analyses the position shown, and the game's again after it.
+    void panelFollowsThePositionLookedBackAt()
+    {
+        auto window = OpenTwoPersonWindow();
+        StartRecordedGame(*window);
+        ShowPanel(*window);
+        PlayQuietMove(*window, "c3-d4");
+        QTRY_VERIFY_WITH_TIMEOUT(PanelLineFitsTheBoard(*window), ComputerTimeoutMs);
+
+        BoardOf(*window)->setFocus();
+        QTest::keyClick(BoardOf(*window), Qt::Key_Home);
+        const QStringList whiteOpenings{"a3-b4", "c3-b4", "c3-d4", "e3-d4",
+                                        "e3-f4", "g3-f4", "g3-h4"};
+        QTRY_VERIFY_WITH_TIMEOUT(
+            whiteOpenings.contains(PanelValue(*window, "LineValue").section(QLatin1Char(' '), 0, 0)),
+            ComputerTimeoutMs);
+
+        QTest::keyClick(BoardOf(*window), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(PanelLineFitsTheBoard(*window), ComputerTimeoutMs);
+    }
+
     void panelShowsAWinFromWhitesSide_data()
     {
         QTest::addColumn<int>("side");

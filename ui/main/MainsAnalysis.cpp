@@ -8,6 +8,7 @@
 #include "MasterTimes.h"
 #include "ModalDialogs.h"
 #include "MovePaths.h"
+#include "RecordBrowser.h"
 
 #include <QAction>
 #include <QMenu>
@@ -70,7 +71,9 @@ void TMain::CreateAnalysis()
 void TMain::HintItemClick()
 {
     // The computer's own search has the processor while it thinks; a hint would only slow it.
-    if (Controller->ComputerThinking() || Controller->LegalMoves().Count == 0)
+    // A hint is for the game's position, not for one looked back at.
+    if (Controller->ComputerThinking() || Controller->LegalMoves().Count == 0 ||
+        Browser->Browsing())
         return;
     ClearHint();
     auto postToMain = [this](std::function<void()> routine) {

@@ -1,5 +1,6 @@
 // Looking back over the game: a click on a move of the record or the arrow keys on the board
 // show an earlier position, which the game may then go on from.
+#include "AnalysisPanel.h"
 #include "BoardMarks.h"
 #include "BoardViews.h"
 #include "Mains.h"
@@ -38,10 +39,12 @@ void TMain::ShowBrowsedPosition()
 {
     // No move is entered on a position looked back at; DrawBoard ends a move on its way.
     ClearSelection();
+    ClearHint();
     DrawBoard();
     UpdateMarks();
     UpdateStatus();
     FollowBrowser();
+    AnalysisPanel->Follow(Controller->Game(), Browser->Position());
 }
 
 void TMain::FollowBrowser()
