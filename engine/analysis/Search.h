@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Analysis {
@@ -18,6 +19,16 @@ namespace Analysis {
 // A won position scores WinScore less the plies to the win; a lost one the negative.
 inline constexpr int32_t WinScore = 30000;
 inline constexpr int32_t MaxSearchDepth = 64;
+
+// The plies to the end of the game a won or lost score says (extensions may go past the nominal
+// depth); nothing for any other score.
+inline std::optional<int32_t> PliesToEnd(int32_t score)
+{
+    const int32_t plies = WinScore - (score < 0 ? -score : score);
+    if (plies > MaxSearchDepth * 4)
+        return std::nullopt;
+    return plies;
+}
 
 // Zero means no limit of that kind; with none at all the search goes to MaxSearchDepth. The first
 // depth is always finished, so there is always a move; only Stop ends it sooner.

@@ -6,7 +6,7 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <limits>
 #include <string>
 
@@ -15,11 +15,11 @@ namespace {
 // Wins and losses by distance as "win N" / "loss N" (N plies), other scores in hundredths of a man.
 std::string ScoreText(int32_t score)
 {
-    const int32_t plies = Analysis::WinScore - std::abs(score);
-    if (plies > Analysis::MaxSearchDepth * 4)
+    const std::optional<int32_t> plies = Analysis::PliesToEnd(score);
+    if (!plies)
         return std::to_string(score);
     std::string text = score > 0 ? "win " : "loss ";
-    text += std::to_string(plies);
+    text += std::to_string(*plies);
     return text;
 }
 

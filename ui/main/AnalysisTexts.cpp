@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -18,10 +18,9 @@ class TAnalysisTexts {
 QString EvaluationText(int32_t score, int32_t side)
 {
     const int32_t white = side == 0 ? score : -score;
-    const int32_t plies = Analysis::WinScore - std::abs(white);
-    if (plies <= Analysis::MaxSearchDepth * 4) {
+    if (const std::optional<int32_t> plies = Analysis::PliesToEnd(white)) {
         // A move is White's half-move and Black's: the winner's moves are counted.
-        const int32_t moves = (plies + 1) / 2;
+        const int32_t moves = (*plies + 1) / 2;
         return white > 0 ? TAnalysisTexts::tr("выигрыш за %1 ходов").arg(moves)
                          : TAnalysisTexts::tr("проигрыш за %1 ходов").arg(moves);
     }
