@@ -133,24 +133,25 @@ void TGameController::StartComputerTurn(int32_t side)
         return;
     }
     Searcher->Level = PlayerOf(side);
-    auto postToMain = [this](std::function<void()> routine) {
-        QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
-    };
     auto handBack = [this](bool ok, const TBoardState& position, const TMovePath& path) {
         ComputerMoveChosen(ok, position, path);
     };
     ComputerThread =
-        std::make_unique<MoveThread>(*Searcher, MakeTurnGame(*GameRecord), postToMain, handBack);
+        std::make_unique<MoveThread>(*Searcher, MakeTurnGame(*GameRecord), PostToMain(), handBack);
     emit TurnChanged();
 }
 
 // The master searches a copy of the game on a worker of its own and hands its move back as the
 // move thread does.
-void TGameController::StartMasterTurn()
+std::function<void(std::function<void()>)> TGameController::PostToMain()
 {
-    auto postToMain = [this](std::function<void()> routine) {
+    return [this](std::function<void()> routine) {
         QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
     };
+}
+
+void TGameController::StartMasterTurn()
+{
     auto onDepth = [this](const Analysis::TSearchReport& report) {
         MasterDepth = report.Depth;
         emit ThinkingProgress();
@@ -164,7 +165,7 @@ void TGameController::StartMasterTurn()
             ComputerMoveChosen(ok, report.After, report.Line.front());
     };
     MasterThread = std::make_unique<Analysis::TSearchThread>(*GameRecord, GameRecord->Position,
-                                                             MasterSearch, postToMain, onDepth, onDone);
+                                                             MasterSearch, PostToMain(), onDepth, onDone);
     emit TurnChanged();
 }
 

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -149,6 +150,8 @@ private:
     void ApplyMove(TBoardState position, const TMovePath& path);
     void StartComputerTurn(int32_t side);
     void StartMasterTurn();
+    // Runs a routine of a worker on the main thread, in the controller's turn of events.
+    std::function<void(std::function<void()>)> PostToMain();
     // The hand-back of a computer turn, on the main thread: applies the chosen move, or halts
     // the game and reports when the search failed (ok false) or the move could not be applied.
     void ComputerMoveChosen(bool ok, const TBoardState& position, const TMovePath& path);
