@@ -50,6 +50,20 @@ TBoardState Placement(const TGame& game, TBoardState position)
     return position;
 }
 
+// The text of the move that leads from position to next.
+TMoveText PlayedMove(TMover& mover, const TBoardState& position, const TBoardState& next)
+{
+    const int32_t counter = mover.Game->Board->CounterIndex;
+    mover.Count = 0;
+    const int32_t count = GenerateMoves(mover, position, true);
+    for (int32_t i = 0; i < count; ++i) {
+        const TBoardState& result = mover.Positions[static_cast<size_t>(i)];
+        if (std::equal(result.Bytes.begin(), result.Bytes.begin() + counter + 1, next.Bytes.begin()))
+            return mover.Texts[static_cast<size_t>(i)];
+    }
+    return {};
+}
+
 }  // namespace
 
 std::unique_ptr<TMatchPlayer> CreateMatchPlayer(const TPlayerSettings& settings, TGame& game)
@@ -65,7 +79,9 @@ TGameOutcome PlayGame(TGame& game, const TBoardState& start, TMatchPlayer* const
     TGameOutcome outcome;
     std::vector<TBoardState> earlier;
     TBoardState position = start;
+    auto mover = CreateMover(256, &game);
     for (;; ++outcome.Plies) {
+        outcome.Final = position;
         outcome.Result = GameResult(game, position);
         if (outcome.Result != TGameResult::Unknown) {
             outcome.End = position[board.CounterIndex] >= KingMoveLimit(board) ? TGameEnd::KingMoves : TGameEnd::NoMove;
@@ -81,6 +97,7 @@ TGameOutcome PlayGame(TGame& game, const TBoardState& start, TMatchPlayer* const
         }
         TMatchPlayer* player = players[position[board.SideIndex] == 0 ? 0 : 1];
         const TBoardState next = player->Move(position, earlier);
+        outcome.Moves.push_back(PlayedMove(*mover, position, next));
         earlier.push_back(position);
         position = next;
     }

@@ -35,6 +35,9 @@ struct TGameOutcome {
     TGameResult Result = TGameResult::Unknown;
     TGameEnd End = TGameEnd::NoMove;
     int32_t Plies = 0;
+    // The moves played and the position the game ended in.
+    std::vector<TMoveText> Moves;
+    TBoardState Final;
 };
 
 // Plays from start until the rules engine ends the game, a position (pieces and side to move) comes

@@ -1,6 +1,7 @@
 // Matches: the Elo arithmetic, how a game is judged over, openings, and node-limited games that
 // repeat exactly.
 #include "Random.h"
+#include "Movers.h"
 #include "Results.h"
 #include "StandardGames.h"
 #include "TestSupport.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,7 @@ TEST(Match, GamesEndByTheRulesRepetitionOrThePlyCap)
     EXPECT_EQ(repeated.Result, TGameResult::Draw);
     EXPECT_EQ(repeated.End, TGameEnd::Repetition);
     EXPECT_EQ(repeated.Plies, 8);
+    EXPECT_EQ(repeated.Final, at("W:WKa1:BKh8", 8));
 
     const TGameOutcome capped = PlayGame(*game, start, players, 3);
     EXPECT_EQ(capped.End, TGameEnd::PlyCap);
@@ -134,6 +137,19 @@ TEST(Match, ANodeLimitedGameRepeatsExactly)
     EXPECT_EQ(outcomes[0].End, outcomes[1].End);
     EXPECT_EQ(outcomes[0].Plies, outcomes[1].Plies);
     EXPECT_GT(outcomes[0].Plies, 10);
+    // Every move played is named, and the named moves lead to where the game ended.
+    ASSERT_EQ(outcomes[0].Moves.size(), static_cast<size_t>(outcomes[0].Plies));
+    TBoardState position = opening;
+    auto mover = CreateMover(64, game.get());
+    for (const TMoveText& text : outcomes[0].Moves) {
+        mover->Count = 0;
+        const int32_t count = GenerateMoves(*mover, position, true);
+        const auto named = std::find_if(mover->Texts.begin(), mover->Texts.begin() + count,
+                                        [&](const TMoveText& t) { return t.View() == text.View(); });
+        ASSERT_NE(named, mover->Texts.begin() + count) << text.Str();
+        position = mover->Positions[static_cast<size_t>(named - mover->Texts.begin())];
+    }
+    EXPECT_EQ(position, outcomes[0].Final);
 }
 
 }  // namespace

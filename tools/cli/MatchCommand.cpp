@@ -2,6 +2,8 @@
 // over short openings played with both colours; wins, draws and losses of A, its score and Elo.
 // zorvin-cli weights: the evaluation weights a master plays with unless given a file.
 #include "Commands.h"
+#include "Fen.h"
+#include "PdnWriter.h"
 #include "Random.h"
 #include "Selection.h"
 #include "analysis/Elo.h"
@@ -84,6 +86,17 @@ const char* EndText(Analysis::TGameEnd end)
     return "";
 }
 
+TPdnHeader GameHeader(int32_t number, bool aWhite)
+{
+    const std::string a = "A";
+    const std::string b = "B";
+    TPdnHeader header;
+    header.Event = "zorvin-cli match, game " + std::to_string(number);
+    header.White = aWhite ? a : b;
+    header.Black = aWhite ? b : a;
+    return header;
+}
+
 }  // namespace
 
 int RunMatch(TOptions& options)
@@ -94,7 +107,14 @@ int RunMatch(TOptions& options)
     const auto seed = static_cast<uint64_t>(options.Integer("seed", 0, std::numeric_limits<int64_t>::max()).value_or(1));
     const auto plyCap = static_cast<int32_t>(options.Integer("max-plies", 1, 100000).value_or(400));
     const bool verbose = options.Flag("verbose");
+    const std::optional<std::string> pdnPath = options.Value("pdn");
     options.CheckAllUsed();
+    std::ofstream pdn;
+    if (pdnPath) {
+        pdn.open(*pdnPath, std::ios::binary);
+        if (!pdn)
+            throw TCliError("cannot write " + *pdnPath);
+    }
 
     TGame& game = *selection.Game;
     const std::vector<TBoardState> openings = Analysis::MakeOpenings(game, selection.Position, openingCount, seed);
@@ -111,6 +131,12 @@ int RunMatch(TOptions& options)
             SeedRandom(seed * 100003 + static_cast<uint64_t>(number));
             Analysis::TMatchPlayer* const players[2] = {aWhite ? a.get() : b.get(), aWhite ? b.get() : a.get()};
             const Analysis::TGameOutcome outcome = Analysis::PlayGame(game, openings[opening], players, plyCap);
+            if (pdn.is_open()) {
+                pdn << WritePdnGame(game, openings[opening], outcome.Moves, outcome.Result, GameHeader(number, aWhite))
+                    << '\n';
+                if (!pdn)
+                    throw TCliError("cannot write " + *pdnPath);
+            }
             const bool whiteWon = outcome.Result == TGameResult::WhiteWon;
             if (outcome.Result == TGameResult::Draw)
                 ++score.Draws;
@@ -119,8 +145,9 @@ int RunMatch(TOptions& options)
             else
                 ++score.Losses;
             if (verbose) {
-                std::printf("game %d: opening %zu, A %s: %s (%s, %d plies)\n", number, opening + 1,
-                            aWhite ? "White" : "Black", ResultText(outcome.Result), EndText(outcome.End), outcome.Plies);
+                std::printf("game %d: opening %zu, A %s: %s (%s, %d plies) %s\n", number, opening + 1,
+                            aWhite ? "White" : "Black", ResultText(outcome.Result), EndText(outcome.End), outcome.Plies,
+                            WriteFen(game, outcome.Final).c_str());
                 std::fflush(stdout);
             }
         }
