@@ -5,6 +5,7 @@
 #include "Results.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 namespace Analysis {
@@ -48,6 +49,21 @@ TBoardState Placement(const TGame& game, TBoardState position)
 {
     position[game.Board->CounterIndex] = 0;
     return position;
+}
+
+// Whether neither side wins material at once: a short search that counts only material finds less
+// than a man either way. An opening that loses a man measures the opening, not the players.
+bool IsBalanced(const TGame& game, const TBoardState& position)
+{
+    TSearchLimits limits;
+    limits.Depth = 6;
+    limits.TableBytes = size_t{1} << 20;
+    const TWeights weights;
+    TSearchOptions materialOnly;
+    materialOnly.Weights = {.Man = weights.Man, .FlyingKing = weights.FlyingKing, .ShortKing = weights.ShortKing,
+                            .Advance = 0, .BackRank = 0, .Centre = 0, .Mobility = 0, .Runaway = 0,
+                            .KingsAgainstMen = 0, .MainRoad = 0, .Confinement = 0};
+    return std::abs(Analyse(game, position, limits, {}, materialOnly).Score) < weights.Man;
 }
 
 // The text of the move that leads from position to next.
@@ -120,7 +136,7 @@ std::vector<TBoardState> MakeOpenings(TGame& game, const TBoardState& start, int
                 position = mover->Positions[static_cast<size_t>(random() % static_cast<uint64_t>(moves))];
         }
         if (playing && GameResult(game, position) == TGameResult::Unknown &&
-            std::find(openings.begin(), openings.end(), position) == openings.end())
+            std::find(openings.begin(), openings.end(), position) == openings.end() && IsBalanced(game, position))
             openings.push_back(position);
     }
     return openings;

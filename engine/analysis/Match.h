@@ -45,7 +45,7 @@ struct TGameOutcome {
 TGameOutcome PlayGame(TGame& game, const TBoardState& start, TMatchPlayer* const players[2], int32_t plyCap);
 
 // Up to count distinct positions, each after two to four random legal moves from start with the
-// game still going; the same for the same seed.
+// game still going and no man to be won at once by either side; the same for the same seed.
 std::vector<TBoardState> MakeOpenings(TGame& game, const TBoardState& start, int32_t count, uint64_t seed);
 
 }  // namespace Analysis

@@ -113,6 +113,13 @@ TEST(Match, OpeningsAreDistinctGoingOnAndFollowTheSeed)
     }
     EXPECT_EQ(MakeOpenings(*game, start, 20, 7), openings);
     EXPECT_NE(MakeOpenings(*game, start, 20, 8), openings);
+
+    // Seed 21 once gave these two, where a side wins a man at once; they are passed over now.
+    const std::vector<TBoardState> balanced = MakeOpenings(*game, start, 30, 21);
+    EXPECT_EQ(balanced.size(), 30u);
+    for (const char* lost : {"B:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,g3,b4,d4:Be5,b6,f6,h6,a7,c7,e7,g7,b8,d8,f8,h8",
+                             "B:Wa1,c1,e1,g1,b2,d2,f2,h2,c3,e3,b4,f4:Bg5,b6,d6,h6,a7,c7,e7,g7,b8,d8,f8,h8"})
+        EXPECT_EQ(std::find(balanced.begin(), balanced.end(), FenPosition(*game, lost)), balanced.end()) << lost;
 }
 
 // A node-limited game against the seeded computer player ends the same way every time.

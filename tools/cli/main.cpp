@@ -23,7 +23,8 @@ const TCommand Commands[] = {
     {"match",
      "[selection] --a PLAYER --b PLAYER [--openings K] [--seed S] [--max-plies N] [--verbose]\n"
      "      [--pdn FILE]",
-     "games between A and B from K openings (default 8) of 2 to 4 random plies, each with both colours;\n"
+     "games between A and B from K openings (default 8) of 2 to 4 random plies where no man is won\n"
+     "      at once, each with both colours;\n"
      "      PLAYER is level:L (the computer at strength 1..5) or master, the analysis' search with\n"
      "      --a-depth D | --a-nodes N | --a-time MS, --a-hash MB (16), --a-eval FILE (weights),\n"
      "      --a-lmr on|off (late-move reductions, off),\n"
