@@ -1,7 +1,7 @@
 // The analysis' judgement of a quiet position, the same for every board shape: material (a king's
 // worth by whether kings fly), the men's advance, the back rank, the centre, the men's mobility,
 // runaway men, kings against men, the longest diagonal and, against kings alone, how little room
-// they have. Under giveaway only the material counts, the other way.
+// they have. Under giveaway only the material counts, the other way, a king as a burden.
 #pragma once
 
 #include "Position.h"
@@ -20,7 +20,10 @@ template <typename TSet>
 class TEvaluator {
 public:
     TEvaluator(const TBoard& board, const TRules& rules, const TWeights& weights)
-        : Board(board), Weights(weights), KingValue(rules.LongMam ? weights.FlyingKing : weights.ShortKing),
+        : Board(board), Weights(weights),
+          KingValue(!rules.TakeAllWin && weights.GiveawayKing != 0 ? weights.GiveawayKing
+                    : rules.LongMam                               ? weights.FlyingKing
+                                                                  : weights.ShortKing),
           Giveaway(!rules.TakeAllWin), Flying(rules.LongMam)
     {
         std::array<TSquarePos, MaxSquareCount> at{};

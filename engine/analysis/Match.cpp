@@ -14,7 +14,10 @@ namespace {
 
 class TSearchPlayer final : public TMatchPlayer {
 public:
-    TSearchPlayer(const TPlayerSettings& settings, const TGame& game) : Settings(settings), Game(game) {}
+    TSearchPlayer(const TPlayerSettings& settings, const TGame& game) : Settings(settings), Game(game)
+    {
+        Settings.Limits.Table = std::make_shared<TTranspositionTable>(Settings.Limits.TableBytes);
+    }
 
     TBoardState Move(const TBoardState& position, const std::vector<TBoardState>& earlier) override
     {
@@ -58,12 +61,13 @@ bool IsBalanced(const TGame& game, const TBoardState& position)
     TSearchLimits limits;
     limits.Depth = 6;
     limits.TableBytes = size_t{1} << 20;
-    const TWeights weights;
+    // Fixed worths, so that the openings stay the same however the weights are tuned.
+    constexpr int32_t man = 100;
     TSearchOptions materialOnly;
-    materialOnly.Weights = {.Man = weights.Man, .FlyingKing = weights.FlyingKing, .ShortKing = weights.ShortKing,
-                            .Advance = 0, .BackRank = 0, .Centre = 0, .Mobility = 0, .Runaway = 0,
-                            .KingsAgainstMen = 0, .MainRoad = 0, .Confinement = 0};
-    return std::abs(Analyse(game, position, limits, {}, materialOnly).Score) < weights.Man;
+    materialOnly.Weights = {.Man = man, .FlyingKing = 3 * man, .ShortKing = 2 * man, .GiveawayKing = 0, .Advance = 0,
+                            .BackRank = 0, .Centre = 0, .Mobility = 0, .Runaway = 0, .KingsAgainstMen = 0,
+                            .MainRoad = 0, .Confinement = 0};
+    return std::abs(Analyse(game, position, limits, {}, materialOnly).Score) < man;
 }
 
 // The text of the move that leads from position to next.

@@ -45,7 +45,7 @@ class TSearcher {
 public:
     TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options)
         : Game(game), Rules(ReadRules(game)), Generator(*game.Board, Rules), Evaluator(*game.Board, Rules, options.Weights),
-          Table(limits.TableBytes), Limits(limits), Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)),
+          Table(limits.Table ? limits.Table : std::make_shared<TTranspositionTable>(limits.TableBytes)), Limits(limits), Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)),
           Lists(MaxPly + 1), Orders(MaxPly + 1),
           History(static_cast<size_t>(MaxSquareCount * MaxSquareCount), 0)
     {
@@ -84,7 +84,7 @@ private:
     const TRules Rules;
     TMoveGenerator<TSet> Generator;
     TEvaluator<TSet> Evaluator;
-    TTranspositionTable Table;
+    const std::shared_ptr<TTranspositionTable> Table;
     const TSearchLimits Limits;
     const bool Reductions;
     const int32_t KingMoveDrawAt;
@@ -229,7 +229,7 @@ private:
 
         // Most nodes at depth 0 are judged at once; the table, far out in memory, is for the rest.
         const uint64_t tableKey = TableKey(position.Key, position.KingMoves);
-        const TTableEntry* entry = depth > 0 ? Table.Find(tableKey) : nullptr;
+        const TTableEntry* entry = depth > 0 ? Table->Find(tableKey) : nullptr;
         int32_t tableMove = -1;
         if (entry != nullptr) {
             tableMove = entry->Move == NoMove ? -1 : entry->Move;
@@ -297,7 +297,7 @@ private:
         }
         if (depth > 0) {
             const TBound bound = best >= beta ? TBound::Lower : best > alphaAtEntry ? TBound::Exact : TBound::Upper;
-            Table.Store(tableKey, depth, ToTable(best, ply), bound, bestIndex < NoMove ? bestIndex : NoMove);
+            Table->Store(tableKey, depth, ToTable(best, ply), bound, bestIndex < NoMove ? bestIndex : NoMove);
         }
         return best;
     }

@@ -5,12 +5,14 @@
 
 #include "Games.h"
 #include "Moves.h"
+#include "TranspositionTable.h"
 #include "Weights.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,10 @@ struct TSearchLimits {
     int64_t Nodes = 0;
     int64_t TimeMs = 0;
     size_t TableBytes = size_t{64} << 20;
+    // A table kept from earlier searches of the same game, used instead of a new one of TableBytes:
+    // what they found helps the next move, and its memory is already in place. One search at a
+    // time.
+    std::shared_ptr<TTranspositionTable> Table = nullptr;
     // When set (from any thread), the search ends within a few thousand nodes, at any depth. Stopped
     // in the first depth it reports depth 0 and score 0 with the best move found so far, or the
     // generator's first.

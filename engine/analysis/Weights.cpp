@@ -12,10 +12,11 @@ namespace {
 
 using TField = int32_t TWeights::*;
 
-constexpr std::array<std::pair<const char*, TField>, 11> Fields{{
+constexpr std::array<std::pair<const char*, TField>, 12> Fields{{
     {"man", &TWeights::Man},
     {"flying-king", &TWeights::FlyingKing},
     {"short-king", &TWeights::ShortKing},
+    {"giveaway-king", &TWeights::GiveawayKing},
     {"advance", &TWeights::Advance},
     {"back-rank", &TWeights::BackRank},
     {"centre", &TWeights::Centre},

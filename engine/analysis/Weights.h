@@ -13,6 +13,8 @@ struct TWeights {
     // A king that flies along its lines, and one that steps.
     int32_t FlyingKing = 300;
     int32_t ShortKing = 200;
+    // A king under giveaway, where it is a burden: hard to give away. 0: as under the other rules.
+    int32_t GiveawayKing = 500;
     // A man about to crown, beyond its material; less for each row it has still to go.
     int32_t Advance = 33;
     // Each man still on its own first row, guarding the squares where the other side crowns.

@@ -146,6 +146,24 @@ TEST(AnalysisSearch, ANodeLimitGivesTheSameResultEveryTime)
     }
 }
 
+// A table kept from the search before answers much of the next: the same position again to the
+// same depth takes far fewer nodes and gives the same score; so does the position a move later.
+TEST(AnalysisSearch, AKeptTableServesTheNextSearch)
+{
+    auto game = CreateStandardGame(0);
+    TSearchLimits limits = DepthLimit(9);
+    const TSearchReport fresh = Analyse(*game, game->Position, limits);
+    limits.Table = std::make_shared<Analysis::TTranspositionTable>(size_t{1} << 20);
+    const TSearchReport first = Analyse(*game, game->Position, limits);
+    const TSearchReport again = Analyse(*game, game->Position, limits);
+    EXPECT_EQ(first.Nodes, fresh.Nodes);
+    EXPECT_EQ(again.Score, first.Score);
+    EXPECT_LT(again.Nodes * 4, first.Nodes);
+    const TSearchReport later = Analyse(*game, first.After, limits);
+    const TSearchReport laterFresh = Analyse(*game, first.After, DepthLimit(9));
+    EXPECT_LT(later.Nodes, laterFresh.Nodes);
+}
+
 // A stop already asked for ends the search in its first depth, with a legal move all the same.
 TEST(AnalysisSearch, AStopInTheFirstDepthStillGivesAMove)
 {

@@ -52,6 +52,22 @@ TEST(SearchThread, ReportsEveryDepthThenTheSearchsResult)
     EXPECT_EQ(t.Result.After, expected.After);
 }
 
+// The master keeps its table from turn to turn: a search stopped midway and the next one, on
+// another worker, use the same table.
+TEST(SearchThread, SearchesOneAfterAnotherShareAKeptTable)
+{
+    const auto table = std::make_shared<Analysis::TTranspositionTable>(size_t{1} << 20);
+    {
+        TWatchedSearch stopped(0, TSearchLimits{.TableBytes = size_t{1} << 20, .Table = table});
+        ASSERT_TRUE(stopped.Loop.RunUntil([&] { return stopped.Depths.size() >= 3; }, 60s));
+        stopped.Search->Stop();
+    }
+    TWatchedSearch next(0, TSearchLimits{.Depth = 6, .TableBytes = size_t{1} << 20, .Table = table});
+    ASSERT_TRUE(next.Loop.RunUntil([&] { return next.Finished == 1; }, 60s));
+    EXPECT_TRUE(next.Ok);
+    EXPECT_EQ(next.Result.Depth, 6);
+}
+
 TEST(SearchThread, AStoppedSearchEndsAndReportsNothingMore)
 {
     struct TCase {

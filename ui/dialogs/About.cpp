@@ -44,7 +44,7 @@ TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow)
                          {8, 76, 265, 50});
     Copyright->setWordWrap(true);
     Comments = AddLabel(Panel1, "Comments",
-                        tr("Играйте вдвоём или против компьютера одной из пяти сил."),
+                        tr("Играйте вдвоём или против компьютера: пять сил и мастер."),
                         {8, 126, 265, 32});
     Comments->setWordWrap(true);
 

@@ -164,8 +164,14 @@ void TGameController::StartMasterTurn()
         else
             ComputerMoveChosen(ok, report.After, report.Line.front());
     };
-    MasterThread = std::make_unique<Analysis::TSearchThread>(*GameRecord, GameRecord->Position,
-                                                             MasterSearch, PostToMain(), onDepth, onDone);
+    Analysis::TSearchLimits limits = MasterSearch;
+    if (!MasterTable)
+        MasterTable = std::make_shared<Analysis::TTranspositionTable>(limits.TableBytes);
+    limits.Table = MasterTable;
+    // One search at a time on the table: the one before has ended.
+    MasterThread.reset();
+    MasterThread = std::make_unique<Analysis::TSearchThread>(*GameRecord, GameRecord->Position, limits, PostToMain(),
+                                                             onDepth, onDone);
     emit TurnChanged();
 }
 
@@ -245,6 +251,8 @@ void TGameController::SetGame(std::unique_ptr<TGame> game)
     StopComputer();
     game->OnChange = [this] { PositionChanged(); };
     GameRecord = std::move(game);
+    // The old game's rules may judge the same pieces otherwise.
+    MasterTable.reset();
     // Nothing may keep pointing at the old game, nor list its moves.
     Legal->Game = GameRecord.get();
     Legal->Count = 0;

@@ -176,6 +176,8 @@ private:
     std::unique_ptr<Analysis::TSearchThread> MasterThread;  // or the master's
     int32_t MasterDepth = 0;
     Analysis::TSearchLimits MasterSearch{.TimeMs = 1000};
+    // What the master found on its earlier turns of this game; only its own turns use it.
+    std::shared_ptr<Analysis::TTranspositionTable> MasterTable;
     bool MoveShowing = false;
     bool TurnWaiting = false;  // a computer turn due once the move is shown
 };
