@@ -1,7 +1,7 @@
 // The analysis' judgement of a quiet position, the same for every board shape: material (a king's
 // worth by whether kings fly), the men's advance, the back rank, the centre, the men's mobility,
 // runaway men, kings against men, the longest diagonal and, against kings alone, how little room
-// they have. Under giveaway only the material counts, the other way, a king as a burden.
+// they have. Under giveaway: material the other way, a king as a burden, and the men's mobility.
 #pragma once
 
 #include "Position.h"
@@ -71,8 +71,10 @@ public:
     int32_t operator()(const TPosition<TSet>& position) const
     {
         const int32_t material = Material(position, White) - Material(position, Black);
-        int32_t score = -material;
-        if (!Giveaway) {
+        int32_t score = 0;
+        if (Giveaway) {
+            score = -material + Weights.GiveawayMobility * (MenSteps<White>(position) - MenSteps<Black>(position));
+        } else {
             score = Side<White>(position) - Side<Black>(position);
             if (material > 0)
                 score -= Confinement(position, Black);
@@ -115,16 +117,11 @@ private:
         const TSet men = position.Men[color];
         const TSet kings = position.Kings[color];
         const TSet occupied = position.Occupied();
-        const TSet empty = static_cast<TSet>(Board.Steps.All) & ~occupied;
         int32_t value = Material(position, C);
         ForEachSquare(men, [&](int32_t s) { value += Advance[color][static_cast<size_t>(s)]; });
         value += Weights.BackRank * CountSquares(men & BackRank[color]);
         value += Weights.Centre * CountSquares((men | kings) & Centre);
-        // Men step forward: up for White, down for Black.
-        constexpr int first = C == White ? 3 : 0;
-        constexpr int second = C == White ? 2 : 1;
-        value += Weights.Mobility * (CountSquares(StepSet<first>(Board.Steps, men) & empty) +
-                                     CountSquares(StepSet<second>(Board.Steps, men) & empty));
+        value += Weights.Mobility * MenSteps<C>(position);
         if (position.Kings[color ^ 1] == 0) {
             value += Weights.KingsAgainstMen * CountSquares(kings);
             if (Weights.Runaway != 0) {
@@ -137,6 +134,17 @@ private:
         if (Flying)
             value += Weights.MainRoad * CountSquares(kings & MainRoad);
         return value;
+    }
+
+    // The free squares the men of C can step to: up for White, down for Black.
+    template <int C>
+    int32_t MenSteps(const TPosition<TSet>& position) const
+    {
+        const TSet men = position.Men[static_cast<size_t>(C)];
+        const TSet empty = static_cast<TSet>(Board.Steps.All) & ~position.Occupied();
+        constexpr int first = C == White ? 3 : 0;
+        constexpr int second = C == White ? 2 : 1;
+        return CountSquares(StepSet<first>(Board.Steps, men) & empty) + CountSquares(StepSet<second>(Board.Steps, men) & empty);
     }
 
     // Against a side of kings alone: the squares its kings can go to, weighed.

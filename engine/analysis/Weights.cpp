@@ -12,7 +12,7 @@ namespace {
 
 using TField = int32_t TWeights::*;
 
-constexpr std::array<std::pair<const char*, TField>, 12> Fields{{
+constexpr std::array<std::pair<const char*, TField>, 13> Fields{{
     {"man", &TWeights::Man},
     {"flying-king", &TWeights::FlyingKing},
     {"short-king", &TWeights::ShortKing},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<const char*, TField>, 12> Fields{{
     {"back-rank", &TWeights::BackRank},
     {"centre", &TWeights::Centre},
     {"mobility", &TWeights::Mobility},
+    {"giveaway-mobility", &TWeights::GiveawayMobility},
     {"runaway", &TWeights::Runaway},
     {"kings-against-men", &TWeights::KingsAgainstMen},
     {"main-road", &TWeights::MainRoad},
