@@ -144,7 +144,8 @@ private:
         const TSet empty = static_cast<TSet>(Board.Steps.All) & ~position.Occupied();
         constexpr int first = C == White ? 3 : 0;
         constexpr int second = C == White ? 2 : 1;
-        return CountSquares(StepSet<first>(Board.Steps, men) & empty) + CountSquares(StepSet<second>(Board.Steps, men) & empty);
+        return CountSquares(StepSet<first>(Board.Steps, men) & empty) +
+               CountSquares(StepSet<second>(Board.Steps, men) & empty);
     }
 
     // Against a side of kings alone: the squares its kings can go to, weighed.

@@ -45,7 +45,8 @@ class TSearcher {
 public:
     TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options)
         : Game(game), Rules(ReadRules(game)), Generator(*game.Board, Rules), Evaluator(*game.Board, Rules, options.Weights),
-          Table(limits.Table ? limits.Table : std::make_shared<TTranspositionTable>(limits.TableBytes)), Limits(limits), Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)),
+          Table(limits.Table ? limits.Table : std::make_shared<TTranspositionTable>(limits.TableBytes)),
+          Limits(limits), Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)),
           Lists(MaxPly + 1), Orders(MaxPly + 1),
           History(static_cast<size_t>(MaxSquareCount * MaxSquareCount), 0)
     {
