@@ -22,6 +22,17 @@ constexpr int32_t Infinity = WinScore + 1;
 constexpr int32_t WinBound = WinScore - MaxPly;
 constexpr uint16_t NoMove = 0xFFFF;
 
+// A new table for a search limited by time alone is no larger than the search can fill: a short
+// search would spend much of its time on the first touch of memory it never uses.
+constexpr size_t TableBytesPerMs = size_t{32} << 10;
+
+size_t NewTableBytes(const TSearchLimits& limits)
+{
+    if (limits.TimeMs <= 0 || limits.Nodes > 0 || limits.Depth > 0)
+        return limits.TableBytes;
+    return std::min(limits.TableBytes, static_cast<size_t>(limits.TimeMs) * TableBytesPerMs);
+}
+
 // The table tells positions apart by their king-move counter too: the same pieces nearer the
 // king-move draw may be worth less.
 uint64_t TableKey(uint64_t key, int8_t kingMoves)
@@ -45,7 +56,7 @@ class TSearcher {
 public:
     TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options)
         : Game(game), Rules(ReadRules(game)), Generator(*game.Board, Rules), Evaluator(*game.Board, Rules, options.Weights),
-          Table(limits.Table ? limits.Table : std::make_shared<TTranspositionTable>(limits.TableBytes)),
+          Table(limits.Table ? limits.Table : std::make_shared<TTranspositionTable>(NewTableBytes(limits))),
           Limits(limits), Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)),
           Lists(MaxPly + 1), Orders(MaxPly + 1),
           History(static_cast<size_t>(MaxSquareCount * MaxSquareCount), 0)

@@ -38,6 +38,7 @@ struct TSearchLimits {
     int32_t Depth = 0;
     int64_t Nodes = 0;
     int64_t TimeMs = 0;
+    // The largest new table; one for a search limited by time alone is kept to what it can fill.
     size_t TableBytes = size_t{64} << 20;
     // A table kept from earlier searches of the same game, used instead of a new one of TableBytes:
     // what they found helps the next move, and its memory is already in place. One search at a
