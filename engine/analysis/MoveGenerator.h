@@ -52,6 +52,24 @@ public:
         return static_cast<int32_t>(list.Size() - entry);
     }
 
+    // Appends the captures of position, when each side moves its own pieces only, and returns how
+    // many: a quiet position at the search's horizon is judged without its quiet moves.
+    int32_t GenerateCaptures(const TPosition<TSet>& position, TMoveList<TSet>& list)
+    {
+        List = &list;
+        WithPaths = false;
+        CaptureSteps = 0;
+        const TSides own = Sides(position, position.Side);
+        return static_cast<int32_t>(position.Side == White ? Captures<White>(own) : Captures<Black>(own));
+    }
+
+    // Whether the side to move has a move that is no capture, the same proviso.
+    bool HasQuietMove(const TPosition<TSet>& position) const
+    {
+        const TSides own = Sides(position, position.Side);
+        return position.Side == White ? HasQuietMove<White>(own) : HasQuietMove<Black>(own);
+    }
+
     // How many moves Generate would append. Quiet moves are counted by whole sets, without
     // writing them; scratch holds captures while they are searched and is left empty.
     int32_t Count(const TPosition<TSet>& position, TMoveList<TSet>& scratch)

@@ -255,11 +255,15 @@ private:
 
         TMoveList<TSet>& list = Lists[static_cast<size_t>(ply)];
         list.Clear();
-        const int32_t count = Generator.Generate(position, list, false);
+        // At the horizon only captures are searched: no position is judged while one is pending.
+        const bool horizon = depth == 0 && Rules.MoveOnlyOwn;
+        const int32_t count =
+            horizon ? Generator.GenerateCaptures(position, list) : Generator.Generate(position, list, false);
+        if (horizon && count == 0)
+            return Generator.HasQuietMove(position) ? Evaluator(position) : StuckScore(ply);
         if (count == 0)
             return StuckScore(ply);
         const bool captures = list.Moves[0].Taken != 0;
-        // No position is judged while a capture is pending.
         if (depth == 0 && !captures)
             return Evaluator(position);
         // A forced move costs no depth.
