@@ -42,8 +42,9 @@ std::vector<TMoveRecord> EngineMoves(TGame& game, const TBoardState& input)
     return records;
 }
 
-// Also checks on the way that make keeps the key what it is worked out from scratch, and that
-// generating without paths finds the same moves in the same order, as many as counting finds.
+// Also checks on the way that make keeps the key what it is worked out from scratch, that
+// generating without paths finds the same moves in the same order, as many as counting finds, and
+// that the horizon's captures and quiet-move check tell the same.
 template <typename TSet>
 std::vector<TMoveRecord> AnalysisMoves(const TGame& game, const TBoardState& input)
 {
@@ -62,6 +63,15 @@ std::vector<TMoveRecord> AnalysisMoves(const TGame& game, const TBoardState& inp
     EXPECT_TRUE(std::equal(bare.Moves.begin(), bare.Moves.end(), list.Moves.begin() + 1, list.Moves.end()));
     EXPECT_EQ(generator.Count(position, bare), count);
     EXPECT_EQ(bare.Size(), 0u);
+    if (ReadRules(game).MoveOnlyOwn) {
+        const bool captures = count > 0 && list.Moves[1].Taken != 0;
+        EXPECT_EQ(generator.GenerateCaptures(position, bare), captures ? count : 0);
+        if (captures)
+            EXPECT_TRUE(std::equal(bare.Moves.begin(), bare.Moves.end(), list.Moves.begin() + 1, list.Moves.end()));
+        else
+            EXPECT_EQ(generator.HasQuietMove(position), count > 0);
+        bare.Clear();
+    }
 
     std::vector<TMoveRecord> records;
     for (size_t i = 1; i < list.Size(); ++i) {
