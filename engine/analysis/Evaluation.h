@@ -1,7 +1,8 @@
 // The analysis' judgement of a quiet position, the same for every board shape: material (a king's
 // worth by whether kings fly), the men's advance, the back rank, the centre, the men's mobility,
 // runaway men, kings against men, the longest diagonal and, against kings alone, how little room
-// they have. Under giveaway: material the other way, a king as a burden, and the men's mobility.
+// they have. Under giveaway: material the other way and lighter, a king as a burden, and the
+// men's mobility.
 #pragma once
 
 #include "Position.h"
@@ -21,6 +22,7 @@ class TEvaluator {
 public:
     TEvaluator(const TBoard& board, const TRules& rules, const TWeights& weights)
         : Board(board), Weights(weights),
+          ManValue(!rules.TakeAllWin && weights.GiveawayMan != 0 ? weights.GiveawayMan : weights.Man),
           KingValue(!rules.TakeAllWin && weights.GiveawayKing != 0 ? weights.GiveawayKing
                     : rules.LongMam                               ? weights.FlyingKing
                                                                   : weights.ShortKing),
@@ -87,6 +89,7 @@ public:
 private:
     const TBoard& Board;
     const TWeights Weights;
+    const int32_t ManValue;
     const int32_t KingValue;
     const bool Giveaway;
     const bool Flying;
@@ -106,7 +109,7 @@ private:
 
     int32_t Material(const TPosition<TSet>& position, int color) const
     {
-        return Weights.Man * CountSquares(position.Men[static_cast<size_t>(color)]) +
+        return ManValue * CountSquares(position.Men[static_cast<size_t>(color)]) +
                KingValue * CountSquares(position.Kings[static_cast<size_t>(color)]);
     }
 

@@ -64,9 +64,10 @@ bool IsBalanced(const TGame& game, const TBoardState& position)
     // Fixed worths, so that the openings stay the same however the weights are tuned.
     constexpr int32_t man = 100;
     TSearchOptions materialOnly;
-    materialOnly.Weights = {.Man = man, .FlyingKing = 3 * man, .ShortKing = 2 * man, .GiveawayKing = 0,
-                            .Advance = 0, .BackRank = 0, .Centre = 0, .Mobility = 0, .GiveawayMobility = 0,
-                            .Runaway = 0, .KingsAgainstMen = 0, .MainRoad = 0, .Confinement = 0};
+    materialOnly.Weights = {.Man = man, .FlyingKing = 3 * man, .ShortKing = 2 * man, .GiveawayMan = 0,
+                            .GiveawayKing = 0, .Advance = 0, .BackRank = 0, .Centre = 0, .Mobility = 0,
+                            .GiveawayMobility = 0, .Runaway = 0, .KingsAgainstMen = 0, .MainRoad = 0,
+                            .Confinement = 0};
     return std::abs(Analyse(game, position, limits, {}, materialOnly).Score) < man;
 }
 

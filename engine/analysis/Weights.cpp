@@ -12,10 +12,11 @@ namespace {
 
 using TField = int32_t TWeights::*;
 
-constexpr std::array<std::pair<const char*, TField>, 13> Fields{{
+constexpr std::array<std::pair<const char*, TField>, 14> Fields{{
     {"man", &TWeights::Man},
     {"flying-king", &TWeights::FlyingKing},
     {"short-king", &TWeights::ShortKing},
+    {"giveaway-man", &TWeights::GiveawayMan},
     {"giveaway-king", &TWeights::GiveawayKing},
     {"advance", &TWeights::Advance},
     {"back-rank", &TWeights::BackRank},
