@@ -226,6 +226,14 @@ private:
         return Generator.Generate(child, replies, false) > 0 && replies.Moves[0].Taken == 0 ? 1 : 0;
     }
 
+    TPosition<TSet> MakeChild(const TPosition<TSet>& position, const TMove<TSet>& move, int32_t depth) const
+    {
+        const TPosition<TSet> child = MakeMove(position, move);
+        if (depth > 0)
+            Table->Prefetch(TableKey(child.Key, child.KingMoves));
+        return child;
+    }
+
     int32_t Search(const TPosition<TSet>& position, int32_t depth, int32_t alpha, int32_t beta, int32_t ply)
     {
         ++Nodes;
@@ -276,10 +284,15 @@ private:
         int32_t best = -Infinity;
         int32_t bestIndex = -1;
         const auto& order = Orders[static_cast<size_t>(ply)];
+        // Each child is made one move ahead, so that its table entry is on its way from memory while
+        // the one before is searched.
+        TPosition<TSet> next = MakeChild(position, list.Moves[static_cast<size_t>(order[0].second)], childDepth);
         for (size_t k = 0; k < order.size(); ++k) {
             const int32_t index = order[k].second;
             const TMove<TSet> move = list.Moves[static_cast<size_t>(index)];
-            const TPosition<TSet> child = MakeMove(position, move);
+            const TPosition<TSet> child = next;
+            if (k + 1 < order.size())
+                next = MakeChild(position, list.Moves[static_cast<size_t>(order[k + 1].second)], childDepth);
             int32_t score;
             if (k == 0) {
                 score = -Search(child, childDepth, -beta, -alpha, ply + 1);

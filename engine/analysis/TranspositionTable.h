@@ -44,6 +44,9 @@ public:
         return entry.Bound != TBound::None && entry.Key == key ? &entry : nullptr;
     }
 
+    // Asks for key's entry to be brought into the cache while other work goes on.
+    void Prefetch(uint64_t key) const { __builtin_prefetch(&Entries[key & Mask]); }
+
     // Always replaces: the newest result is the most likely to be asked for again.
     void Store(uint64_t key, int32_t depth, int32_t score, TBound bound, int32_t move)
     {
