@@ -1,8 +1,8 @@
 // The analysis' judgement of a quiet position, the same for every board shape: material (a king's
-// worth by whether kings fly), the men's advance, the back rank, the centre, the men's mobility,
-// runaway men, kings against men, the longest diagonal and, against kings alone, how little room
-// they have. Under giveaway: material the other way and lighter, a king as a burden, and the
-// men's mobility.
+// worth by whether kings fly, and how far), the men's advance, the back rank, the centre, the
+// men's mobility, runaway men, kings against men, the longest diagonal and, against kings alone,
+// how little room they have. Under giveaway: material the other way and lighter, a king as a
+// burden, and the men's mobility.
 #pragma once
 
 #include "Position.h"
@@ -23,9 +23,6 @@ public:
     TEvaluator(const TBoard& board, const TRules& rules, const TWeights& weights)
         : Board(board), Weights(weights),
           ManValue(!rules.TakeAllWin && weights.GiveawayMan != 0 ? weights.GiveawayMan : weights.Man),
-          KingValue(!rules.TakeAllWin && weights.GiveawayKing != 0 ? weights.GiveawayKing
-                    : rules.LongMam                               ? weights.FlyingKing
-                                                                  : weights.ShortKing),
           Giveaway(!rules.TakeAllWin), Flying(rules.LongMam)
     {
         std::array<TSquarePos, MaxSquareCount> at{};
@@ -62,6 +59,11 @@ public:
         int32_t longest = 0;
         for (const auto& [key, length] : diagonalLengths)
             longest = std::max(longest, length);
+        // A flying king reaches less far on a board smaller than 10x10: its weight is for a longest
+        // diagonal of 10 squares or more, in proportion below.
+        KingValue = Giveaway && weights.GiveawayKing != 0 ? weights.GiveawayKing
+                    : Flying                               ? weights.FlyingKing * std::min(longest, 10) / 10
+                                                           : weights.ShortKing;
         for (int32_t s = 0; s < board.SquareCount; ++s) {
             const TSquarePos& pos = at[static_cast<size_t>(s)];
             if (diagonalLengths[DiagonalKey(pos, true)] == longest || diagonalLengths[DiagonalKey(pos, false)] == longest)
@@ -90,7 +92,7 @@ private:
     const TBoard& Board;
     const TWeights Weights;
     const int32_t ManValue;
-    const int32_t KingValue;
+    int32_t KingValue = 0;
     const bool Giveaway;
     const bool Flying;
     std::array<std::array<int16_t, MaxSquareCount>, 2> Advance{};

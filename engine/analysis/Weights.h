@@ -10,7 +10,8 @@ namespace Analysis {
 
 struct TWeights {
     int32_t Man = 100;
-    // A king that flies along its lines, and one that steps.
+    // A king that flies along its lines (on boards from 10x10 up; less on smaller ones, in
+    // proportion to their longest diagonal), and one that steps.
     int32_t FlyingKing = 300;
     int32_t ShortKing = 200;
     // A man under giveaway, where having fewer counts for less than it seems: a side left with few
