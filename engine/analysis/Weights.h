@@ -14,9 +14,10 @@ struct TWeights {
     // proportion to their longest diagonal), and one that steps.
     int32_t FlyingKing = 300;
     int32_t ShortKing = 200;
-    // A man under giveaway, where having fewer counts for less than it seems: a side left with few
-    // pieces has few moves to wait with. 0: as under the other rules.
-    int32_t GiveawayMan = 35;
+    // A man under giveaway: less than the free steps it gives its side (giveaway-mobility), for a
+    // side left with few pieces has no moves to wait with; men go for a reason, not for their own
+    // sake. 0: as under the other rules.
+    int32_t GiveawayMan = 15;
     // A king under giveaway, where it is a burden: hard to give away. 0: as under the other rules.
     int32_t GiveawayKing = 500;
     // A man about to crown, beyond its material; less for each row it has still to go.
