@@ -1,8 +1,8 @@
 // The analysis' judgement of a quiet position, the same for every board shape: material (a king's
 // worth by whether kings fly, and how far), the men's advance, the back rank, the centre, the
-// men's mobility, runaway men, kings against men, the longest diagonal and, against kings alone,
-// how little room they have. Under giveaway: material the other way and lighter, a king as a
-// burden, and the men's mobility.
+// men's mobility, runaway men, kings against men, the longest diagonal, against kings alone how
+// little room they have, and for the side ahead how few pieces are left. Under giveaway: material
+// the other way and lighter, a king as a burden, and the men's mobility.
 #pragma once
 
 #include "Position.h"
@@ -79,7 +79,7 @@ public:
         if (Giveaway) {
             score = -material + Weights.GiveawayMobility * (MenSteps<White>(position) - MenSteps<Black>(position));
         } else {
-            score = Side<White>(position) - Side<Black>(position);
+            score = Side<White>(position) - Side<Black>(position) + Simplification(position, material);
             if (material > 0)
                 score -= Confinement(position, Black);
             else if (material < 0)
@@ -151,6 +151,14 @@ private:
         constexpr int second = C == White ? 2 : 1;
         return CountSquares(StepSet<first>(Board.Steps, men) & empty) +
                CountSquares(StepSet<second>(Board.Steps, men) & empty);
+    }
+
+    int32_t Simplification(const TPosition<TSet>& position, int32_t material) const
+    {
+        const int32_t pieces = CountSquares(position.Occupied());
+        if (Weights.Simplify == 0 || Weights.Man <= 0 || pieces == 0)
+            return 0;
+        return Weights.Simplify * material / (Weights.Man * pieces);
     }
 
     // Against a side of kings alone: the squares its kings can go to, weighed.

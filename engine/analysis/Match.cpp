@@ -67,7 +67,7 @@ bool IsBalanced(const TGame& game, const TBoardState& position)
     materialOnly.Weights = {.Man = man, .FlyingKing = 3 * man, .ShortKing = 2 * man, .GiveawayMan = 0,
                             .GiveawayKing = 0, .Advance = 0, .BackRank = 0, .Centre = 0, .Mobility = 0,
                             .GiveawayMobility = 0, .Runaway = 0, .KingsAgainstMen = 0, .MainRoad = 0,
-                            .Confinement = 0};
+                            .Simplify = 0, .Confinement = 0};
     return std::abs(Analyse(game, position, limits, {}, materialOnly).Score) < man;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using TField = int32_t TWeights::*;
 
-constexpr std::array<std::pair<const char*, TField>, 14> Fields{{
+constexpr std::array<std::pair<const char*, TField>, 15> Fields{{
     {"man", &TWeights::Man},
     {"flying-king", &TWeights::FlyingKing},
     {"short-king", &TWeights::ShortKing},
@@ -26,6 +26,7 @@ constexpr std::array<std::pair<const char*, TField>, 14> Fields{{
     {"runaway", &TWeights::Runaway},
     {"kings-against-men", &TWeights::KingsAgainstMen},
     {"main-road", &TWeights::MainRoad},
+    {"simplify", &TWeights::Simplify},
     {"confinement", &TWeights::Confinement},
 }};
 

@@ -37,6 +37,9 @@ struct TWeights {
     int32_t KingsAgainstMen = 30;
     // Each king on the board's longest diagonal, when kings fly.
     int32_t MainRoad = 15;
+    // The side ahead gains its lead times this in hundredths (400: four times), divided by the
+    // pieces left: trading pieces when ahead brings the win nearer.
+    int32_t Simplify = 400;
     // For the side ahead against kings alone, each square the opponent's kings can go to.
     int32_t Confinement = 20;
 };

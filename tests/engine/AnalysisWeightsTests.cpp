@@ -32,7 +32,8 @@ TEST(AnalysisWeights, AKingsWorthFollowsTheBoard)
 {
     const TWeights material{.Man = 100, .FlyingKing = 300, .ShortKing = 200, .GiveawayMan = 0, .GiveawayKing = 0,
                             .Advance = 0, .BackRank = 0, .Centre = 0, .Mobility = 0, .GiveawayMobility = 0,
-                            .Runaway = 0, .KingsAgainstMen = 0, .MainRoad = 0, .Confinement = 0};
+                            .Runaway = 0, .KingsAgainstMen = 0, .MainRoad = 0, .Simplify = 0,
+                            .Confinement = 0};
     const struct {
         const char* Rules;
         int32_t Width;
