@@ -7,13 +7,14 @@ namespace Analysis {
 
 namespace {
 
+// + 0.0: an even score is +0, not -0.
 double EloOf(double score)
 {
     if (score <= 0)
         return -MaxElo;
     if (score >= 1)
         return MaxElo;
-    return std::clamp(-400.0 * std::log10(1.0 / score - 1.0), -MaxElo, MaxElo);
+    return std::clamp(-400.0 * std::log10(1.0 / score - 1.0), -MaxElo, MaxElo) + 0.0;
 }
 
 }  // namespace
@@ -31,8 +32,7 @@ TEloEstimate EstimateElo(const TMatchScore& score)
     const auto square = [&](double result) { return (result - mean) * (result - mean); };
     const double variance = (score.Wins * square(1.0) + score.Draws * square(0.5) + score.Losses * square(0.0)) / games;
     const double margin = 1.96 * std::sqrt(variance / games);
-    // + 0.0: an even score is +0, not -0.
-    return {EloOf(mean) + 0.0, EloOf(mean - margin), EloOf(mean + margin)};
+    return {EloOf(mean), EloOf(mean - margin), EloOf(mean + margin)};
 }
 
 }  // namespace Analysis

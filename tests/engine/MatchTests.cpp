@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ TEST(Match, EloAndItsIntervalFollowTheScore)
         EXPECT_NEAR(elo.High, c.High, 0.01);
     }
     EXPECT_DOUBLE_EQ((TMatchScore{3, 4, 1}.Score()), 0.625);
+    // All drawn: printed as +0 .. +0, never with a minus.
+    const TEloEstimate even = EstimateElo({0, 5, 0});
+    EXPECT_FALSE(std::signbit(even.Difference) || std::signbit(even.Low) || std::signbit(even.High));
 }
 
 // Plays its positions in turn, whatever it is shown: games whose course the test chooses.
