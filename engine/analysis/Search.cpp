@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +22,24 @@ constexpr int32_t Infinity = WinScore + 1;
 // Scores beyond this are wins or losses by distance.
 constexpr int32_t WinBound = WinScore - MaxPly;
 constexpr uint16_t NoMove = 0xFFFF;
+
+// Up to two plies from the horizon, a quiet position this far above beta for each ply left is cut.
+constexpr int32_t FutilityDepth = 2;
+constexpr int32_t FutilityMargin = 100;
+
+// Plies a late quiet move is searched less: 1 + ln(depth) × ln(rank) / 2, at most 3.
+int32_t LateMoveReduction(int32_t depth, size_t rank)
+{
+    constexpr int32_t Size = 64;
+    static const auto table = [] {
+        std::array<std::array<int8_t, Size>, Size> plies{};
+        for (int32_t d = 1; d < Size; ++d)
+            for (int32_t r = 1; r < Size; ++r)
+                plies[d][r] = static_cast<int8_t>(std::min(3.0, 1.0 + std::log(d) * std::log(r) / 2.0));
+        return plies;
+    }();
+    return table[static_cast<size_t>(std::min(depth, Size - 1))][std::min<size_t>(rank, Size - 1)];
+}
 
 // A new table for a search limited by time alone is no larger than the search can fill: a short
 // search would spend much of its time on the first touch of memory it never uses.
@@ -210,20 +229,32 @@ private:
     }
 
     // Late quiet moves of a position with a choice are searched less deep first, and again in full
-    // when they turn out better than the best so far; never on the principal line, never captures,
-    // killers or moves that offer the other side a capture (the shots of the game start so).
-    int32_t Reduction(const TPosition<TSet>& child, const TMove<TSet>& move, size_t rank, int32_t depth,
-                      int32_t ply, bool nullWindow, bool captures)
+    // when they turn out better than the best so far: the later the move and the deeper the search,
+    // the more. Never on the principal line, never captures or killers.
+    int32_t Reduction(const TMove<TSet>& move, size_t rank, int32_t depth, int32_t ply, bool nullWindow,
+                      bool captures) const
     {
         if (!Reductions || !nullWindow || captures || depth < 3 || rank < 3)
             return 0;
         const auto& killers = Killers[static_cast<size_t>(ply)];
         if (move == killers[0] || move == killers[1])
             return 0;
-        // The child's list, which its search fills again.
-        TMoveList<TSet>& replies = Lists[static_cast<size_t>(ply + 1)];
-        replies.Clear();
-        return Generator.Generate(child, replies, false) > 0 && replies.Moves[0].Taken == 0 ? 1 : 0;
+        return std::min(LateMoveReduction(depth, rank), depth - 1);
+    }
+
+    // A quiet position far above beta near the horizon is not searched, unless the other side has a
+    // capture waiting: a shot starts from such a position. Not under giveaway, where a lead in the
+    // evaluation is much less sure.
+    bool FarAboveBeta(const TPosition<TSet>& position, int32_t depth, int32_t beta, int32_t ply)
+    {
+        if (!Rules.TakeAllWin || depth > FutilityDepth || std::abs(beta) >= WinBound || Evaluator(position) - FutilityMargin * depth < beta)
+            return false;
+        TPosition<TSet> passed = position;
+        passed.Side ^= 1;
+        // The next ply's list, which its search fills again.
+        TMoveList<TSet>& scratch = Lists[static_cast<size_t>(ply + 1)];
+        scratch.Clear();
+        return Generator.GenerateCaptures(passed, scratch) == 0;
     }
 
     TPosition<TSet> MakeChild(const TPosition<TSet>& position, const TMove<TSet>& move, int32_t depth) const
@@ -274,6 +305,8 @@ private:
         const bool captures = list.Moves[0].Taken != 0;
         if (depth == 0 && !captures)
             return Evaluator(position);
+        if (!captures && ply > 0 && beta - alpha == 1 && FarAboveBeta(position, depth, beta, ply))
+            return Evaluator(position);
         // A forced move costs no depth.
         const int32_t childDepth = count == 1 && depth > 0 ? depth : depth - 1;
         if (tableMove >= count)
@@ -297,7 +330,7 @@ private:
             if (k == 0) {
                 score = -Search(child, childDepth, -beta, -alpha, ply + 1);
             } else {
-                const int32_t reduction = Reduction(child, move, k, depth, ply, beta - alpha == 1, captures);
+                const int32_t reduction = Reduction(move, k, depth, ply, beta - alpha == 1, captures);
                 score = -Search(child, childDepth - reduction, -alpha - 1, -alpha, ply + 1);
                 if (reduction > 0 && score > alpha && !Stopped)
                     score = -Search(child, childDepth, -alpha - 1, -alpha, ply + 1);

@@ -51,12 +51,12 @@ struct TSearchLimits {
 };
 
 // How the search plays, beside its limits: the evaluation's weights, whether late quiet moves are
-// searched less deep first (off: in matches at equal nodes they have not paid yet), and the
+// searched less deep first (on; off is the full-width search, for comparison), and the
 // positions of the game before the searched one (oldest first), where a return counts as a
 // repetition.
 struct TSearchOptions {
     TWeights Weights;
-    bool Reductions = false;
+    bool Reductions = true;
     std::vector<TBoardState> Earlier;
 };
 

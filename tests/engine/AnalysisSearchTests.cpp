@@ -73,6 +73,23 @@ TEST(AnalysisSearch, FindsAForcedWinSeveralPliesDeep)
     EXPECT_GT(report.Depth, 0);
 }
 
+// The pruning keeps the shots: a man offered so that the capture lands where two are taken back,
+// under rules where men capture backwards and where they do not.
+TEST(AnalysisSearch, FindsAShotWithItsPruning)
+{
+    for (const char* rules : {"101111110", "100001111"}) {
+        SCOPED_TRACE(rules);
+        auto game = MakeGame(RulesFromBits(rules));
+        const TSearchReport report =
+            Analyse(*game, FenPosition(*game, "W:Wa1,b2,c3,e3,g1,h2:Bc5,e5,g7,h8"), DepthLimit(8));
+        const std::vector<std::string> line = LineTexts(*game->Board, report);
+        ASSERT_GE(line.size(), 3u);
+        EXPECT_EQ(line[0], "c3-d4");
+        EXPECT_EQ(line[2], "b2:d4:b6");
+        EXPECT_GT(report.Score, 100);
+    }
+}
+
 TEST(AnalysisSearch, TheKingMoveCounterDraws)
 {
     // Two kings against one win on material, but one more king move reaches the draw.

@@ -27,7 +27,7 @@ const TCommand Commands[] = {
      "      at once, each with both colours;\n"
      "      PLAYER is level:L (the computer at strength 1..5) or master, the analysis' search with\n"
      "      --a-depth D | --a-nodes N | --a-time MS, --a-hash MB (16), --a-eval FILE (weights),\n"
-     "      --a-lmr on|off (late-move reductions, off),\n"
+     "      --a-lmr on|off (late-move reductions, on),\n"
      "      and the same with --b-; a draw on a third repetition or after N plies (400);\n"
      "      prints A's wins, draws and losses, score and Elo difference with its 95 % interval;\n"
      "      --verbose also each game's result and last position, --pdn FILE saves every game", RunMatch},
