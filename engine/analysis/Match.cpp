@@ -54,12 +54,13 @@ TBoardState Placement(const TGame& game, TBoardState position)
     return position;
 }
 
-// Whether neither side wins material at once: a short search that counts only material finds less
-// than a man either way. An opening that loses a man measures the opening, not the players.
+// Whether neither side wins material by force: a search of material alone finds less than a man
+// either way. An opening that loses a man measures the opening, not the players. A node limit
+// rather than a depth looks further on small boards, where a few random plies often lose by force.
 bool IsBalanced(const TGame& game, const TBoardState& position)
 {
     TSearchLimits limits;
-    limits.Depth = 6;
+    limits.Nodes = 100'000;
     limits.TableBytes = size_t{1} << 20;
     // Fixed worths, so that the openings stay the same however the weights are tuned.
     constexpr int32_t man = 100;

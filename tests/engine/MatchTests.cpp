@@ -124,6 +124,17 @@ TEST(Match, OpeningsAreDistinctGoingOnAndFollowTheSeed)
     for (const char* lost : {"B:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,g3,b4,d4:Be5,b6,f6,h6,a7,c7,e7,g7,b8,d8,f8,h8",
                              "B:Wa1,c1,e1,g1,b2,d2,f2,h2,c3,e3,b4,f4:Bg5,b6,d6,h6,a7,c7,e7,g7,b8,d8,f8,h8"})
         EXPECT_EQ(std::find(balanced.begin(), balanced.end(), FenPosition(*game, lost)), balanced.end()) << lost;
+
+    // On 6x6 with short kings a few random plies often lose by force, further ahead than six plies:
+    // seed 21 once gave these among its first 30, won in 32, 33 and 27 plies.
+    auto small = MakeGame(RulesFromBits("101101110"), 6, 6);
+    const std::vector<TBoardState> smallOpenings = MakeOpenings(*small, small->Position, 30, 21);
+    EXPECT_EQ(smallOpenings.size(), 30u);
+    for (const char* lost : {"W:Wa1,c1,e1,d2,a3,e3:Bf4,a5,c5,e5,b6,d6", "B:Wa1,e1,b2,d2,f2,c3:Bf4,a5,c5,b6,d6,f6",
+                             "W:Wa1,c1,e1,b2,d2:Bb4,a5,e5,b6,f6"}) {
+        const TBoardState position = FenPosition(*small, lost);
+        EXPECT_EQ(std::find(smallOpenings.begin(), smallOpenings.end(), position), smallOpenings.end()) << lost;
+    }
 }
 
 // A node-limited game against the seeded computer player ends the same way every time.
