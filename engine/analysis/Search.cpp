@@ -247,7 +247,8 @@ private:
     // evaluation is much less sure.
     bool FarAboveBeta(const TPosition<TSet>& position, int32_t depth, int32_t beta, int32_t ply)
     {
-        if (!Rules.TakeAllWin || depth > FutilityDepth || std::abs(beta) >= WinBound || Evaluator(position) - FutilityMargin * depth < beta)
+        if (!Rules.TakeAllWin || depth > FutilityDepth || std::abs(beta) >= WinBound ||
+            Evaluator(position) - FutilityMargin * depth < beta)
             return false;
         TPosition<TSet> passed = position;
         passed.Side ^= 1;

@@ -51,7 +51,7 @@ struct TSearchLimits {
 };
 
 // How the search plays, beside its limits: the evaluation's weights, whether late quiet moves are
-// searched less deep first (on; off is the full-width search, for comparison), and the
+// searched less deep first (on; off searches them in full, for comparison), and the
 // positions of the game before the searched one (oldest first), where a return counts as a
 // repetition.
 struct TSearchOptions {
