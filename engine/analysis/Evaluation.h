@@ -155,9 +155,10 @@ private:
 
     int32_t Simplification(const TPosition<TSet>& position, int32_t material) const
     {
-        const int32_t pieces = CountSquares(position.Occupied());
-        if (Weights.Simplify == 0 || Weights.Man <= 0 || pieces == 0)
+        if (material == 0 || Weights.Simplify == 0 || Weights.Man <= 0)
             return 0;
+        // Not zero: a side is ahead.
+        const int32_t pieces = CountSquares(position.Occupied());
         return Weights.Simplify * material / (Weights.Man * pieces);
     }
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace Analysis {
@@ -244,18 +245,22 @@ private:
 
     // A quiet position far above beta near the horizon is not searched, unless the other side has a
     // capture waiting: a shot starts from such a position. Not under giveaway, where a lead in the
-    // evaluation is much less sure.
-    bool FarAboveBeta(const TPosition<TSet>& position, int32_t depth, int32_t beta, int32_t ply)
+    // evaluation is much less sure. Returns the value of a position cut so.
+    std::optional<int32_t> FutilityCut(const TPosition<TSet>& position, int32_t depth, int32_t beta, int32_t ply)
     {
-        if (!Rules.TakeAllWin || depth > FutilityDepth || std::abs(beta) >= WinBound ||
-            Evaluator(position) - FutilityMargin * depth < beta)
-            return false;
+        if (!Rules.TakeAllWin || depth > FutilityDepth || std::abs(beta) >= WinBound)
+            return std::nullopt;
+        const int32_t value = Evaluator(position);
+        if (value - FutilityMargin * depth < beta)
+            return std::nullopt;
         TPosition<TSet> passed = position;
         passed.Side ^= 1;
         // The next ply's list, which its search fills again.
         TMoveList<TSet>& scratch = Lists[static_cast<size_t>(ply + 1)];
         scratch.Clear();
-        return Generator.GenerateCaptures(passed, scratch) == 0;
+        if (Generator.GenerateCaptures(passed, scratch) > 0)
+            return std::nullopt;
+        return value;
     }
 
     TPosition<TSet> MakeChild(const TPosition<TSet>& position, const TMove<TSet>& move, int32_t depth) const
@@ -306,8 +311,10 @@ private:
         const bool captures = list.Moves[0].Taken != 0;
         if (depth == 0 && !captures)
             return Evaluator(position);
-        if (!captures && ply > 0 && beta - alpha == 1 && FarAboveBeta(position, depth, beta, ply))
-            return Evaluator(position);
+        if (!captures && ply > 0 && beta - alpha == 1) {
+            if (const std::optional<int32_t> value = FutilityCut(position, depth, beta, ply))
+                return *value;
+        }
         // A forced move costs no depth.
         const int32_t childDepth = count == 1 && depth > 0 ? depth : depth - 1;
         if (tableMove >= count)
