@@ -406,7 +406,30 @@ private:
             if (i == 0)
                 report.After = WritePosition(Game, position);
         }
+        if (!report.Line.empty())
+            ExtendFromTable(position, depth, report.Line);
         return report;
+    }
+
+    // A line cut short where the table already knew a position (searched in an earlier depth or
+    // an earlier search) goes on with the table's best moves, up to the depth, until the game
+    // ends or a position comes again.
+    void ExtendFromTable(TPosition<TSet> position, int32_t depth, std::vector<TMovePath>& line)
+    {
+        std::vector<uint64_t> seen;
+        TMoveList<TSet> list;
+        while (static_cast<int32_t>(line.size()) < depth && position.KingMoves < KingMoveDrawAt &&
+               std::find(seen.begin(), seen.end(), position.Key) == seen.end()) {
+            const TTableEntry* entry = Table->Find(TableKey(position.Key, position.KingMoves));
+            if (entry == nullptr || entry->Move == NoMove)
+                return;
+            list.Clear();
+            if (entry->Move >= Generator.Generate(position, list, true))
+                return;
+            seen.push_back(position.Key);
+            line.push_back(list.Paths[entry->Move]);
+            position = MakeMove(position, list.Moves[entry->Move]);
+        }
     }
 };
 

@@ -164,7 +164,8 @@ TEST(AnalysisSearch, ANodeLimitGivesTheSameResultEveryTime)
 }
 
 // A table kept from the search before answers much of the next: the same position again to the
-// same depth takes far fewer nodes and gives the same score; so does the position a move later.
+// same depth takes far fewer nodes and gives the same score and a line as long, the table's
+// moves going on where the search stopped early; so does the position a move later.
 TEST(AnalysisSearch, AKeptTableServesTheNextSearch)
 {
     auto game = CreateStandardGame(0);
@@ -176,6 +177,8 @@ TEST(AnalysisSearch, AKeptTableServesTheNextSearch)
     EXPECT_EQ(first.Nodes, fresh.Nodes);
     EXPECT_EQ(again.Score, first.Score);
     EXPECT_LT(again.Nodes * 4, first.Nodes);
+    EXPECT_GE(again.Line.size(), 9u);
+    EXPECT_EQ(again.Line.front(), first.Line.front());
     const TSearchReport later = Analyse(*game, first.After, limits);
     const TSearchReport laterFresh = Analyse(*game, first.After, DepthLimit(9));
     EXPECT_LT(later.Nodes, laterFresh.Nodes);

@@ -9,8 +9,9 @@
 
 namespace {
 
-// Smaller than a move's table: the panel restarts with every position.
-constexpr size_t PanelTableBytes = size_t{16} << 20;
+// Kept while the game's rules and board stay: what the search found of one position helps the
+// next one shown, a move on or back.
+constexpr size_t PanelTableBytes = size_t{64} << 20;
 constexpr int PanelWidth = 260;
 
 QLabel* AddValue(QFormLayout* form, const char* name, const QString& caption)
@@ -51,6 +52,9 @@ TAnalysisPanel::~TAnalysisPanel() = default;
 
 void TAnalysisPanel::Follow(const TGame& game, const TBoardState& position)
 {
+    // The same pieces may be judged otherwise under other rules or on another board.
+    if (Game && !(Game->Rules() == game.Rules() && Game->Board == game.Board))
+        Table.reset();
     Game = MakeTurnGame(game);
     Position = position;
     for (QLabel* value : {Evaluation, Depth, Speed, Line})
@@ -99,8 +103,10 @@ void TAnalysisPanel::StartSearch()
     };
     auto onDepth = [this](const Analysis::TSearchReport& report) { ShowReport(report); };
     auto onDone = [this](bool, const Analysis::TSearchReport&) { Search.reset(); };
-    Search = std::make_unique<Analysis::TSearchThread>(*Game, Position,
-                                                       Analysis::TSearchLimits{.TableBytes = PanelTableBytes},
+    if (!Table)
+        Table = std::make_shared<Analysis::TTranspositionTable>(PanelTableBytes);
+    // One search at a time on the table: Restart has ended the one before.
+    Search = std::make_unique<Analysis::TSearchThread>(*Game, Position, Analysis::TSearchLimits{.Table = Table},
                                                        postToMain, onDepth, onDone);
 }
 

@@ -49,5 +49,6 @@ private:
     std::unique_ptr<TGame> Game;  // a copy, so that a replaced game cannot leave it pointing nowhere
     TBoardState Position{};
     bool Paused = false;
+    std::shared_ptr<Analysis::TTranspositionTable> Table;
     std::unique_ptr<Analysis::TSearchThread> Search;
 };
