@@ -23,11 +23,11 @@ struct TWeights {
     // A man about to crown, beyond its material; less for each row it has still to go.
     int32_t Advance = 33;
     // Each man still on its own first row, guarding the squares where the other side crowns.
-    int32_t BackRank = 8;
+    int32_t BackRank = 15;
     // Each piece in the middle half of the board, across and along.
     int32_t Centre = 4;
     // Each free square a man can step to.
-    int32_t Mobility = 2;
+    int32_t Mobility = 6;
     // The same under giveaway, where men free to move keep the choice of when to give themselves away.
     int32_t GiveawayMobility = 10;
     // A man with no piece ahead of it in the cone of squares it may pass, while the other side has
