@@ -27,7 +27,7 @@ struct TWeights {
     // Each piece in the middle half of the board, across and along.
     int32_t Centre = 4;
     // Each free square a man can step to.
-    int32_t Mobility = 6;
+    int32_t Mobility = 10;
     // The same under giveaway, where men free to move keep the choice of when to give themselves away.
     int32_t GiveawayMobility = 10;
     // A man with no piece ahead of it in the cone of squares it may pass, while the other side has

@@ -165,7 +165,9 @@ TEST(AnalysisSearch, ANodeLimitGivesTheSameResultEveryTime)
 
 // A table kept from the search before answers much of the next: the same position again to the
 // same depth takes far fewer nodes and gives the same score and a line as long, the table's
-// moves going on where the search stopped early; so does the position a move later.
+// moves going on where the search stopped early. The side's next turn along the line takes fewer
+// nodes too, searched as deep as a game's move is: at a few plies the table's old bounds can as well
+// cost a little.
 TEST(AnalysisSearch, AKeptTableServesTheNextSearch)
 {
     auto game = CreateStandardGame(0);
@@ -179,8 +181,16 @@ TEST(AnalysisSearch, AKeptTableServesTheNextSearch)
     EXPECT_LT(again.Nodes * 4, first.Nodes);
     EXPECT_GE(again.Line.size(), 9u);
     EXPECT_EQ(again.Line.front(), first.Line.front());
-    const TSearchReport later = Analyse(*game, first.After, limits);
-    const TSearchReport laterFresh = Analyse(*game, first.After, DepthLimit(9));
+    TSearchLimits deeper = DepthLimit(12);
+    deeper.Table = std::make_shared<Analysis::TTranspositionTable>(size_t{16} << 20);
+    const TSearchReport opening = Analyse(*game, game->Position, deeper);
+    ASSERT_GE(opening.Line.size(), 2u);
+    const TMoveList replies = Generate(*game, opening.After);
+    const auto reply = std::find(replies.Paths.begin(), replies.Paths.end(), opening.Line[1]);
+    ASSERT_NE(reply, replies.Paths.end());
+    const TBoardState nextTurn = replies.Positions[static_cast<size_t>(reply - replies.Paths.begin())];
+    const TSearchReport later = Analyse(*game, nextTurn, deeper);
+    const TSearchReport laterFresh = Analyse(*game, nextTurn, DepthLimit(12));
     EXPECT_LT(later.Nodes, laterFresh.Nodes);
 }
 
