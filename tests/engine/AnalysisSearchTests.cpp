@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,16 @@ std::vector<std::string> LineTexts(const TBoard& board, const TSearchReport& rep
     for (const TMovePath& path : report.Line)
         texts.push_back(MoveText(board, path).Str());
     return texts;
+}
+
+// The position after path among the rules engine's moves from position; nothing when it is none of them.
+std::optional<TBoardState> AfterPath(TGame& game, const TBoardState& position, const TMovePath& path)
+{
+    const TMoveList moves = Generate(game, position);
+    const auto found = std::find(moves.Paths.begin(), moves.Paths.end(), path);
+    if (found == moves.Paths.end())
+        return std::nullopt;
+    return moves.Positions[static_cast<size_t>(found - moves.Paths.begin())];
 }
 
 TEST(AnalysisSearch, ScoresWinsAndLossesByDistanceUnderBothGoals)
@@ -128,10 +139,9 @@ TEST(AnalysisSearch, LinesAreLegalAndReportsFollowTheDepths)
         EXPECT_EQ(last.Line, reports.back().Line);
         TBoardState position = game->Position;
         for (size_t i = 0; i < last.Line.size(); ++i) {
-            const TMoveList moves = Generate(*game, position);
-            const auto found = std::find(moves.Paths.begin(), moves.Paths.end(), last.Line[i]);
-            ASSERT_NE(found, moves.Paths.end()) << "move " << i;
-            position = moves.Positions[static_cast<size_t>(found - moves.Paths.begin())];
+            const std::optional<TBoardState> after = AfterPath(*game, position, last.Line[i]);
+            ASSERT_TRUE(after.has_value()) << "move " << i;
+            position = *after;
             if (i == 0) {
                 EXPECT_EQ(last.After, position);
             }
@@ -185,12 +195,10 @@ TEST(AnalysisSearch, AKeptTableServesTheNextSearch)
     deeper.Table = std::make_shared<Analysis::TTranspositionTable>(size_t{16} << 20);
     const TSearchReport opening = Analyse(*game, game->Position, deeper);
     ASSERT_GE(opening.Line.size(), 2u);
-    const TMoveList replies = Generate(*game, opening.After);
-    const auto reply = std::find(replies.Paths.begin(), replies.Paths.end(), opening.Line[1]);
-    ASSERT_NE(reply, replies.Paths.end());
-    const TBoardState nextTurn = replies.Positions[static_cast<size_t>(reply - replies.Paths.begin())];
-    const TSearchReport later = Analyse(*game, nextTurn, deeper);
-    const TSearchReport laterFresh = Analyse(*game, nextTurn, DepthLimit(12));
+    const std::optional<TBoardState> nextTurn = AfterPath(*game, opening.After, opening.Line[1]);
+    ASSERT_TRUE(nextTurn.has_value());
+    const TSearchReport later = Analyse(*game, *nextTurn, deeper);
+    const TSearchReport laterFresh = Analyse(*game, *nextTurn, DepthLimit(12));
     EXPECT_LT(later.Nodes, laterFresh.Nodes);
 }
 
@@ -205,10 +213,9 @@ TEST(AnalysisSearch, AStopInTheFirstDepthStillGivesAMove)
     EXPECT_EQ(report.Depth, 0);
     EXPECT_LE(report.Nodes, 1024);
     ASSERT_EQ(report.Line.size(), 1u);
-    const TMoveList moves = Generate(*game, game->Position);
-    const auto found = std::find(moves.Paths.begin(), moves.Paths.end(), report.Line[0]);
-    ASSERT_NE(found, moves.Paths.end());
-    EXPECT_EQ(report.After, moves.Positions[static_cast<size_t>(found - moves.Paths.begin())]);
+    const std::optional<TBoardState> after = AfterPath(*game, game->Position, report.Line[0]);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(report.After, *after);
 }
 
 }  // namespace
