@@ -28,6 +28,9 @@ constexpr uint16_t NoMove = 0xFFFF;
 constexpr int32_t FutilityDepth = 2;
 constexpr int32_t FutilityMargin = 100;
 
+// One ply from the horizon, a quiet position this far below alpha is not searched.
+constexpr int32_t RazorMargin = 150;
+
 // Plies a late quiet move is searched less: 1 + ln(depth) × ln(rank) / 2, at most 3.
 int32_t LateMoveReduction(int32_t depth, size_t rank)
 {
@@ -263,6 +266,20 @@ private:
         return value;
     }
 
+    // One ply from the horizon, a quiet position far below alpha is left as it stands: a quiet move
+    // there seldom wins back so much. Not under giveaway, like the futility cut, nor for a side with
+    // kings alone, which is more likely to be caught with no move left than to lose a little.
+    std::optional<int32_t> RazorCut(const TPosition<TSet>& position, int32_t depth, int32_t alpha)
+    {
+        if (!Rules.TakeAllWin || depth != 1 || std::abs(alpha) >= WinBound ||
+            position.Men[static_cast<size_t>(position.Side)] == 0)
+            return std::nullopt;
+        const int32_t value = Evaluator(position);
+        if (value + RazorMargin > alpha)
+            return std::nullopt;
+        return value;
+    }
+
     TPosition<TSet> MakeChild(const TPosition<TSet>& position, const TMove<TSet>& move, int32_t depth) const
     {
         const TPosition<TSet> child = MakeMove(position, move);
@@ -313,6 +330,8 @@ private:
             return Evaluator(position);
         if (!captures && ply > 0 && beta - alpha == 1) {
             if (const std::optional<int32_t> value = FutilityCut(position, depth, beta, ply))
+                return *value;
+            if (const std::optional<int32_t> value = RazorCut(position, depth, alpha))
                 return *value;
         }
         // A forced move costs no depth.

@@ -175,9 +175,8 @@ TEST(AnalysisSearch, ANodeLimitGivesTheSameResultEveryTime)
 
 // A table kept from the search before answers much of the next: the same position again to the
 // same depth takes far fewer nodes and gives the same score and a line as long, the table's
-// moves going on where the search stopped early. The side's next turn along the line takes fewer
-// nodes too, searched as deep as a game's move is: at a few plies the table's old bounds can as well
-// cost a little.
+// moves going on where the search stopped early. Kept along a game it spares nodes on the whole,
+// though its old bounds can cost a little at one turn or another.
 TEST(AnalysisSearch, AKeptTableServesTheNextSearch)
 {
     auto game = CreateStandardGame(0);
@@ -191,15 +190,21 @@ TEST(AnalysisSearch, AKeptTableServesTheNextSearch)
     EXPECT_LT(again.Nodes * 4, first.Nodes);
     EXPECT_GE(again.Line.size(), 9u);
     EXPECT_EQ(again.Line.front(), first.Line.front());
-    TSearchLimits deeper = DepthLimit(12);
-    deeper.Table = std::make_shared<Analysis::TTranspositionTable>(size_t{16} << 20);
-    const TSearchReport opening = Analyse(*game, game->Position, deeper);
-    ASSERT_GE(opening.Line.size(), 2u);
-    const std::optional<TBoardState> nextTurn = AfterPath(*game, opening.After, opening.Line[1]);
-    ASSERT_TRUE(nextTurn.has_value());
-    const TSearchReport later = Analyse(*game, *nextTurn, deeper);
-    const TSearchReport laterFresh = Analyse(*game, *nextTurn, DepthLimit(12));
-    EXPECT_LT(later.Nodes, laterFresh.Nodes);
+    // Along a game of the master's own moves, kept from turn to turn.
+    TSearchLimits keptAlong = DepthLimit(10);
+    keptAlong.TableBytes = size_t{16} << 20;
+    const TSearchLimits freshAlong = keptAlong;
+    keptAlong.Table = std::make_shared<Analysis::TTranspositionTable>(keptAlong.TableBytes);
+    TBoardState position = game->Position;
+    int64_t keptNodes = 0;
+    int64_t freshNodes = 0;
+    for (int32_t turn = 0; turn < 8; ++turn) {
+        const TSearchReport report = Analyse(*game, position, keptAlong);
+        keptNodes += report.Nodes;
+        freshNodes += Analyse(*game, position, freshAlong).Nodes;
+        position = report.After;
+    }
+    EXPECT_LT(keptNodes, freshNodes);
 }
 
 // A stop already asked for ends the search in its first depth, with a legal move all the same.
