@@ -24,11 +24,10 @@ constexpr int32_t Infinity = WinScore + 1;
 constexpr int32_t WinBound = WinScore - MaxPly;
 constexpr uint16_t NoMove = 0xFFFF;
 
-// Up to two plies from the horizon, a quiet position this far above beta for each ply left is cut.
+// Up to two plies from the horizon, a quiet position this far above beta for each ply left is cut;
+// one ply from it, one this far below alpha.
 constexpr int32_t FutilityDepth = 2;
 constexpr int32_t FutilityMargin = 100;
-
-// One ply from the horizon, a quiet position this far below alpha is not searched.
 constexpr int32_t RazorMargin = 150;
 
 // Plies a late quiet move is searched less: 1 + ln(depth) × ln(rank) / 2, at most 3.
@@ -246,38 +245,34 @@ private:
         return std::min(LateMoveReduction(depth, rank), depth - 1);
     }
 
-    // A quiet position far above beta near the horizon is not searched, unless the other side has a
-    // capture waiting: a shot starts from such a position. Not under giveaway, where a lead in the
-    // evaluation is much less sure. Returns the value of a position cut so.
-    std::optional<int32_t> FutilityCut(const TPosition<TSet>& position, int32_t depth, int32_t beta, int32_t ply)
+    // Near the horizon a quiet position far outside the window is judged as it stands, not under
+    // giveaway, where a lead in the evaluation is much less sure. Far above beta, unless the other
+    // side has a capture waiting: a shot starts from such a position. Far below alpha one ply from
+    // the horizon, where a quiet move seldom wins back so much, unless the side to move has kings
+    // alone: it is more likely to be caught with no move left than to lose a little. Returns the
+    // value of a position cut so.
+    std::optional<int32_t> StaticCut(const TPosition<TSet>& position, int32_t depth, int32_t alpha, int32_t beta,
+                                     int32_t ply)
     {
-        if (!Rules.TakeAllWin || depth > FutilityDepth || std::abs(beta) >= WinBound)
+        if (!Rules.TakeAllWin || depth > FutilityDepth)
             return std::nullopt;
         const int32_t value = Evaluator(position);
-        if (value - FutilityMargin * depth < beta)
-            return std::nullopt;
+        if (std::abs(beta) < WinBound && value - FutilityMargin * depth >= beta && !OtherSideCaptures(position, ply))
+            return value;
+        if (depth == 1 && std::abs(alpha) < WinBound && position.Men[static_cast<size_t>(position.Side)] != 0 &&
+            value + RazorMargin <= alpha)
+            return value;
+        return std::nullopt;
+    }
+
+    bool OtherSideCaptures(const TPosition<TSet>& position, int32_t ply)
+    {
         TPosition<TSet> passed = position;
         passed.Side ^= 1;
         // The next ply's list, which its search fills again.
         TMoveList<TSet>& scratch = Lists[static_cast<size_t>(ply + 1)];
         scratch.Clear();
-        if (Generator.GenerateCaptures(passed, scratch) > 0)
-            return std::nullopt;
-        return value;
-    }
-
-    // One ply from the horizon, a quiet position far below alpha is left as it stands: a quiet move
-    // there seldom wins back so much. Not under giveaway, like the futility cut, nor for a side with
-    // kings alone, which is more likely to be caught with no move left than to lose a little.
-    std::optional<int32_t> RazorCut(const TPosition<TSet>& position, int32_t depth, int32_t alpha)
-    {
-        if (!Rules.TakeAllWin || depth != 1 || std::abs(alpha) >= WinBound ||
-            position.Men[static_cast<size_t>(position.Side)] == 0)
-            return std::nullopt;
-        const int32_t value = Evaluator(position);
-        if (value + RazorMargin > alpha)
-            return std::nullopt;
-        return value;
+        return Generator.GenerateCaptures(passed, scratch) > 0;
     }
 
     TPosition<TSet> MakeChild(const TPosition<TSet>& position, const TMove<TSet>& move, int32_t depth) const
@@ -329,9 +324,7 @@ private:
         if (depth == 0 && !captures)
             return Evaluator(position);
         if (!captures && ply > 0 && beta - alpha == 1) {
-            if (const std::optional<int32_t> value = FutilityCut(position, depth, beta, ply))
-                return *value;
-            if (const std::optional<int32_t> value = RazorCut(position, depth, alpha))
+            if (const std::optional<int32_t> value = StaticCut(position, depth, alpha, beta, ply))
                 return *value;
         }
         // A forced move costs no depth.
