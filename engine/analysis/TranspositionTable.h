@@ -5,9 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <new>
 
 namespace Analysis {
 
@@ -24,18 +21,10 @@ struct TTableEntry {
 class TTranspositionTable {
 public:
     // As many entries as fit in bytes, rounded down to a power of two (at least one).
-    explicit TTranspositionTable(size_t bytes)
-    {
-        size_t count = 1;
-        while (count * 2 * sizeof(TTableEntry) <= bytes)
-            count *= 2;
-        // Zeroed pages from the system, touched only when used: a search starts (and can stop) at once
-        // however large its table.
-        Entries.reset(static_cast<TTableEntry*>(std::calloc(count, sizeof(TTableEntry))));
-        if (!Entries)
-            throw std::bad_alloc();
-        Mask = count - 1;
-    }
+    explicit TTranspositionTable(size_t bytes);
+    ~TTranspositionTable();
+    TTranspositionTable(const TTranspositionTable&) = delete;
+    TTranspositionTable& operator=(const TTranspositionTable&) = delete;
 
     // The entry of key, or nullptr.
     const TTableEntry* Find(uint64_t key) const
@@ -55,10 +44,9 @@ public:
     }
 
 private:
-    struct TFree {
-        void operator()(TTableEntry* entries) const { std::free(entries); }
-    };
-    std::unique_ptr<TTableEntry[], TFree> Entries;
+    void* Mapped = nullptr;
+    size_t MappedBytes = 0;
+    TTableEntry* Entries = nullptr;
     size_t Mask = 0;
 };
 
