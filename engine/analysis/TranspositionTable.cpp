@@ -18,9 +18,9 @@ TTranspositionTable::TTranspositionTable(size_t bytes)
     while (count * 2 * sizeof(TTableEntry) <= bytes)
         count *= 2;
     // Zeroed pages from the system, touched only when used, so that a search starts (and can stop) at
-    // once however large its table. In 2 MB pages where the system has them: a probe then seldom
-    // misses the address cache, and a page's first touch, slow in a virtual machine, comes once per
-    // 2 MB instead of once per 4 KB. Mapped a huge page larger so that it can start on a boundary.
+    // once however large its table. In 2 MB pages where the system has them: a probe of a large
+    // table then seldom misses the address cache. Mapped a huge page larger so that the table can
+    // start on a boundary.
     MappedBytes = count * sizeof(TTableEntry) + HugePageBytes;
     Mapped = mmap(nullptr, MappedBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (Mapped == MAP_FAILED)
