@@ -79,7 +79,7 @@ public:
         if (Giveaway) {
             score = -material + Weights.GiveawayMobility * (MenSteps<White>(position) - MenSteps<Black>(position));
         } else {
-            score = Side<White>(position) - Side<Black>(position) + Simplification(position, material);
+            score = material + Side<White>(position) - Side<Black>(position) + Simplification(position, material);
             if (material > 0)
                 score -= Confinement(position, Black);
             else if (material < 0)
@@ -115,6 +115,7 @@ private:
                KingValue * CountSquares(position.Kings[static_cast<size_t>(color)]);
     }
 
+    // Everything but the material.
     template <int C>
     int32_t Side(const TPosition<TSet>& position) const
     {
@@ -122,7 +123,7 @@ private:
         const TSet men = position.Men[color];
         const TSet kings = position.Kings[color];
         const TSet occupied = position.Occupied();
-        int32_t value = Material(position, C);
+        int32_t value = 0;
         ForEachSquare(men, [&](int32_t s) { value += Advance[color][static_cast<size_t>(s)]; });
         value += Weights.BackRank * CountSquares(men & BackRank[color]);
         value += Weights.Centre * CountSquares((men | kings) & Centre);

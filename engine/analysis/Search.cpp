@@ -187,7 +187,9 @@ private:
         return false;
     }
 
-    // Table move first, then captures of more pieces, killers, history.
+    // Table move first, then captures of more pieces, killers, history; equal ranks in the
+    // generator's order. The ranks are taken now, but only the first two moves are put in place:
+    // most nodes that cut off do so at the first move, and the rest waits for SortRest.
     void Order(const TMoveList<TSet>& list, int32_t ply, int32_t tableMove)
     {
         auto& order = Orders[static_cast<size_t>(ply)];
@@ -203,13 +205,23 @@ private:
                 score = 1 << 27;
             else if (move == Killers[static_cast<size_t>(ply)][1])
                 score = (1 << 27) - 1;
+            // With the index the pairs are all different, so any sort gives the same order.
             order.emplace_back(-score, i);
         }
-        // Insertion, for the short lists and stable: equal scores keep the generator's order.
-        for (size_t i = 1; i < order.size(); ++i) {
+        for (size_t first = 0; first < std::min<size_t>(order.size(), 2); ++first)
+            std::iter_swap(order.begin() + static_cast<std::ptrdiff_t>(first),
+                           std::min_element(order.begin() + static_cast<std::ptrdiff_t>(first), order.end()));
+    }
+
+    // The moves after the first two, in order.
+    void SortRest(int32_t ply)
+    {
+        auto& order = Orders[static_cast<size_t>(ply)];
+        // Insertion, for the short lists.
+        for (size_t i = 3; i < order.size(); ++i) {
             const auto item = order[i];
             size_t j = i;
-            for (; j > 0 && order[j - 1].first > item.first; --j)
+            for (; j > 2 && order[j - 1] > item; --j)
                 order[j] = order[j - 1];
             order[j] = item;
         }
@@ -344,6 +356,8 @@ private:
             const int32_t index = order[k].second;
             const TMove<TSet> move = list.Moves[static_cast<size_t>(index)];
             const TPosition<TSet> child = next;
+            if (k == 1)
+                SortRest(ply);
             if (k + 1 < order.size())
                 next = MakeChild(position, list.Moves[static_cast<size_t>(order[k + 1].second)], childDepth);
             int32_t score;
