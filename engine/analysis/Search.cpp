@@ -23,6 +23,9 @@ constexpr int32_t Infinity = WinScore + 1;
 // Scores beyond this are wins or losses by distance.
 constexpr int32_t WinBound = WinScore - MaxPly;
 constexpr uint16_t NoMove = 0xFFFF;
+// Moves put in order before a node's first move is searched: that one, and the next, whose child
+// is made while the first is searched.
+constexpr size_t PlacedAtOnce = 2;
 
 // Up to two plies from the horizon, a quiet position this far above beta for each ply left is cut;
 // one ply from it, one this far below alpha.
@@ -188,8 +191,8 @@ private:
     }
 
     // Table move first, then captures of more pieces, killers, history; equal ranks in the
-    // generator's order. The ranks are taken now, but only the first two moves are put in place:
-    // most nodes that cut off do so at the first move, and the rest waits for SortRest.
+    // generator's order. The ranks are taken now, but only the first PlacedAtOnce moves are put in
+    // place: most nodes that cut off do so at the first move, and the rest waits for SortRest.
     void Order(const TMoveList<TSet>& list, int32_t ply, int32_t tableMove)
     {
         auto& order = Orders[static_cast<size_t>(ply)];
@@ -208,23 +211,17 @@ private:
             // With the index the pairs are all different, so any sort gives the same order.
             order.emplace_back(-score, i);
         }
-        for (size_t first = 0; first < std::min<size_t>(order.size(), 2); ++first)
-            std::iter_swap(order.begin() + static_cast<std::ptrdiff_t>(first),
-                           std::min_element(order.begin() + static_cast<std::ptrdiff_t>(first), order.end()));
+        const auto placed = order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), PlacedAtOnce));
+        for (auto first = order.begin(); first != placed; ++first)
+            std::iter_swap(first, std::min_element(first, order.end()));
     }
 
-    // The moves after the first two, in order.
+    // The moves after those Order placed, in order.
     void SortRest(int32_t ply)
     {
         auto& order = Orders[static_cast<size_t>(ply)];
-        // Insertion, for the short lists.
-        for (size_t i = 3; i < order.size(); ++i) {
-            const auto item = order[i];
-            size_t j = i;
-            for (; j > 2 && order[j - 1] > item; --j)
-                order[j] = order[j - 1];
-            order[j] = item;
-        }
+        if (order.size() > PlacedAtOnce)
+            std::sort(order.begin() + static_cast<std::ptrdiff_t>(PlacedAtOnce), order.end());
     }
 
     void RememberCutoff(const TMove<TSet>& move, int32_t ply, int32_t depth)
@@ -356,7 +353,8 @@ private:
             const int32_t index = order[k].second;
             const TMove<TSet> move = list.Moves[static_cast<size_t>(index)];
             const TPosition<TSet> child = next;
-            if (k == 1)
+            // The next child is made one move ahead, so the rest must be in order by then.
+            if (k + 1 == PlacedAtOnce)
                 SortRest(ply);
             if (k + 1 < order.size())
                 next = MakeChild(position, list.Moves[static_cast<size_t>(order[k + 1].second)], childDepth);
