@@ -17,6 +17,10 @@
 
 namespace Analysis {
 
+// Every judgement lies within this, whatever the pieces (62 kings under giveaway weigh 31,000): far
+// from the scores of won and lost games, and inside the table's 16-bit score.
+inline constexpr int32_t MaxJudgement = 29000;
+
 template <typename TSet>
 class TEvaluator {
 public:
@@ -85,7 +89,7 @@ public:
             else if (material < 0)
                 score += Confinement(position, White);
         }
-        return position.Side == White ? score : -score;
+        return std::clamp(position.Side == White ? score : -score, -MaxJudgement, MaxJudgement);
     }
 
 private:

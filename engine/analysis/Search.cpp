@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -23,6 +24,9 @@ constexpr int32_t Infinity = WinScore + 1;
 // Scores beyond this are wins or losses by distance.
 constexpr int32_t WinBound = WinScore - MaxPly;
 constexpr uint16_t NoMove = 0xFFFF;
+static_assert(MaxJudgement < WinScore - MaxSearchDepth * 4 && MaxJudgement < WinBound,
+              "a judged position would read as a won or lost one");
+static_assert(Infinity <= INT16_MAX, "the table keeps scores in 16 bits");
 // Moves put in order before a node's first move is searched: that one, and the next, whose child
 // is made while the first is searched.
 constexpr size_t PlacedAtOnce = 2;
@@ -108,8 +112,6 @@ public:
             best = Report(root, depth, score);
             if (onDepth)
                 onDepth(best);
-            // Limits apply from the second depth on, so that there is always a move.
-            Limited = true;
             if (best.Line.empty() || std::abs(score) > WinBound || LimitReached())
                 break;
         }
@@ -127,7 +129,6 @@ private:
     const int32_t KingMoveDrawAt;
     std::chrono::steady_clock::time_point Start;
     int64_t Nodes = 0;
-    bool Limited = false;
     bool Stopped = false;
     std::vector<TMoveList<TSet>> Lists;
     std::vector<std::vector<std::pair<int32_t, int32_t>>> Orders;
@@ -152,13 +153,11 @@ private:
     }
 
     // The stop flag is read at the first node and every 1024 after, the clock every 1024 nodes; the
-    // node limit is exact.
+    // node limit is exact. From the first node: under some rules the first depth alone never ends.
     bool ShouldStop()
     {
         if (Limits.Stop != nullptr && (Nodes & 1023) == 1 && Limits.Stop->load(std::memory_order_relaxed))
             return Stopped = true;
-        if (!Limited)
-            return false;
         if (Limits.Nodes > 0 && Nodes >= Limits.Nodes)
             return Stopped = true;
         if (Limits.TimeMs > 0 && (Nodes & 1023) == 0 && LimitReached())

@@ -32,8 +32,8 @@ inline std::optional<int32_t> PliesToEnd(int32_t score)
     return plies;
 }
 
-// Zero means no limit of that kind; with none at all the search goes to MaxSearchDepth. The first
-// depth is always finished, so there is always a move; only Stop ends it sooner.
+// Zero means no limit of that kind; with none at all the search goes to MaxSearchDepth. The limits
+// hold from the first node: a first depth cut short reports the best move found so far.
 struct TSearchLimits {
     int32_t Depth = 0;
     int64_t Nodes = 0;
@@ -45,8 +45,8 @@ struct TSearchLimits {
     // time.
     std::shared_ptr<TTranspositionTable> Table = nullptr;
     // When set (from any thread), the search ends within a few thousand nodes, at any depth. Stopped
-    // in the first depth it reports depth 0 and score 0 with the best move found so far, or the
-    // generator's first.
+    // in the first depth, by this or a limit, it reports depth 0 and score 0 with the best move
+    // found so far, or the generator's first.
     const std::atomic<bool>* Stop = nullptr;
 };
 

@@ -1,15 +1,17 @@
 // The analysis' search, by depth and node limits only: wins and losses by distance under both
-// settings of TakeAllWin, the king-move draw, lines of legal moves, and results that repeat
-// exactly for a node limit.
+// settings of TakeAllWin, the king-move draw, lines of legal moves, results that repeat exactly
+// for a node limit, limits that hold in the first depth, and judgements that never pass for wins.
 #include "Results.h"
 #include "StandardGames.h"
 #include "TestSupport.h"
+#include "analysis/Evaluation.h"
 #include "analysis/Search.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,20 @@ using Analysis::Analyse;
 using Analysis::TSearchLimits;
 using Analysis::TSearchReport;
 using Analysis::WinScore;
+
+// The first count dark squares of a 14x14 board, row by row from a1, each with a White king.
+std::string WhiteKings14(int32_t count)
+{
+    std::string fen;
+    for (int32_t row = 0; row < 14 && count > 0; ++row) {
+        for (int32_t column = row % 2; column < 14 && count > 0; column += 2, --count) {
+            fen += fen.empty() ? "K" : ",K";
+            fen += static_cast<char>('a' + column);
+            fen += std::to_string(row + 1);
+        }
+    }
+    return fen;
+}
 
 TSearchLimits DepthLimit(int32_t depth)
 {
@@ -221,6 +237,73 @@ TEST(AnalysisSearch, AStopInTheFirstDepthStillGivesAMove)
     const std::optional<TBoardState> after = AfterPath(*game, game->Position, report.Line[0]);
     ASSERT_TRUE(after.has_value());
     EXPECT_EQ(report.After, *after);
+}
+
+// However lopsided the material (kings weigh 500 under giveaway), a judged position never scores
+// as a won or lost one, nor past the table's 16-bit score; so the search does not stop at once on
+// a false win, and finds the true one: b14-c13 is taken by the king on g9, leaving Black no piece.
+TEST(AnalysisSearch, JudgementsStayInsideTheWinScores)
+{
+    const struct {
+        const char* Rules;
+        int32_t Kings;
+        char Side;
+    } cases[] = {{"101111100", 62, 'B'}, {"101111100", 75, 'W'}, {"101111110", 75, 'B'}, {"101111110", 75, 'W'}};
+    for (const auto& c : cases) {
+        const std::string fen = std::string(1, c.Side) + ":W" + WhiteKings14(c.Kings) + ":Bb14";
+        SCOPED_TRACE(std::string(c.Rules) + " " + fen);
+        auto game = MakeGame(RulesFromBits(c.Rules), 14, 14);
+        const TBoardState state = FenPosition(*game, fen);
+        Analysis::WithSquareSet(*game->Board, [&](auto set) {
+            Analysis::TPosition<decltype(set)> position;
+            ASSERT_TRUE(Analysis::ReadPosition(*game, state, position));
+            const Analysis::TEvaluator<decltype(set)> evaluate(*game->Board, Analysis::ReadRules(*game),
+                                                               Analysis::TWeights{});
+            const int32_t value = evaluate(position);
+            EXPECT_LE(std::abs(value), Analysis::MaxJudgement);
+            EXPECT_FALSE(Analysis::PliesToEnd(value).has_value()) << value;
+        });
+    }
+    auto game = MakeGame(RulesFromBits("101111100"), 14, 14);
+    const TSearchReport report = Analyse(*game, FenPosition(*game, "B:W" + WhiteKings14(62) + ":Bb14"), DepthLimit(4));
+    ASSERT_FALSE(report.Line.empty());
+    EXPECT_EQ(MoveText(*game->Board, report.Line[0]).Str(), "b14-c13");
+    EXPECT_EQ(report.Score, WinScore - 2);
+}
+
+// Limits of nodes and time hold from the root on, also where the first depth alone would never
+// end: capturing one's own pieces without a capture-only horizon on 11x10 runs to 100 M nodes in
+// it. Cut short, it still plays a legal move; a node limit is exact under every standard game.
+TEST(AnalysisSearch, LimitsHoldFromTheFirstNode)
+{
+    auto game = MakeGame(RulesFromBits("011001100"), 11, 10, 0);
+    const TBoardState position =
+        FenPosition(*game, "W:Wd1,f1,j1,a2,e2,g2,b3,f3,a4,c4,k4,f5,a6,g6,j7,a8,c8,j9,g10,k10:"
+                           "Bb1,h1,i2,d3,b5,Kd5,j5,e6,i6,k6,b7,d7,b9,f9,h9,a10");
+    TSearchLimits byNodes;
+    byNodes.Nodes = 1000;
+    TSearchLimits byTime;
+    byTime.TimeMs = 200;
+    for (TSearchLimits limits : {byNodes, byTime}) {
+        limits.TableBytes = size_t{1} << 20;
+        const TSearchReport report = Analyse(*game, position, limits);
+        EXPECT_EQ(report.Depth, 0);
+        ASSERT_EQ(report.Line.size(), 1u);
+        const std::optional<TBoardState> after = AfterPath(*game, position, report.Line[0]);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(report.After, *after);
+        if (limits.Nodes > 0) {
+            EXPECT_EQ(report.Nodes, limits.Nodes);
+        }
+    }
+    for (int index = 0; index < StandardGameCount; ++index) {
+        auto standard = CreateStandardGame(index);
+        TSearchLimits limits = DepthLimit(10);
+        limits.Nodes = 5;
+        const TSearchReport report = Analyse(*standard, standard->Position, limits);
+        EXPECT_LE(report.Nodes, 5) << StandardGames[static_cast<size_t>(index)].Name;
+        EXPECT_EQ(report.Line.size(), 1u) << StandardGames[static_cast<size_t>(index)].Name;
+    }
 }
 
 }  // namespace
