@@ -51,20 +51,15 @@ bool IsSetupPosition(const TGame& game, const TBoardState& start)
     return (setup.Position[board.SideIndex] != 0) == (start[board.SideIndex] != 0);
 }
 
-// A move text of ours in the notation: numbers joined by "-" or "x", or our names as they are.
-std::string WrittenMove(const TBoard& board, const TPdnNotation& notation, std::string_view text)
+// A move in the notation: numbers joined by "-" or "x", or our names joined by "-" or ":".
+std::string WrittenMove(const TBoard& board, const TPdnNotation& notation, const TMovePath& path)
 {
-    if (!notation.Numeric)
-        return std::string(text);
+    const char joint = !path.IsCapture() ? '-' : notation.Numeric ? 'x' : ':';
     std::string written;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '-' && text[i] != ':')
-            continue;
-        written += PdnSquareText(board, notation, NotationToSquare(board, text.substr(start, i - start)));
-        if (i < text.size())
-            written += text[i] == ':' ? 'x' : '-';
-        start = i + 1;
+    for (int32_t i = 0; i < path.SquareCount(); ++i) {
+        if (i > 0)
+            written += joint;
+        written += PdnSquareText(board, notation, path.Square(i));
     }
     return written;
 }
@@ -86,7 +81,7 @@ const char* PdnResultText(TGameResult result, bool twoPointScores)
     return "*";
 }
 
-std::string WritePdnGame(const TGame& game, const TBoardState& start, const std::vector<TMoveText>& moves,
+std::string WritePdnGame(const TGame& game, const TBoardState& start, const std::vector<TMovePath>& moves,
                          TGameResult result, const TPdnHeader& header)
 {
     const TBoard& board = *game.Board;
@@ -144,7 +139,7 @@ std::string WritePdnGame(const TGame& game, const TBoardState& start, const std:
             word = number + ". ";
         else if (ply == 0)
             word = number + "... ";
-        word += WrittenMove(board, notation, moves[ply].View());
+        word += WrittenMove(board, notation, moves[ply]);
         add(word);
     }
     add(resultText);

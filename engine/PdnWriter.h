@@ -16,7 +16,8 @@ struct TPdnHeader {
     std::string Black;
 };
 
-std::string WritePdnGame(const TGame& game, const TBoardState& start, const std::vector<TMoveText>& moves,
+// Each move is written whole from its path, however long its text: every game written reads back.
+std::string WritePdnGame(const TGame& game, const TBoardState& start, const std::vector<TMovePath>& moves,
                          TGameResult result, const TPdnHeader& header);
 
 // The text of a result as PDN writes it in our colours ("1-0" when White won, "2-0" where a win

@@ -37,7 +37,7 @@ bool SameTexts(const std::vector<TMoveText>& a, const std::vector<TMoveText>& b)
 void CheckRoundTrip(const TLoadedGame& loaded)
 {
     const TPdnHeader header{loaded.Event, loaded.Date, loaded.White, loaded.Black};
-    const std::string written = WritePdnGame(*loaded.Game, loaded.Start, loaded.Texts, loaded.Result, header);
+    const std::string written = WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, loaded.Result, header);
     std::vector<TPdnGame> games;
     std::string error;
     if (!ReadPdn(written, games, error))
@@ -52,7 +52,7 @@ void CheckRoundTrip(const TLoadedGame& loaded)
         Fail("the written game reads as another game", written);
     if (again.Start != loaded.Start)
         Fail("the written game reads with another start", written);
-    if (!SameTexts(again.Texts, loaded.Texts) || again.Positions != loaded.Positions)
+    if (!SameTexts(again.Texts, loaded.Texts) || again.Paths != loaded.Paths || again.Positions != loaded.Positions)
         Fail("the written game reads with other moves", written);
     if (again.Result != loaded.Result)
         Fail("the written game reads with another result", written);

@@ -72,8 +72,8 @@ bool IsBalanced(const TGame& game, const TBoardState& position)
     return std::abs(Analyse(game, position, limits, {}, materialOnly).Score) < man;
 }
 
-// The text of the move that leads from position to next.
-TMoveText PlayedMove(TMover& mover, const TBoardState& position, const TBoardState& next)
+// The move that leads from position to next.
+TMovePath PlayedMove(TMover& mover, const TBoardState& position, const TBoardState& next)
 {
     const int32_t counter = mover.Game->Board->CounterIndex;
     mover.Count = 0;
@@ -81,7 +81,7 @@ TMoveText PlayedMove(TMover& mover, const TBoardState& position, const TBoardSta
     for (int32_t i = 0; i < count; ++i) {
         const TBoardState& result = mover.Positions[static_cast<size_t>(i)];
         if (std::equal(result.Bytes.begin(), result.Bytes.begin() + counter + 1, next.Bytes.begin()))
-            return mover.Texts[static_cast<size_t>(i)];
+            return mover.Paths[static_cast<size_t>(i)];
     }
     return {};
 }

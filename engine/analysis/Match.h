@@ -36,7 +36,7 @@ struct TGameOutcome {
     TGameEnd End = TGameEnd::NoMove;
     int32_t Plies = 0;
     // The moves played and the position the game ended in.
-    std::vector<TMoveText> Moves;
+    std::vector<TMovePath> Moves;
     TBoardState Final;
 };
 

@@ -163,13 +163,12 @@ TEST(Match, ANodeLimitedGameRepeatsExactly)
     ASSERT_EQ(outcomes[0].Moves.size(), static_cast<size_t>(outcomes[0].Plies));
     TBoardState position = opening;
     auto mover = CreateMover(64, game.get());
-    for (const TMoveText& text : outcomes[0].Moves) {
+    for (const TMovePath& path : outcomes[0].Moves) {
         mover->Count = 0;
         const int32_t count = GenerateMoves(*mover, position, true);
-        const auto named = std::find_if(mover->Texts.begin(), mover->Texts.begin() + count,
-                                        [&](const TMoveText& t) { return t.View() == text.View(); });
-        ASSERT_NE(named, mover->Texts.begin() + count) << text.Str();
-        position = mover->Positions[static_cast<size_t>(named - mover->Texts.begin())];
+        const auto named = std::find(mover->Paths.begin(), mover->Paths.begin() + count, path);
+        ASSERT_NE(named, mover->Paths.begin() + count) << MoveText(*game->Board, path).Str();
+        position = mover->Positions[static_cast<size_t>(named - mover->Paths.begin())];
     }
     EXPECT_EQ(position, outcomes[0].Final);
 }

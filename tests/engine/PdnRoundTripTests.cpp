@@ -6,6 +6,7 @@
 #include "PdnWriter.h"
 #include "StandardGames.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ struct TPlayed {
     TBoardState Start;
     std::vector<TBoardState> Positions;
     std::vector<TMoveText> Texts;
+    std::vector<TMovePath> Paths;
 };
 
 // Up to plies legal moves, each picked by a fixed pseudo-random sequence.
@@ -36,6 +38,7 @@ TPlayed PlayGame(std::unique_ptr<TGame> game, const TBoardState& start, size_t p
         position = mover->Positions[pick];
         played.Positions.push_back(position);
         played.Texts.push_back(mover->Texts[pick]);
+        played.Paths.push_back(mover->Paths[pick]);
     }
     played.Game = std::move(game);
     return played;
@@ -48,7 +51,7 @@ void ExpectRoundTrip(const TPlayed& played, TGameResult result)
     header.Date = "2026.12.15";
     header.White = "Человек";
     header.Black = "Компьютер, уровень 3 \\ резерв";
-    const std::string text = WritePdnGame(*played.Game, played.Start, played.Texts, result, header);
+    const std::string text = WritePdnGame(*played.Game, played.Start, played.Paths, result, header);
     SCOPED_TRACE(text.substr(0, 600));
 
     std::vector<TPdnGame> games;
@@ -69,6 +72,7 @@ void ExpectRoundTrip(const TPlayed& played, TGameResult result)
     ASSERT_EQ(loaded.Texts.size(), played.Texts.size());
     for (size_t ply = 0; ply < played.Texts.size(); ++ply) {
         ASSERT_EQ(loaded.Texts[ply].Str(), played.Texts[ply].Str()) << "half-move " << ply;
+        ASSERT_EQ(loaded.Paths[ply], played.Paths[ply]) << "half-move " << ply;
         ASSERT_EQ(loaded.Positions[ply], played.Positions[ply]) << "half-move " << ply;
     }
     EXPECT_EQ(loaded.Event, header.Event);
@@ -139,7 +143,38 @@ TEST(PdnRoundTrip, EveryCaptureOfAPosition)
         played.Start = start;
         played.Positions = {mover->Positions[at]};
         played.Texts = {mover->Texts[at]};
+        played.Paths = {mover->Paths[at]};
         ExpectRoundTrip(played, TGameResult::WhiteWon);
+    }
+}
+
+// A capture whose text passes 99 characters is written whole and reads back as itself: a flying
+// king through a lattice of men on 14x14, where 1,380 of the 6,348 captures are that long.
+TEST(PdnRoundTrip, CapturesLongerThanAMoveText)
+{
+    auto game = MakeGame(RulesFromBits("101111100"), 14, 14);
+    const TBoardState start = FenPosition(*game, LatticeFen(14));
+    const TMoveList moves = Generate(*game, start);
+    std::vector<size_t> cut;
+    for (size_t i = 0; i < moves.Texts.size(); ++i) {
+        if (moves.Texts[i].size() == TMoveText::MaxLength)
+            cut.push_back(i);
+    }
+    ASSERT_EQ(cut.size(), 1380u);
+    // The first, the longest and the last of them.
+    const auto longest = std::max_element(cut.begin(), cut.end(), [&](size_t a, size_t b) {
+        return moves.Paths[a].SquareCount() < moves.Paths[b].SquareCount();
+    });
+    for (const size_t at : {cut.front(), *longest, cut.back()}) {
+        SCOPED_TRACE(moves.Texts[at]);
+        TPlayed played;
+        played.Game = MakeGame(RulesFromBits("101111100"), 14, 14);
+        played.Start = start;
+        played.Positions = {moves.Positions[at]};
+        played.Texts = {TMoveText{}};
+        played.Texts[0].Assign(moves.Texts[at]);
+        played.Paths = {moves.Paths[at]};
+        ExpectRoundTrip(played, TGameResult::Unknown);
     }
 }
 
@@ -163,6 +198,7 @@ TEST(PdnRoundTrip, GameOfMoreThanElevenHundredHalfMoves)
         position = mover->Positions[static_cast<size_t>(pick)];
         played.Positions.push_back(position);
         played.Texts.push_back(mover->Texts[static_cast<size_t>(pick)]);
+        played.Paths.push_back(mover->Paths[static_cast<size_t>(pick)]);
     }
     played.Game = std::move(game);
     ExpectRoundTrip(played, TGameResult::Draw);
@@ -176,7 +212,7 @@ TEST(PdnRoundTrip, WritesTheTagsOtherProgramsRead)
     auto english = CreateStandardGame(3);
     auto move = CreateMover(16, english.get());
     GenerateMoves(*move, english->Position, true);  // a3-b4, which English checkers calls 12-16
-    const std::vector<TMoveText> moves = {move->Texts[0]};
+    const std::vector<TMovePath> moves = {move->Paths[0]};
     EXPECT_EQ(WritePdnGame(*english, english->Position, moves, TGameResult::WhiteWon, header),
               "[Event \"E\"]\n[Date \"2026.12.15\"]\n[White \"Боря\"]\n[Black \"Аня\"]\n[Result \"0-1\"]\n"
               "[GameType \"21\"]\n\n1. 12-16 0-1\n\n");

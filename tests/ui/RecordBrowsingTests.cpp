@@ -61,8 +61,8 @@ struct TGameSnapshot {
           Turn(window.GameController().TurnState()),
           TakeBackEnabled(Find<QAction>(window, "BackMoveItem")->isEnabled())
     {
-        for (const TMoveText& move : window.GameController().RecordedMoves())
-            Moves << QString::fromLatin1(move.View().data(), move.Length);
+        for (const TMovePath& path : window.GameController().RecordedMoves())
+            Moves << QString::fromStdString(MoveText(*window.GameController().Game().Board, path).Str());
         for (const THistoryEntry& entry : window.GameController().History())
             Positions.push_back(entry.Position);
         for (int row = 1; row < RecordOf(window)->RowCount(); ++row)

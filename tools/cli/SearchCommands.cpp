@@ -61,7 +61,7 @@ std::string Today()
 }
 
 void SavePdn(const std::string& path, const TGame& game, const TBoardState& start,
-             const std::vector<TMoveText>& moves, TGameResult result, const int32_t levels[2])
+             const std::vector<TMovePath>& moves, TGameResult result, const int32_t levels[2])
 {
     TPdnHeader header;
     header.Event = "zorvin-cli selfplay";
@@ -116,7 +116,7 @@ int RunSelfPlay(TOptions& options)
     auto brain = CreateBrain(&game);
 
     const TBoardState start = game.Position;
-    std::vector<TMoveText> played;
+    std::vector<TMovePath> played;
     // A game cut off by the move limit stays Unknown and is written as unfinished.
     TGameResult result = TGameResult::Unknown;
     int64_t halfMoves = 0;
@@ -127,7 +127,7 @@ int RunSelfPlay(TOptions& options)
         ChooseMove(*brain, path);
         const TMoveText text = MoveText(board, path);
         std::printf("%" PRId64 "%s %s\n", halfMoves / 2 + 1, whiteMoves ? "." : "...", text.Str().c_str());
-        played.push_back(text);
+        played.push_back(path);
         ++halfMoves;
     }
     std::printf("%s\n", ResultMessage(result));

@@ -326,11 +326,11 @@ void TGameController::RestartRecord(int32_t first)
     LoadedResult = TGameResult::Unknown;
 }
 
-std::vector<TMoveText> TGameController::RecordedMoves() const
+std::vector<TMovePath> TGameController::RecordedMoves() const
 {
-    std::vector<TMoveText> moves;
+    std::vector<TMovePath> moves;
     for (size_t i = static_cast<size_t>(RecordFirst); i < Record.size(); ++i)
-        moves.push_back(Record[i].MoveText);
+        moves.push_back(Record[i].Path);
     return moves;
 }
 

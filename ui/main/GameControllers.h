@@ -109,7 +109,7 @@ public:
     // The game the move record shows: the position it starts from and the half-moves since, up
     // to the one on the board.
     const TBoardState& RecordStart() const { return RecordStartPosition; }
-    std::vector<TMoveText> RecordedMoves() const;
+    std::vector<TMovePath> RecordedMoves() const;
     // The history entry of the record's first half-move.
     int32_t RecordFirstEntry() const { return RecordFirst; }
     // How the game on the board ended: no move for the side to move, the king-move limit, or the
