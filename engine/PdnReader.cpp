@@ -34,17 +34,6 @@ std::string LowerCase(std::string_view text)
     return lower;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // Control bytes other than line ends and tabs mean the file is not text. A trailing DOS end-of-file
 // mark is tolerated.
 bool LooksBinary(std::string_view text)
@@ -278,10 +267,21 @@ bool IsPdnMoveSeparator(char c)
     return c == '-' || c == 'x' || c == 'X' || c == ':';
 }
 
+bool SameTagName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
 const std::string* TPdnGame::Tag(std::string_view name) const
 {
     for (const TPdnTag& tag : Tags) {
-        if (EqualsIgnoringCase(tag.Name, name))
+        if (SameTagName(tag.Name, name))
             return &tag.Value;
     }
     return nullptr;

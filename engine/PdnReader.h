@@ -26,6 +26,9 @@ struct TPdnGame {
     const std::string* Tag(std::string_view name) const;
 };
 
+// Whether two tag names are the same name: PDN readers take them in any case.
+bool SameTagName(std::string_view a, std::string_view b);
+
 // The usual form of a result as a terminator or the Result tag writes it ("2:0" is "2-0", a lone
 // "-" is "*"), or empty when word is no result.
 std::string_view PdnResultWord(std::string_view word);

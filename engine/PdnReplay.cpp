@@ -164,12 +164,35 @@ std::string TagOrEmpty(const TPdnGame& pdn, std::string_view name)
     return value ? *value : std::string();
 }
 
-void ReadHeader(const TPdnGame& pdn, const TPdnNotation& notation, TLoadedGame& loaded)
+// Tags of the header's own fields, and those the writer writes from the game.
+bool IsWrittenFromGame(std::string_view name)
 {
-    loaded.White = TagOrEmpty(pdn, notation.FirstMoverIsBlack ? "Black" : "White");
-    loaded.Black = TagOrEmpty(pdn, notation.FirstMoverIsBlack ? "White" : "Black");
-    loaded.Event = TagOrEmpty(pdn, "Event");
-    loaded.Date = TagOrEmpty(pdn, "Date");
+    for (const std::string_view own : {std::string_view("Event"), std::string_view("Date"), std::string_view("White"),
+                                       std::string_view("Black"), std::string_view("Result"),
+                                       std::string_view("GameType"), std::string_view("SetUp"), std::string_view("FEN"),
+                                       PdnTags::Rules, PdnTags::Board, PdnTags::A1, PdnTags::FreeRows}) {
+        if (SameTagName(name, own))
+            return true;
+    }
+    return false;
+}
+
+TPdnHeader ReadHeader(const TPdnGame& pdn, const TPdnNotation& notation)
+{
+    TPdnHeader header;
+    header.White = TagOrEmpty(pdn, notation.FirstMoverIsBlack ? "Black" : "White");
+    header.Black = TagOrEmpty(pdn, notation.FirstMoverIsBlack ? "White" : "Black");
+    header.Event = TagOrEmpty(pdn, "Event");
+    header.Date = TagOrEmpty(pdn, "Date");
+    for (const TPdnTag& tag : pdn.Tags) {
+        if (!IsWrittenFromGame(tag.Name))
+            header.Others.push_back(tag);
+    }
+    return header;
+}
+
+void ReadResult(const TPdnGame& pdn, const TPdnNotation& notation, TLoadedGame& loaded)
+{
     // A "*" terminator often stands where the Result tag knows better.
     const std::string* tag = pdn.Tag("Result");
     const std::string_view tagResult = tag ? PdnResultWord(*tag) : std::string_view();
@@ -184,7 +207,51 @@ void ReadHeader(const TPdnGame& pdn, const TPdnNotation& notation, TLoadedGame& 
     loaded.Result = ResultOf(loaded.ResultText, notation.FirstMoverIsBlack);
 }
 
+// A last position whose side to move has no move decides the game, whatever the file says; a
+// result written otherwise is noted.
+void SettleResultOnBoard(TGame& game, const TBoardState& last, const TPdnNotation& notation, TLoadedGame& loaded)
+{
+    auto mover = CreateMover(64, &game);
+    if (GenerateMoves(*mover, last, false) != 0)
+        return;
+    const TGameResult decided = StuckSideResult(game, last);
+    if (loaded.Result != decided && loaded.Result != TGameResult::Unknown) {
+        const bool whiteStuck = last[game.Board->SideIndex] == 0;
+        const bool whiteWon = decided == TGameResult::WhiteWon;
+        loaded.Notices.push_back(FormatText(Strings::PdnResultOnBoard,
+                                            {whiteStuck ? Strings::OfWhite : Strings::OfBlack,
+                                             whiteWon ? Strings::WhiteSide : Strings::BlackSide, loaded.ResultText}));
+    }
+    loaded.Result = decided;
+    loaded.ResultText = PdnResultText(decided, notation);
+}
+
 }  // namespace
+
+const char* PdnResultText(TGameResult result, const TPdnNotation& notation)
+{
+    const bool firstMoverWon = result == TGameResult::WhiteWon;
+    switch (result) {
+    case TGameResult::WhiteWon:
+    case TGameResult::BlackWon:
+        if (firstMoverWon != notation.FirstMoverIsBlack)
+            return notation.TwoPointScores ? "2-0" : "1-0";
+        return notation.TwoPointScores ? "0-2" : "0-1";
+    case TGameResult::Draw:
+        return notation.TwoPointScores ? "1-1" : "1/2-1/2";
+    case TGameResult::Unknown:
+        break;
+    }
+    return "*";
+}
+
+TPdnHeader ReadPdnHeader(const TPdnGame& pdn)
+{
+    TPdnSetup setup;
+    std::string reason;
+    SetUpPdnGame(pdn, setup, reason);
+    return ReadHeader(pdn, setup.Notation);
+}
 
 int32_t PdnMoveNumber(bool blackToMove, size_t ply)
 {
@@ -206,7 +273,8 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
     TGame& game = *loaded.Game;
     const TBoard& board = *game.Board;
     loaded.Start = game.Position;
-    ReadHeader(pdn, setup.Notation, loaded);
+    loaded.Header = ReadHeader(pdn, setup.Notation);
+    ReadResult(pdn, setup.Notation, loaded);
 
     std::vector<TSquares> moves;
     moves.reserve(pdn.Moves.size());
@@ -251,6 +319,7 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
         loaded.Texts.push_back(found.front().Text);
         loaded.Paths.push_back(found.front().Path);
     }
+    SettleResultOnBoard(game, position, setup.Notation, loaded);
     return true;
 }
 

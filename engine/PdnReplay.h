@@ -5,6 +5,7 @@
 #include "Games.h"
 #include "Movers.h"
 #include "PdnReader.h"
+#include "PdnVariants.h"
 #include "Results.h"
 
 #include <memory>
@@ -17,6 +18,16 @@ struct TPdnError {
     std::string Reason;      // Russian, without a final dot
 };
 
+// A game's tags beside those that say its game, set-up and result: the players in our colours.
+struct TPdnHeader {
+    std::string Event;
+    std::string Date;   // "2026.12.15"
+    std::string White;  // the side that moves first from the usual set-up
+    std::string Black;
+    // The other tags of a game read from a file (Site, Round, ...), in the file's order.
+    std::vector<TPdnTag> Others;
+};
+
 struct TLoadedGame {
     // Rules and board; its Position is the starting position.
     std::unique_ptr<TGame> Game;
@@ -25,20 +36,27 @@ struct TLoadedGame {
     std::vector<TBoardState> Positions;
     std::vector<TMoveText> Texts;
     std::vector<TMovePath> Paths;
-    // In our colours: White is the side that moves first from the usual set-up.
-    std::string White;
-    std::string Black;
-    std::string Event;
-    std::string Date;
-    std::string ResultText;  // as the file writes it ("*" when it gives none)
+    TPdnHeader Header;
+    // As the file writes it ("*" when it gives none), unless the last position decides the game
+    // otherwise: then that result, written as the file would.
+    std::string ResultText;
     TGameResult Result = TGameResult::Unknown;
-    // Russian sentences on what of the file was passed over, such as a GameType we do not know.
+    // Russian sentences on what of the file was passed over, such as a GameType we do not know,
+    // or a result the last position contradicts.
     std::vector<std::string> Notices;
 };
 
 // Builds and replays one game. On failure returns false with error filled; loaded then holds the
 // moves before the bad one (or no game at all) and is only good for showing how far it went.
 bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error);
+
+// The header of a game in our colours without replaying it (in the file's colours when its game
+// cannot be set up).
+TPdnHeader ReadPdnHeader(const TPdnGame& pdn);
+
+// The text of a result (in our colours) as PDN writes it: "1-0" when the side named White in the
+// file won, so "0-1" for our White under English colours; "2-0" where a win scores two points.
+const char* PdnResultText(TGameResult result, const TPdnNotation& notation);
 
 // The move number of half-move ply (from 0) of a game whose start has blackToMove.
 int32_t PdnMoveNumber(bool blackToMove, size_t ply);

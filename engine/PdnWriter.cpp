@@ -28,15 +28,6 @@ void AddTag(std::string& text, std::string_view name, std::string_view value)
     text += "]\n";
 }
 
-TGameResult Swapped(TGameResult result)
-{
-    if (result == TGameResult::WhiteWon)
-        return TGameResult::BlackWon;
-    if (result == TGameResult::BlackWon)
-        return TGameResult::WhiteWon;
-    return result;
-}
-
 // Whether start is the game's own set-up position (squares and side to move).
 bool IsSetupPosition(const TGame& game, const TBoardState& start)
 {
@@ -66,21 +57,6 @@ std::string WrittenMove(const TBoard& board, const TPdnNotation& notation, const
 
 }  // namespace
 
-const char* PdnResultText(TGameResult result, bool twoPointScores)
-{
-    switch (result) {
-    case TGameResult::WhiteWon:
-        return twoPointScores ? "2-0" : "1-0";
-    case TGameResult::BlackWon:
-        return twoPointScores ? "0-2" : "0-1";
-    case TGameResult::Draw:
-        return twoPointScores ? "1-1" : "1/2-1/2";
-    case TGameResult::Unknown:
-        break;
-    }
-    return "*";
-}
-
 std::string WritePdnGame(const TGame& game, const TBoardState& start, const std::vector<TMovePath>& moves,
                          TGameResult result, const TPdnHeader& header)
 {
@@ -88,14 +64,27 @@ std::string WritePdnGame(const TGame& game, const TBoardState& start, const std:
     const TPdnVariant* variant = WrittenPdnVariant(game);
     const TPdnNotation notation = variant ? variant->Notation : TPdnNotation{};
     const bool swap = notation.FirstMoverIsBlack;
-    const std::string resultText = PdnResultText(swap ? Swapped(result) : result, notation.TwoPointScores);
+    const std::string resultText(PdnResultText(result, notation));
 
     std::string text;
+    // The usual tags in their usual order, the others after them as they came.
+    const auto addOther = [&](std::string_view name) {
+        for (const TPdnTag& tag : header.Others) {
+            if (SameTagName(tag.Name, name))
+                AddTag(text, tag.Name, tag.Value);
+        }
+    };
     AddTag(text, "Event", header.Event);
+    addOther("Site");
     AddTag(text, "Date", header.Date);
+    addOther("Round");
     AddTag(text, "White", swap ? header.Black : header.White);
     AddTag(text, "Black", swap ? header.White : header.Black);
     AddTag(text, "Result", resultText);
+    for (const TPdnTag& tag : header.Others) {
+        if (!SameTagName(tag.Name, "Site") && !SameTagName(tag.Name, "Round"))
+            AddTag(text, tag.Name, tag.Value);
+    }
     if (variant) {
         AddTag(text, "GameType", std::to_string(variant->GameType));
     } else {

@@ -43,6 +43,13 @@ inline constexpr const char* PdnBrazilianRules =
     "бразильские шашки проверяются по ближайшим правилам: международные на доске 8×8, где "
     "наибольшее взятие считается для каждой шашки отдельно";
 inline constexpr const char* PdnMoveError = "Ход %s «%s»: %s.";
+// Who has no move in the last position, who won, and the result the file gave.
+inline constexpr const char* PdnResultOnBoard =
+    "В последней позиции нет хода у %s, выиграли %s; результат «%s» из файла не принят.";
+inline constexpr const char* OfWhite = "белых";
+inline constexpr const char* OfBlack = "черных";
+inline constexpr const char* WhiteSide = "белые";
+inline constexpr const char* BlackSide = "черные";
 inline constexpr const char* PdnGameErrorAlone = "%s.";
 inline constexpr const char* ComputerPlayer = "Компьютер, уровень %d";
 

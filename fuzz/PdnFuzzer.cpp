@@ -36,8 +36,7 @@ bool SameTexts(const std::vector<TMoveText>& a, const std::vector<TMoveText>& b)
 
 void CheckRoundTrip(const TLoadedGame& loaded)
 {
-    const TPdnHeader header{loaded.Event, loaded.Date, loaded.White, loaded.Black};
-    const std::string written = WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, loaded.Result, header);
+    const std::string written = WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, loaded.Result, loaded.Header);
     std::vector<TPdnGame> games;
     std::string error;
     if (!ReadPdn(written, games, error))
@@ -56,8 +55,8 @@ void CheckRoundTrip(const TLoadedGame& loaded)
         Fail("the written game reads with other moves", written);
     if (again.Result != loaded.Result)
         Fail("the written game reads with another result", written);
-    if (again.Event != loaded.Event || again.Date != loaded.Date || again.White != loaded.White ||
-        again.Black != loaded.Black)
+    if (again.Header.Event != loaded.Header.Event || again.Header.Date != loaded.Header.Date ||
+        again.Header.White != loaded.Header.White || again.Header.Black != loaded.Header.Black)
         Fail("the written game reads with other names", written);
 }
 

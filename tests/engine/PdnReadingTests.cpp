@@ -7,6 +7,7 @@
 #include "PdnWriter.h"
 #include "StandardGames.h"
 #include "Strings.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ const std::vector<TReadCase> ReadCases = {
     {"capture_start_end", "[FEN \"W:Wc3:Bd4,d6,f6\"]\n1. c3:c7 *", 1, {"c3:e5:c7"}, "*"},
     {"capture_full_path", "[FEN \"W:Wc3:Bd4,d6,f6\"]\n1. c3:e5:g7 *", 1, {"c3:e5:g7"}, "*"},
     {"x_written_on_a_plain_move", "1. c3xd4 f6xg5 *", 1, {"c3-d4", "f6-g5"}, "*"},
-    {"capture_written_with_a_dash", "[FEN \"W:Wc3:Bd4\"] 1. c3-e5 *", 1, {"c3:e5"}, "*"},
+    {"capture_written_with_a_dash", "[FEN \"W:Wc3:Bd4,h8\"] 1. c3-e5 *", 1, {"c3:e5"}, "*"},
     {"international_numbers_and_zero_padding",
      "[GameType \"20\"]\n1. 33-29 17-21 2. 39-33 21-26 3. 44-39 11-17 4. 50-44  06-11 *", 1,
      {"f4-g5", "c7-b6", "g3-f4", "b6-a5", "h2-g3", "b8-c7", "i1-h2", "a9-b8"}, "*"},
@@ -198,6 +199,73 @@ TEST(PdnReading, ResultsInEveryForm)
     }
 }
 
+// A last position whose side to move has no move decides the game: that result stands, written
+// as the file's game writes it, and a result the file gives otherwise is noted. Under giveaway the
+// side without a move wins; English files name the first mover Black.
+TEST(PdnReading, ALastPositionWithoutAMoveDecidesTheResult)
+{
+    auto english = CreateStandardGame(3);
+    const TBoardState englishStart = FenPosition(*english, "W:Wc3:Bd4");
+    auto capture = CreateMover(16, english.get());
+    ASSERT_EQ(GenerateMoves(*capture, englishStart, true), 1);
+    // Black won, says the file: "1-0" for its White tag, the side that moves second.
+    const std::string englishText =
+        WritePdnGame(*english, englishStart, {capture->Paths[0]}, TGameResult::BlackWon, TPdnHeader{});
+    const auto noted = [](const char* stuck, const char* winner, const char* written) {
+        return std::vector<std::string>{FormatText(Strings::PdnResultOnBoard, {stuck, winner, written})};
+    };
+    const struct {
+        std::string Text;
+        TGameResult Result;
+        const char* ResultText;
+        std::vector<std::string> Notices;
+    } cases[] = {
+        {"[FEN \"W:Wc3:Bd4\"]\n[Result \"0-1\"]\n1. c3:e5 0-1", TGameResult::WhiteWon, "1-0",
+         noted(Strings::OfBlack, Strings::WhiteSide, "0-1")},
+        {"[FEN \"W:Wc3:Bd4\"]\n1. c3:e5 1/2-1/2", TGameResult::WhiteWon, "1-0",
+         noted(Strings::OfBlack, Strings::WhiteSide, "1/2-1/2")},
+        {"[FEN \"W:Wc3:Bd4\"]\n1. c3:e5 1-0", TGameResult::WhiteWon, "1-0", {}},
+        {"[FEN \"W:Wc3:Bd4\"]\n1. c3:e5 *", TGameResult::WhiteWon, "1-0", {}},
+        {"[ZorvinRules \"101111100\"]\n[FEN \"W:Wc3:Bd4\"]\n1. c3:e5 1-0", TGameResult::BlackWon, "0-1",
+         noted(Strings::OfBlack, Strings::BlackSide, "1-0")},
+        {englishText, TGameResult::WhiteWon, "0-1", noted(Strings::OfBlack, Strings::WhiteSide, "1-0")},
+        // Moves left: the file's word stands.
+        {"[FEN \"W:Wc3:Bd4,h8\"]\n1. c3:e5 0-1", TGameResult::BlackWon, "0-1", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const TLoadedGame loaded = ReplayedFirstGame(c.Text);
+        EXPECT_EQ(loaded.Result, c.Result);
+        EXPECT_EQ(loaded.ResultText, c.ResultText);
+        EXPECT_EQ(loaded.Notices, c.Notices);
+    }
+}
+
+// The header in the board's colours, read with or without replaying the game, keeps every tag
+// the writer does not write from the game itself, in the file's order.
+TEST(PdnReading, TheHeaderKeepsEveryOtherTag)
+{
+    std::vector<TPdnGame> games;
+    std::string error;
+    ASSERT_TRUE(ReadPdn("[Event \"Cup\"] [Site \"Here\"] [Date \"1950.??.??\"] [Round \"3\"] [Black \"First\"]\n"
+                        "[White \"Second\"] [Result \"1-0\"] [GameType \"21\"] [Annotator \"A\"] [PlyCount \"1\"]\n"
+                        "1. 11-15 *",
+                        games, error));
+    TLoadedGame loaded;
+    TPdnError replayError;
+    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    for (const TPdnHeader& header : {loaded.Header, ReadPdnHeader(games[0])}) {
+        EXPECT_EQ(header.Event, "Cup");
+        EXPECT_EQ(header.Date, "1950.??.??");
+        EXPECT_EQ(header.White, "First");
+        EXPECT_EQ(header.Black, "Second");
+        std::vector<std::string> others;
+        for (const TPdnTag& tag : header.Others)
+            others.push_back(tag.Name + "=" + tag.Value);
+        EXPECT_EQ(others, (std::vector<std::string>{"Site=Here", "Round=3", "Annotator=A", "PlyCount=1"}));
+    }
+}
+
 // A GameType we do not know counts as none, long form and all: the game comes from the notation,
 // and a notice says the tag was passed over.
 TEST(PdnReading, UnknownGameTypeIsPassedOverWithANotice)
@@ -279,8 +347,8 @@ TEST(PdnReading, EnglishColoursMapToOurs)
     TLoadedGame loaded;
     TPdnError replayError;
     ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
-    EXPECT_EQ(loaded.White, "First");
-    EXPECT_EQ(loaded.Black, "Second");
+    EXPECT_EQ(loaded.Header.White, "First");
+    EXPECT_EQ(loaded.Header.Black, "Second");
     EXPECT_EQ(loaded.Result, TGameResult::WhiteWon);
     EXPECT_EQ(WriteFen(*loaded.Game, loaded.Start), "W:Wg1:Bh2,Kb8");
     ASSERT_EQ(loaded.Texts.size(), 1u);

@@ -75,11 +75,14 @@ void ExpectRoundTrip(const TPlayed& played, TGameResult result)
         ASSERT_EQ(loaded.Paths[ply], played.Paths[ply]) << "half-move " << ply;
         ASSERT_EQ(loaded.Positions[ply], played.Positions[ply]) << "half-move " << ply;
     }
-    EXPECT_EQ(loaded.Event, header.Event);
-    EXPECT_EQ(loaded.Date, header.Date);
-    EXPECT_EQ(loaded.White, header.White);
-    EXPECT_EQ(loaded.Black, header.Black);
-    EXPECT_EQ(loaded.Result, result);
+    EXPECT_EQ(loaded.Header.Event, header.Event);
+    EXPECT_EQ(loaded.Header.Date, header.Date);
+    EXPECT_EQ(loaded.Header.White, header.White);
+    EXPECT_EQ(loaded.Header.Black, header.Black);
+    // A game whose side to move is left without a move reads with the result of the board.
+    const TBoardState& last = played.Positions.empty() ? played.Start : played.Positions.back();
+    const bool stuck = Generate(*played.Game, last, false).Positions.empty();
+    EXPECT_EQ(loaded.Result, stuck ? StuckSideResult(*played.Game, last) : result);
 }
 
 TEST(PdnRoundTrip, EveryStandardGame)
@@ -208,7 +211,7 @@ TEST(PdnRoundTrip, GameOfMoreThanElevenHundredHalfMoves)
 // for English checkers, our own tags for everything else.
 TEST(PdnRoundTrip, WritesTheTagsOtherProgramsRead)
 {
-    TPdnHeader header{"E", "2026.12.15", "Аня", "Боря"};
+    TPdnHeader header{"E", "2026.12.15", "Аня", "Боря", {}};
     auto english = CreateStandardGame(3);
     auto move = CreateMover(16, english.get());
     GenerateMoves(*move, english->Position, true);  // a3-b4, which English checkers calls 12-16
@@ -237,10 +240,41 @@ TEST(PdnRoundTrip, WritesTheTagsOtherProgramsRead)
               std::string::npos);
 }
 
+// An opened game saved again keeps its tags, the usual ones in their usual order and the rest
+// after them, in the file's colours; only the result follows the game as it now stands.
+TEST(PdnRoundTrip, AnOpenedGameKeepsItsTags)
+{
+    const struct {
+        const char* File;
+        const char* Written;
+    } cases[] = {
+        {"[Round \"3\"] [Annotator \"A\"] [White \"Аня\"] [Black \"Боря\"] [Event \"Cup\"]\n"
+         "[Site \"Here\"] [Date \"1950.??.??\"] [Result \"1-0\"] [GameType \"25\"]\n1. c3-d4 1-0\n",
+         "[Event \"Cup\"]\n[Site \"Here\"]\n[Date \"1950.??.??\"]\n[Round \"3\"]\n[White \"Аня\"]\n"
+         "[Black \"Боря\"]\n[Result \"*\"]\n[Annotator \"A\"]\n[GameType \"25\"]\n\n1. c3-d4 *\n\n"},
+        {"[Event \"E\"] [Date \"\"] [Black \"First\"] [White \"Second\"] [Result \"0-1\"] [GameType \"21\"]\n"
+         "1. 11-15 0-1\n",
+         "[Event \"E\"]\n[Date \"\"]\n[White \"Second\"]\n[Black \"First\"]\n[Result \"*\"]\n"
+         "[GameType \"21\"]\n\n1. 11-15 *\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        std::vector<TPdnGame> games;
+        std::string error;
+        ASSERT_TRUE(ReadPdn(c.File, games, error)) << error;
+        TLoadedGame loaded;
+        TPdnError replayError;
+        ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+        // As after the file's resignation was taken back and played again.
+        EXPECT_EQ(WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, TGameResult::Unknown, loaded.Header),
+                  c.Written);
+    }
+}
+
 // International results as PDN has them there; every other game writes the usual ones.
 TEST(PdnRoundTrip, ResultsAsEachGameScoresThem)
 {
-    const TPdnHeader header{"E", "2026.12.15", "Аня", "Боря"};
+    const TPdnHeader header{"E", "2026.12.15", "Аня", "Боря", {}};
     struct TCase {
         TGameResult Result;
         const char* International;

@@ -179,7 +179,7 @@ private slots:
             position[game->Board->SideIndex] = static_cast<int8_t>(1 - halfMove % 2);
             record.push_back({position, MoveText(*game->Board, path), path});
         }
-        window->GameController().LoadGame(std::move(game), std::move(record), TGameResult::Unknown);
+        window->GameController().LoadGame(std::move(game), std::move(record), TGameResult::Unknown, TPdnHeader{});
         for (const int skin : {1, 0, 2}) {
             TModalAnswerer answer(AnswerDialogsOf<TBoardOption>([skin](TBoardOption& dialog) {
                 Find<QComboBox>(dialog, "ComboBox")->setCurrentIndex(skin);

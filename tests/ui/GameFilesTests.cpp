@@ -7,6 +7,7 @@
 #include "StartGames.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -261,6 +263,62 @@ private slots:
         QVERIFY(ReadText(path).contains("2. d4:f6 *"));
     }
 
+    // An opened game names its players beside their colours (the first mover, an English file's
+    // Black, beside "Белые") and is saved with its own tags, the result following the game. Once
+    // a new game, other settings or a set-up position replace it, the program's own again.
+    void openedGameKeepsItsTagsAndNamesItsPlayers()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("english.pdn");
+        const QByteArray file = "[Event \"Кубок\"]\n[Site \"Москва\"]\n[Date \"1950.05.01\"]\n[Round \"3\"]\n"
+                                "[White \"Второй\"]\n[Black \"Первый\"]\n[Result \"0-1\"]\n[Annotator \"А\"]\n"
+                                "[GameType \"21\"]\n\n1. 11-15 23-19 0-1\n\n";
+        const auto heads = [](const TMain& window) {
+            return QStringList{RecordOf(window)->Cell(1, 0), RecordOf(window)->Cell(2, 0)};
+        };
+        const std::pair<const char*, std::function<void(TMain&)>> replacements[] = {
+            {"new game", [](TMain& window) { window.GameController().NewGame(PersonPlayer, PersonPlayer); }},
+            {"settings", [](TMain& window) { UseGame(window, 8, 8); }},
+            {"set-up position",
+             [](TMain& window) { window.GameController().SetUpPosition(window.GameController().Game().Position); }},
+        };
+        for (const auto& [way, replace] : replacements) {
+            WriteBytes(path, file);
+            auto window = OpenTwoPersonWindow();
+            OpenGame(*window, path);
+            QCOMPARE(heads(*window), (QStringList{"Белые: Первый", "Черные: Второй"}));
+            SaveGame(*window, path);
+            QCOMPARE(ReadText(path).toUtf8(), file);
+            Find<QAction>(*window, "BackMoveItem")->trigger();
+            SaveGame(*window, path);
+            QCOMPARE(ReadText(path).toUtf8(), QByteArray(file).replace("0-1", "*").replace(" 23-19", ""));
+
+            replace(*window);
+            QVERIFY2(heads(*window) == (QStringList{"Белые", "Черные"}), way);
+            SaveGame(*window, path);
+            const QString text = ReadText(path);
+            QVERIFY2(text.contains("[Event \"Зорвин\"]") && text.contains("[White \"Человек\"]") &&
+                         text.contains(QDate::currentDate().toString("[Date \"yyyy.MM.dd\"]")) &&
+                         !text.contains("Annotator"),
+                     qPrintable(way + (": " + text)));
+        }
+    }
+
+    // A last position without a move decides the game; a file that says otherwise is told of.
+    void aResultTheBoardContradictsIsNoted()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("contrary.pdn");
+        WriteBytes(path, "[FEN \"W:Wc3:Bd4\"]\n[Result \"0-1\"]\n1. c3:e5 0-1\n");
+        auto window = OpenTwoPersonWindow();
+        TMessageBoxRecorder boxes;
+        OpenGame(*window, path);
+        const TShownMessage noted =
+            Warning("В последней позиции нет хода у черных, выиграли белые; результат «0-1» из файла не принят.");
+        QVERIFY(std::find(boxes.Shown.begin(), boxes.Shown.end(), noted) != boxes.Shown.end());
+        QCOMPARE(window->GameController().Result(), TGameResult::WhiteWon);
+    }
+
     void collectionLetsTheUserChooseAGame()
     {
         QTemporaryDir folder;
@@ -268,7 +326,8 @@ private slots:
         WriteBytes(path, "[White \"Анна\"][Black \"Борис\"][Event \"Кубок\"][Result \"1-0\"]\n"
                          "1. c3-d4 1-0\n\n"
                          "[White \"Вера\"][Black \"Глеб\"][Result \"*\"]\n1. a3-b4 b6-a5 *\n\n"
-                         "[Result \"*\"]\n1. e3-f4 *\n");
+                         "[Result \"*\"]\n1. e3-f4 *\n\n"
+                         "[GameType \"21\"][White \"Второй\"][Black \"Первый\"]\n1. 11-15 *\n");
         auto window = OpenMainWindow();
         PlayOpening(*window);
         const TGameSnapshot before(*window);
@@ -291,7 +350,9 @@ private slots:
         }
         QVERIFY(TGameSnapshot(*window) == before);
         QCOMPARE(offered, 0);
-        QCOMPARE(listed, (QStringList{"1. Анна — Борис, Кубок, 1-0", "2. Вера — Глеб, *", "3. *"}));
+        // The players in the order of the sides on the board: English files name the first mover Black.
+        QCOMPARE(listed, (QStringList{"1. Анна — Борис, Кубок, 1-0", "2. Вера — Глеб, *", "3. *",
+                                      "4. Первый — Второй, *"}));
 
         TModalAnswerer chooser(choose(1, QDialog::Accepted));
         OpenGame(*window, path);

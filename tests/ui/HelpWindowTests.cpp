@@ -17,8 +17,9 @@
 namespace {
 
 // The topics: main window, settings, the nine rules, position editor, the analysis (asked for by
-// its panel and the master's time dialog), looking back and the view (reached by links).
-const std::vector<int> ProgramContexts{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140};
+// its panel and the master's time dialog), looking back and the view, and game files (both reached
+// by links).
+const std::vector<int> ProgramContexts{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150};
 
 struct TLink {
     QString Href;
@@ -94,6 +95,7 @@ private slots:
         QTest::newRow("editor") << 120 << "Установка позиции";
         QTest::newRow("analysis") << 130 << "Анализ и мастер";
         QTest::newRow("looking back") << 140 << "Просмотр партии и вид доски";
+        QTest::newRow("game files") << 150 << "Партии в файлах";
     }
 
     void topicsAreNamedAfterWhatTheyDescribe()

@@ -287,7 +287,7 @@ private slots:
             record.push_back({positionAt(halfMove), MoveText(*game.Board, path), path});
         QObject::connect(&window->GameController(), &TGameController::MoveRecorded, window.get(),
                          [&] { VerifyLastRowInView(*window); });
-        window->GameController().LoadGame(std::move(loaded), std::move(record), TGameResult::Unknown);
+        window->GameController().LoadGame(std::move(loaded), std::move(record), TGameResult::Unknown, TPdnHeader{});
         QCOMPARE(window->GameController().HistoryCount(), HalfMoves + 1);
         QCOMPARE(RecordOf(*window)->RowCount(), 1 + HalfMoves / 2);
         QCOMPARE(GridRow(*window, HalfMoves / 2), (QStringList{"550", "a1-b2", "a1-b2"}));

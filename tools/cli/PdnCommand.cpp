@@ -29,6 +29,19 @@ void PrintNotices(size_t index, const TLoadedGame& loaded)
         std::printf("game %zu: note: %s\n", index, notice.c_str());
 }
 
+// The result as the file writes it, then who won in the board's colours (White moves first), as
+// the window announces it: "1-0 (Black wins)" for an English game won by its White tag.
+std::string ResultText(const TLoadedGame& loaded)
+{
+    switch (loaded.Result) {
+    case TGameResult::WhiteWon: return loaded.ResultText + " (White wins)";
+    case TGameResult::BlackWon: return loaded.ResultText + " (Black wins)";
+    case TGameResult::Draw: return loaded.ResultText + " (draw)";
+    case TGameResult::Unknown: break;
+    }
+    return loaded.ResultText;
+}
+
 // Every move of one game with the position after it.
 int PrintGame(const TPdnGame& pdn, size_t index)
 {
@@ -49,7 +62,7 @@ int PrintGame(const TPdnGame& pdn, size_t index)
         PrintError(index, error);
         return 1;
     }
-    std::printf("result %s\n", loaded.ResultText.c_str());
+    std::printf("result %s\n", ResultText(loaded).c_str());
     return 0;
 }
 
@@ -81,7 +94,7 @@ int RunPdn(TOptions& options)
         const bool replayed = ReplayPdnGame(games[i], loaded, replayError);
         PrintNotices(i + 1, loaded);
         if (replayed) {
-            std::printf("game %zu: %zu moves, result %s\n", i + 1, loaded.Texts.size(), loaded.ResultText.c_str());
+            std::printf("game %zu: %zu moves, result %s\n", i + 1, loaded.Texts.size(), ResultText(loaded).c_str());
         } else {
             PrintError(i + 1, replayError);
             ++failed;

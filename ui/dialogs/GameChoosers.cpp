@@ -1,6 +1,7 @@
 #include "GameChoosers.h"
 
 #include "FormControls.h"
+#include "PdnReplay.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -19,8 +20,10 @@ QString TagText(const TPdnGame& game, const char* name)
 QString GameLine(const TPdnGame& game, int index)
 {
     QStringList parts;
-    const QString white = TagText(game, "White");
-    const QString black = TagText(game, "Black");
+    // The players in the order of the sides on the board: English files name the first mover Black.
+    const TPdnHeader header = ReadPdnHeader(game);
+    const QString white = QString::fromStdString(header.White).trimmed();
+    const QString black = QString::fromStdString(header.Black).trimmed();
     if (!white.isEmpty() || !black.isEmpty())
         parts << white + QStringLiteral(" — ") + black;
     for (const char* name : {"Event", "Date"}) {

@@ -26,5 +26,6 @@ private:
     QPushButton* Cancel = nullptr;
 };
 
-// How a game is listed: its number from 1, the players, event, date and result as written.
+// How a game is listed: its number from 1, the players (the side that moves first on the board
+// first), event, date and result as written.
 QString GameLine(const TPdnGame& game, int index);

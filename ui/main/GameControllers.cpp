@@ -262,6 +262,7 @@ void TGameController::SetGame(std::unique_ptr<TGame> game)
     // be taken back into this one.
     Record.clear();
     RestartRecord(0);
+    ForgetOpenedTags();
     emit TakeBackPossible(false);
 }
 
@@ -292,6 +293,7 @@ bool TGameController::DoComputerMove()
 
 void TGameController::SetUpPosition(const TBoardState& position)
 {
+    ForgetOpenedTags();
     SetPosition(position);
     emit RecordRestarted();
 }
@@ -300,6 +302,7 @@ void TGameController::NewGame(int32_t white, int32_t black)
 {
     StopComputer();
     SetPlayers(white, black);
+    ForgetOpenedTags();
     emit RecordCleared();
     SetupPosition(*GameRecord);
     Record.clear();
@@ -326,6 +329,14 @@ void TGameController::RestartRecord(int32_t first)
     LoadedResult = TGameResult::Unknown;
 }
 
+void TGameController::ForgetOpenedTags()
+{
+    if (!Opened)
+        return;
+    Opened.reset();
+    emit OpenedTagsChanged();
+}
+
 std::vector<TMovePath> TGameController::RecordedMoves() const
 {
     std::vector<TMovePath> moves;
@@ -341,9 +352,11 @@ TGameResult TGameController::Result() const
 }
 
 void TGameController::LoadGame(std::unique_ptr<TGame> game, std::vector<THistoryEntry> record,
-                               TGameResult result)
+                               TGameResult result, TPdnHeader tags)
 {
     SetGame(std::move(game));
+    Opened = std::move(tags);
+    emit OpenedTagsChanged();
     GameRecord->Position = record.front().Position;
     RestartRecord(1);
     emit RecordRestarted();

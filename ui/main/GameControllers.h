@@ -6,6 +6,7 @@
 #include "Brains.h"
 #include "Games.h"
 #include "Movers.h"
+#include "PdnReplay.h"
 #include "Results.h"
 #include "Threads.h"
 #include "analysis/SearchThreads.h"
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -119,7 +121,10 @@ public:
     // every half-move after it. The record and the take-back history are filled from it; the
     // side to move is a person's turn if a person plays it, otherwise play waits (Continue).
     void LoadGame(std::unique_ptr<TGame> game, std::vector<THistoryEntry> record,
-                  TGameResult result);
+                  TGameResult result, TPdnHeader tags);
+    // The tags of a game opened from a file, kept while it is the game (moves played or taken
+    // back, Continue); nothing once a new game, other settings or a set-up position replace it.
+    const std::optional<TPdnHeader>& OpenedTags() const { return Opened; }
 
 signals:
     // The position or the game changed: the board is to be drawn again. Sent once the legal
@@ -144,6 +149,8 @@ signals:
     void TurnChanged();
     // The master's search finished another depth on its move (ThinkingDepth).
     void ThinkingProgress();
+    // A game was opened from a file, or the game opened was replaced (OpenedTags).
+    void OpenedTagsChanged();
 
 private:
     // The move that leads to position through path; an empty path records no move text.
@@ -161,6 +168,7 @@ private:
     bool KingMoveLimitReached() const;
     // The record starts again from the position on the board, after the first history entries.
     void RestartRecord(int32_t first);
+    void ForgetOpenedTags();
 
     std::unique_ptr<TGame> GameRecord;
     std::unique_ptr<TMover> Legal;
@@ -172,6 +180,7 @@ private:
     TBoardState RecordStartPosition;
     int32_t RecordFirst = 0;  // the history entry of the record's first half-move
     TGameResult LoadedResult = TGameResult::Unknown;
+    std::optional<TPdnHeader> Opened;
     std::unique_ptr<MoveThread> ComputerThread;  // the computer turn in progress, if any
     std::unique_ptr<Analysis::TSearchThread> MasterThread;  // or the master's
     int32_t MasterDepth = 0;

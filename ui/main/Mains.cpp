@@ -93,6 +93,7 @@ void TMain::ConnectController()
     connect(Controller, &TGameController::TakeBackPossible, BackMoveItem, &QAction::setEnabled);
     connect(Controller, &TGameController::RecordCleared, this, &TMain::ClearMoveList);
     connect(Controller, &TGameController::RecordRestarted, this, &TMain::RestartMoveList);
+    connect(Controller, &TGameController::OpenedTagsChanged, this, &TMain::ShowPlayerHeads);
     connect(Controller, &TGameController::ComputerFailed, this, &TMain::ShowComputerFailure);
 }
 
@@ -105,8 +106,7 @@ void TMain::FormCreate()
     LoadSkins();
     move(0, 0);
     MoveList->SetCell(0, 0, tr("№"));
-    MoveList->SetCell(1, 0, tr("Белые"));
-    MoveList->SetCell(2, 0, tr("Черные"));
+    ShowPlayerHeads();
     ClearMoveList();
     Controller->SetTurnState(tsNone);
 }

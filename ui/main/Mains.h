@@ -128,6 +128,7 @@ private:
 
     // The move record and the take-back.
     void ClearMoveList();
+    void ShowPlayerHeads();
     void RestartMoveList();
     void WriteMoveText(const TMoveText& moveText);
     void ScrollMoveList();

@@ -61,11 +61,16 @@ void TMain::SaveGameItemClick()
     const std::optional<QString> path = ChooseGameFile(this, QFileDialog::AcceptSave);
     if (!path)
         return;
+    // An opened game keeps its own tags; one begun here gets ours.
     TPdnHeader header;
-    header.Event = AppTitle().toStdString();
-    header.Date = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
-    header.White = PlayerName(Controller->WhitePlayer()).toStdString();
-    header.Black = PlayerName(Controller->BlackPlayer()).toStdString();
+    if (Controller->OpenedTags()) {
+        header = *Controller->OpenedTags();
+    } else {
+        header.Event = AppTitle().toStdString();
+        header.Date = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
+        header.White = PlayerName(Controller->WhitePlayer()).toStdString();
+        header.Black = PlayerName(Controller->BlackPlayer()).toStdString();
+    }
     const std::string text = WritePdnGame(Controller->Game(), Controller->RecordStart(),
                                           Controller->RecordedMoves(), Controller->Result(), header);
     QSaveFile file(*path);
@@ -118,7 +123,7 @@ void TMain::OpenGameItemClick()
     for (size_t i = 0; i < loaded.Positions.size(); ++i)
         record.push_back({loaded.Positions[i], loaded.Texts[i], loaded.Paths[i]});
     ClearSelection();
-    Controller->LoadGame(std::move(loaded.Game), std::move(record), loaded.Result);
+    Controller->LoadGame(std::move(loaded.Game), std::move(record), loaded.Result, std::move(loaded.Header));
     // The game is open; the user still learns what of the file it was read without.
     for (const std::string& notice : loaded.Notices)
         ShowMessageBox(this, TMessageIcon::Warning, QString::fromStdString(notice));

@@ -25,6 +25,18 @@ QString MoveCellText(const TMoveText& moveText)
 
 }  // namespace
 
+// Each side's player beside its colour while an opened game names them.
+void TMain::ShowPlayerHeads()
+{
+    const std::optional<TPdnHeader>& tags = Controller->OpenedTags();
+    const auto head = [&](const QString& side, const std::string& player) {
+        const QString name = QString::fromStdString(player).trimmed();
+        return name.isEmpty() || name == QStringLiteral("?") ? side : tr("%1: %2").arg(side, name);
+    };
+    MoveList->SetCell(WhiteColumn, 0, head(tr("Белые"), tags ? tags->White : std::string()));
+    MoveList->SetCell(BlackColumn, 0, head(tr("Черные"), tags ? tags->Black : std::string()));
+}
+
 void TMain::ClearMoveList()
 {
     MoveList->SetRowCount(EmptyGridRows);
