@@ -287,6 +287,7 @@ private slots:
             auto window = OpenTwoPersonWindow();
             OpenGame(*window, path);
             QCOMPARE(heads(*window), (QStringList{"Белые: Первый", "Черные: Второй"}));
+            QCOMPARE(RecordOf(*window)->horizontalHeaderItem(1)->toolTip(), QString("Белые: Первый"));
             SaveGame(*window, path);
             QCOMPARE(ReadText(path).toUtf8(), file);
             Find<QAction>(*window, "BackMoveItem")->trigger();

@@ -25,16 +25,19 @@ QString MoveCellText(const TMoveText& moveText)
 
 }  // namespace
 
-// Each side's player beside its colour while an opened game names them.
+// Each side's player beside its colour while an opened game names them; the column is narrow, so
+// the whole head is its tooltip too.
 void TMain::ShowPlayerHeads()
 {
     const std::optional<TPdnHeader>& tags = Controller->OpenedTags();
-    const auto head = [&](const QString& side, const std::string& player) {
+    const auto show = [&](int column, const QString& side, const std::string& player) {
         const QString name = QString::fromStdString(player).trimmed();
-        return name.isEmpty() || name == QStringLiteral("?") ? side : tr("%1: %2").arg(side, name);
+        const bool named = !name.isEmpty() && name != QStringLiteral("?");
+        MoveList->SetCell(column, 0, named ? tr("%1: %2").arg(side, name) : side);
+        MoveList->horizontalHeaderItem(column)->setToolTip(named ? MoveList->Cell(column, 0) : QString());
     };
-    MoveList->SetCell(WhiteColumn, 0, head(tr("Белые"), tags ? tags->White : std::string()));
-    MoveList->SetCell(BlackColumn, 0, head(tr("Черные"), tags ? tags->Black : std::string()));
+    show(WhiteColumn, tr("Белые"), tags ? tags->White : std::string());
+    show(BlackColumn, tr("Черные"), tags ? tags->Black : std::string());
 }
 
 void TMain::ClearMoveList()
