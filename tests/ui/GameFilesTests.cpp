@@ -5,6 +5,7 @@
 #include "ModalDialogs.h"
 #include "QtTranslations.h"
 #include "StartGames.h"
+#include "TestSupport.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -303,6 +304,30 @@ private slots:
                          !text.contains("Annotator"),
                      qPrintable(way + (": " + text)));
         }
+    }
+
+    // A capture whose text passes the record's 99 characters is saved whole and opens again: a
+    // flying king through a lattice of men on 14x14.
+    void aLongCaptureIsSavedWhole()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("lattice.pdn");
+        auto window = OpenTwoPersonWindow();
+        UseGame(*window, 14, 14);
+        TGameController& controller = window->GameController();
+        controller.SetUpPosition(FenPosition(controller.Game(), LatticeFen(14)));
+        const TMover& moves = controller.LegalMoves();
+        int32_t cut = 0;
+        while (cut < moves.Count && moves.Texts[static_cast<size_t>(cut)].Length < TMoveText::MaxLength)
+            ++cut;
+        QVERIFY(cut < moves.Count);
+        controller.PlayMove(cut);
+        SaveGame(*window, path);
+
+        auto reopened = OpenTwoPersonWindow();
+        OpenGame(*reopened, path);
+        QCOMPARE(reopened->GameController().Game().Position, controller.Game().Position);
+        QCOMPARE(reopened->GameController().History().back().Path, controller.History().back().Path);
     }
 
     // A last position without a move decides the game; a file that says otherwise is told of.
