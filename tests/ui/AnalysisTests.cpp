@@ -199,7 +199,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(PanelLineFitsTheBoard(*window), ComputerTimeoutMs);
         QVERIFY(PanelValue(*window, "EvaluationValue").contains(QRegularExpression("^[+-]\\d+\\.\\d\\d$")));
         QVERIFY(PanelValue(*window, "DepthValue").toInt() > 0);
-        QVERIFY(PanelValue(*window, "SpeedValue").toLongLong() >= 0);
+        QVERIFY(QLocale().toLongLong(PanelValue(*window, "SpeedValue")) >= 0);
 
         PlayQuietMove(*window, "c3-d4");
         QTRY_VERIFY_WITH_TIMEOUT(PanelLineFitsTheBoard(*window), ComputerTimeoutMs);

@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(dialog.SelectedPlayer(1), 1);
         QCOMPARE(Find<QPushButton>(dialog, "OK")->text(), QString("OK"));
         QVERIFY(Find<QPushButton>(dialog, "OK")->isDefault());
-        QCOMPARE(Find<QPushButton>(dialog, "Cancel")->text(), QString("Cancel"));
+        QCOMPARE(Find<QPushButton>(dialog, "Cancel")->text(), QString("Отмена"));
     }
 
     void playersDialogKeysAndButtons_data()

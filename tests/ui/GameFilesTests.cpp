@@ -596,7 +596,7 @@ private slots:
     // Last: the translation stays installed for the rest of the process.
     void fileDialogSpeaksRussian()
     {
-        QVERIFY(InstallQtTranslations(*QCoreApplication::instance()));
+        QVERIFY(UseLanguage(TLanguage::Russian));
         QFileDialog dialog;
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         auto* buttons = dialog.findChild<QDialogButtonBox*>();

@@ -1,17 +1,8 @@
 // The windows' texts go through the translation: under a translator that marks every text it is
 // asked for, each caption, label, button, tab, list choice, menu item, status line and message a
 // person reads arrives marked. A text written past tr() would show unmarked.
-#include "About.h"
-#include "BoardOpt.h"
-#include "BoardSet.h"
-#include "CustBoard.h"
-#include "DebugUnit.h"
-#include "GameChoosers.h"
-#include "HelpWindow.h"
+#include "EveryWindow.h"
 #include "MainWindowFixture.h"
-#include "ModalDialogs.h"
-#include "StartGames.h"
-#include "StdGame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,32 +41,6 @@ public:
     }
 };
 
-// What a person reads in a window and its controls, shown or hidden; lists of games, moves and
-// topics are data and left out.
-QStringList ShownTexts(const QWidget& window)
-{
-    QStringList texts{window.windowTitle()};
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        texts << button->text();
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        texts << label->text();
-    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        for (int i = 0; i < tabs->count(); ++i)
-            texts << tabs->tabText(i);
-    }
-    for (const QComboBox* list : window.findChildren<QComboBox*>()) {
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->itemText(i);
-    }
-    for (const QMenu* menu : window.findChildren<QMenu*>()) {
-        texts << menu->title();
-        for (const QAction* action : menu->actions())
-            texts << action->text();
-    }
-    texts.removeAll(QString());
-    return texts;
-}
-
 QStringList Unmarked(const QStringList& texts)
 {
     QStringList unmarked;
@@ -84,59 +49,6 @@ QStringList Unmarked(const QStringList& texts)
             unmarked << text;
     }
     return unmarked;
-}
-
-QAction& Command(const TMain& window, const char* name)
-{
-    auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
-    if (!action)
-        throw std::runtime_error(std::string("no command ") + name);
-    return *action;
-}
-
-// The texts of the dialog the command opens, read by look (the dialog it was given) and cancelled.
-template <typename TDialog>
-QStringList DialogTexts(const TMain& window, const char* command,
-                        const std::function<QStringList(TDialog&)>& look)
-{
-    QStringList texts;
-    TModalAnswerer answer(AnswerDialogsOf<TDialog>([&](TDialog& dialog) {
-        texts = look(dialog);
-        return int(QDialog::Rejected);
-    }));
-    Command(window, command).trigger();
-    return texts;
-}
-
-template <typename TDialog>
-QStringList DialogTexts(const TMain& window, const char* command)
-{
-    return DialogTexts<TDialog>(window, command, [](TDialog& dialog) { return ShownTexts(dialog); });
-}
-
-void Type(QWidget& form, const char* editName, const QString& text)
-{
-    form.findChild<QLineEdit*>(QString::fromLatin1(editName))->setText(text);
-}
-
-// The settings dialog as opened, then with each kind of complaint in its status line, and the
-// standard games dialog it opens.
-QStringList SettingsTexts(TBoardSettings& dialog)
-{
-    QStringList texts = ShownTexts(dialog);
-    Type(dialog, "Edit1", QStringLiteral("abc"));
-    texts << ShownTexts(dialog);
-    Type(dialog, "Edit1", QStringLiteral("20"));
-    texts << ShownTexts(dialog);
-    Type(dialog, "Edit1", QStringLiteral("8"));
-    Type(dialog, "Edit3", QStringLiteral("3"));
-    texts << ShownTexts(dialog);
-    TModalAnswerer standard(AnswerDialogsOf<TStandartGame>([&](TStandartGame& games) {
-        texts << ShownTexts(games);
-        return int(QDialog::Rejected);
-    }));
-    dialog.findChild<QAbstractButton*>(QStringLiteral("Standart"))->click();
-    return texts;
 }
 
 QStringList RecordHeader(const TMain& window)
@@ -167,18 +79,8 @@ private slots:
     void everyWindowShowsItsTextsTranslated()
     {
         auto window = OpenMainWindow();
-        QStringList texts = ShownTexts(*window) + RecordHeader(*window);
-        texts << DialogTexts<TStartGame>(*window, "NewItem");
-        texts << DialogTexts<TBoardSettings>(*window, "SettingsItem", SettingsTexts);
-        texts << DialogTexts<TBoardOption>(*window, "OptionsItem");
-        texts << DialogTexts<TCustomizeBoard>(*window, "CustomizeBoardItem");
-        texts << DialogTexts<TAboutBox>(*window, "AboutItem");
-        Command(*window, "GetPossibleMove1").trigger();
-        for (const QWidget* shown : QApplication::topLevelWidgets()) {
-            if (const auto* debug = qobject_cast<const TDebugForm*>(shown))
-                texts << ShownTexts(*debug);
-        }
-        texts << ShownTexts(THelpWindow()) << ShownTexts(TGameChooser({}));
+        QStringList texts = RecordHeader(*window);
+        VisitEveryWindow(*window, [&texts](QWidget& shown) { texts << ShownTexts(shown); });
         const QStringList unmarked = Unmarked(texts);
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(" | "))));
         // The texts are the windows' own, each marked once, not pieces glued together.

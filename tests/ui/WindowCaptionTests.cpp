@@ -8,6 +8,7 @@
 #include "DebugUnit.h"
 #include "GameChoosers.h"
 #include "HelpWindow.h"
+#include "LanguageChoice.h"
 #include "MainWindowFixture.h"
 #include "ModalDialogs.h"
 #include "StartGames.h"
@@ -57,6 +58,9 @@ class WindowCaptionTests : public QObject {
 private slots:
     void initTestCase()
     {
+        // The Russian captions, whatever locale the tests run under.
+        Settings = UseEmptySettings();
+        SaveLanguageChoice(TLanguageChoice::Russian);
         SetUpApplication(*qApp);
     }
 
@@ -101,6 +105,9 @@ private slots:
         QCOMPARE(files.Captions, (QStringList{"Открыть партию", "Сохранить партию"}));
         QCOMPARE(boxes.Captions, QStringList{"Зорвин"});
     }
+
+private:
+    std::unique_ptr<QTemporaryDir> Settings;
 };
 
 QTEST_MAIN(WindowCaptionTests)

@@ -46,6 +46,14 @@ TCustomizeBoard::TCustomizeBoard(QWidget* parent) : QDialog(parent)
     Clear = AddButton(this, "Clear", tr("Очистить"), button);
     Cancel = AddButton(this, "Cancel", tr("Отмена"), button);
 
+    // One width for the four, wide enough for the longest caption.
+    const std::array<QPushButton*, 4> buttons{WhiteMove, BlackMove, Clear, Cancel};
+    int width = ButtonSize.width();
+    for (const QPushButton* each : buttons)
+        width = std::max(width, CaptionWidth(*each));
+    for (QPushButton* each : buttons)
+        each->resize(width, ButtonSize.height());
+
     connect(WhiteMove, &QPushButton::clicked, this, &TCustomizeBoard::WhiteMoveClick);
     connect(BlackMove, &QPushButton::clicked, this, &TCustomizeBoard::BlackMoveClick);
     connect(Clear, &QPushButton::clicked, this, &TCustomizeBoard::ClearClick);

@@ -26,7 +26,7 @@ TMasterTime::TMasterTime(QWidget* parent) : QDialog(parent)
         Times->addItem(tr("%1 с").arg(QLocale().toString(static_cast<double>(time) / 1000.0)));
     OK = AddButton(this, "OK", tr("OK"), {78, 74, 75, 25});
     OK->setDefault(true);
-    Cancel = AddButton(this, "Cancel", tr("Cancel"), {159, 74, 75, 25});
+    Cancel = AddButton(this, "Cancel", tr("Отмена"), {159, 74, 75, 25});
     connect(OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetTime(1000);

@@ -44,7 +44,7 @@ TStartGame::TStartGame(QWidget* parent) : QDialog(parent)
     ComboBox2 = AddPlayerList(this, "ComboBox2", {16, 76, 218, 24});
     OK = AddButton(this, "OK", tr("OK"), {78, 114, 75, 25});
     OK->setDefault(true);
-    Cancel = AddButton(this, "Cancel", tr("Cancel"), {159, 114, 75, 25});
+    Cancel = AddButton(this, "Cancel", tr("Отмена"), {159, 114, 75, 25});
     // Esc rejects a QDialog by itself.
     connect(OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);

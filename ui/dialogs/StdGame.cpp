@@ -11,6 +11,18 @@ namespace {
 
 constexpr int ItemHeight = 16;
 
+// The engine names its games in Russian; marked here so that the translation has them.
+[[maybe_unused]] constexpr const char* GameNames[] = {
+    QT_TRANSLATE_NOOP("TStandartGame", "Русские "),
+    QT_TRANSLATE_NOOP("TStandartGame", "Поддавки"),
+    QT_TRANSLATE_NOOP("TStandartGame", "Международные "),
+    QT_TRANSLATE_NOOP("TStandartGame", "Американские (чекерсы)"),
+    QT_TRANSLATE_NOOP("TStandartGame", "Самоеды"),
+    QT_TRANSLATE_NOOP("TStandartGame", "Ставропольские"),
+    QT_TRANSLATE_NOOP("TStandartGame", "Шашки Спаринцети"),
+    QT_TRANSLATE_NOOP("TStandartGame", "Шашки без дамок"),
+};
+
 }  // namespace
 
 TStandartGame::TStandartGame(QWidget* parent) : QDialog(parent)
@@ -24,7 +36,7 @@ TStandartGame::TStandartGame(QWidget* parent) : QDialog(parent)
     ListBox1->setGeometry(8, 8, 281, 137);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const TStandardGame& game : StandardGames) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(game.Name), ListBox1);
+        auto* item = new QListWidgetItem(tr(game.Name), ListBox1);
         item->setSizeHint(QSize(0, ItemHeight));
     }
     OK = AddButton(this, "OK", tr("OK"), {136, 152, 75, 25});

@@ -4,6 +4,7 @@
 #include "HelpDiagrams.h"
 #include "HelpPlacement.h"
 #include "HelpViewer.h"
+#include "QtTranslations.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,11 @@ QMargins FrameOf(const QWidget& window)
 }
 
 }  // namespace
+
+QString HelpTopicsFolder()
+{
+    return CurrentLanguage() == TLanguage::English ? QStringLiteral("/help/en/") : QStringLiteral("/help/");
+}
 
 QVariant THelpBrowser::loadResource(int type, const QUrl& name)
 {
@@ -124,7 +130,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void THelpWindow::LoadTopics()
 {
-    const QString folder = QLatin1Char(':') + HelpTopicsFolder;
+    const QString folder = QLatin1Char(':') + HelpTopicsFolder();
     const QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files);
     for (const QString& page : pages) {
         bool isNumber = false;
@@ -140,7 +146,7 @@ void THelpWindow::LoadTopics()
 
 QUrl THelpWindow::TopicUrl(int context)
 {
-    return QUrl(QStringLiteral("qrc:") + HelpTopicsFolder + QString::number(context) +
+    return QUrl(QStringLiteral("qrc:") + HelpTopicsFolder() + QString::number(context) +
                 QStringLiteral(".html"));
 }
 

@@ -11,9 +11,9 @@
 class QListWidget;
 class QToolButton;
 
-// Where the topics live among the program's resources: one page per context number,
-// "10.html", "20.html", ...
-inline const QString HelpTopicsFolder = QStringLiteral("/help/");
+// Where the topics of the windows' language live among the program's resources: one page per
+// context number, "10.html", "20.html", ...; the English ones in "en/" below the Russian.
+QString HelpTopicsFolder();
 
 struct THelpTopic {
     int Context;

@@ -4,6 +4,7 @@
 #include "HelpContexts.h"
 
 #include <QFormLayout>
+#include <QLocale>
 #include <QLabel>
 #include <QTimer>
 
@@ -116,7 +117,7 @@ void TAnalysisPanel::ShowReport(const Analysis::TSearchReport& report)
     Evaluation->setText(EvaluationText(report.Score, side));
     Depth->setText(QString::number(report.Depth));
     const double rate = report.Seconds > 0 ? static_cast<double>(report.Nodes) / report.Seconds : 0.0;
-    Speed->setText(QString::number(static_cast<qint64>(rate)));
+    Speed->setText(QLocale().toString(static_cast<qint64>(rate)));
     // Wrapped between moves only: a word joiner after each hyphen keeps "a1-b2" on one line.
     Line->setText(
         LineText(*Game->Board, report.Line).replace(QLatin1Char('-'), QStringLiteral("-\u2060")));

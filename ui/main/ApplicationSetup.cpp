@@ -3,7 +3,7 @@
 #include "AppTitle.h"
 #include "ApplicationIcon.h"
 #include "HelpViewer.h"
-#include "QtTranslations.h"
+#include "LanguageChoice.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ void SetUpApplication(QApplication& application)
 {
     application.setApplicationName(AppTitle());
     application.setWindowIcon(ApplicationIcon());
-    InstallQtTranslations(application);
+    UseLanguage(ChosenLanguage(LoadLanguageChoice(), QLocale::system()));
     // Lets the desktop match the windows to the menu entry and its icon.
     application.setDesktopFileName(QStringLiteral("zorvin"));
     SetHelpFile(QString::fromLatin1(HelpFileName));

@@ -1,5 +1,5 @@
 // What the program sets on its application object before any window opens: its name, icon,
-// Qt's Russian texts and the desktop entry it belongs to.
+// the language of its texts and the desktop entry it belongs to.
 #pragma once
 
 class QApplication;

@@ -35,6 +35,7 @@ TMain::TMain(const QString& skinLocation, QWidget* parent)
     FormCreate();
     CreateDialogs();
     CreateView();
+    CreateLanguageMenu();
     CreateAnalysis();
 }
 

@@ -92,6 +92,9 @@ private:
     QAction* TurnBoardItem = nullptr;
     QAction* AutoTurnItem = nullptr;
     QAction* ShowMovesItem = nullptr;
+    // "Вид → Язык": the windows' language from the next start (MainsLanguage.cpp).
+    QMenu* LanguageMenu = nullptr;
+    void CreateLanguageMenu();
     // The status bar's text: whose turn it is, the computer thinking, halted, or the result.
     QLabel* GameStatus = nullptr;
 

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
 
 QPushButton* AddButton(QWidget* form, const char* name, const QString& caption, const QRect& place)
 {
@@ -11,6 +13,15 @@ QPushButton* AddButton(QWidget* form, const char* name, const QString& caption, 
     button->setGeometry(place);
     button->setAutoDefault(false);
     return button;
+}
+
+int CaptionWidth(const QPushButton& button)
+{
+    const QStyle& style = *button.style();
+    QString caption = button.text();
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return button.fontMetrics().horizontalAdvance(caption) + style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+           2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
 }
 
 QLabel* AddLabel(QWidget* form, const char* name, const QString& caption, const QRect& place)

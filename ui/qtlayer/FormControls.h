@@ -15,4 +15,8 @@ void SetUpDialog(QDialog& dialog, const char* name, const QString& caption);
 // A button that Enter does not press unless it is made the form's default.
 QPushButton* AddButton(QWidget* form, const char* name, const QString& caption, const QRect& place);
 
+// The least width at which the button shows its caption whole, measured by its font and style:
+// fixed places are drawn for the Russian captions, and longer ones widen their buttons.
+int CaptionWidth(const QPushButton& button);
+
 QLabel* AddLabel(QWidget* form, const char* name, const QString& caption, const QRect& place);

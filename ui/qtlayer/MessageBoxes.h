@@ -11,7 +11,7 @@
 
 class QWidget;
 
-enum class TMessageIcon { Warning, Error };
+enum class TMessageIcon { Warning, Error, Information };
 
 // Shows a modal box with the icon, the text and an OK button; returns when it is closed.
 void ShowMessageBox(QWidget* parent, TMessageIcon icon, const QString& text);

@@ -1,9 +1,13 @@
-// Qt's own texts (file dialog, standard buttons, context menus of edits) in Russian, to match the
-// rest of the program.
+// The language of the windows. Their texts are written in Russian; English comes from our
+// translation, built into the program. Qt's own texts (file dialog, standard buttons, context
+// menus of edits) follow, and numbers are written the language's way ("0,5" or "0.5").
 #pragma once
 
-class QCoreApplication;
+enum class TLanguage { Russian, English };
 
-// Loads Qt's Russian translation from where Qt keeps its translations and installs it in
-// application. Returns false, leaving Qt's English texts, when the translation is not installed.
-bool InstallQtTranslations(QCoreApplication& application);
+// Replaces the translations of the language used before, if any. Returns false when a
+// translation is missing: Qt's Russian texts are a separate package, and the window then shows
+// Qt's English ones among our Russian.
+bool UseLanguage(TLanguage language);
+// The language last used; Russian before any, the texts as written.
+TLanguage CurrentLanguage();

@@ -1,0 +1,677 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>AppTitle</name>
+    <message>
+        <source>Зорвин</source>
+        <translation>Zorvin</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Версия 1.10</source>
+        <translation>Version 1.10</translation>
+    </message>
+    <message>
+        <source>Шашки на досках от 4×4 до 14×14 по любым из девяти правил и восемь стандартных игр.</source>
+        <translation>Checkers on boards from 4×4 to 14×14 under any of nine rules, and eight standard games.</translation>
+    </message>
+    <message>
+        <source>Играйте вдвоём или против компьютера: пять сил и мастер.</source>
+        <translation>Play each other or the computer: five strengths and the master.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TAnalysisPanel</name>
+    <message>
+        <source>Анализ позиции</source>
+        <translation>Position analysis</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Глубина</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Узлов в секунду</source>
+        <translation>Nodes per second</translation>
+    </message>
+    <message>
+        <source>Лучший вариант</source>
+        <translation>Best line</translation>
+    </message>
+</context>
+<context>
+    <name>TAnalysisTexts</name>
+    <message>
+        <source>выигрыш за %1 ходов</source>
+        <translation>win in %1 moves</translation>
+    </message>
+    <message>
+        <source>проигрыш за %1 ходов</source>
+        <translation>loss in %1 moves</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardOption</name>
+    <message>
+        <source>Внешний вид доски</source>
+        <translation>Board look</translation>
+    </message>
+    <message>
+        <source>&amp;Схема</source>
+        <translation>&amp;Scheme</translation>
+    </message>
+    <message>
+        <source>Пример вида</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Various №%1</source>
+        <translation>Various No. %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardSettings</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Число свободных рядов должно быть нечетно.</source>
+        <translation>The number of free rows must be odd.</translation>
+    </message>
+    <message>
+        <source>Число свободных рядов должно быть четно.</source>
+        <translation>The number of free rows must be even.</translation>
+    </message>
+    <message>
+        <source>Число свободных рядов должно быть строго положительно.</source>
+        <translation>The number of free rows must be above zero.</translation>
+    </message>
+    <message>
+        <source>Число свободных рядов должно быть меньше высоты доски.</source>
+        <translation>The number of free rows must be less than the board height.</translation>
+    </message>
+    <message>
+        <source>Можно ходить только своими</source>
+        <translation>Only one&apos;s own pieces move</translation>
+    </message>
+    <message>
+        <source>Нужно бить и свои шашки</source>
+        <translation>One&apos;s own pieces must be captured too</translation>
+    </message>
+    <message>
+        <source>Можно бить назад</source>
+        <translation>Men capture backwards</translation>
+    </message>
+    <message>
+        <source>Простая сразу становится дамкой</source>
+        <translation>A man is crowned at once, even mid-capture</translation>
+    </message>
+    <message>
+        <source>Дамка ходит сразу на несколько клеток</source>
+        <translation>Kings move any number of squares</translation>
+    </message>
+    <message>
+        <source>Действует правило турецкого боя</source>
+        <translation>The Turkish strike rule applies</translation>
+    </message>
+    <message>
+        <source>Простая становится дамкой, дойдя до последней горизонтали</source>
+        <translation>A man reaching the last row is crowned</translation>
+    </message>
+    <message>
+        <source>Обязательно бить наибольшее число шашек</source>
+        <translation>The greatest number of pieces must be taken</translation>
+    </message>
+    <message>
+        <source>Для выигрыша надо лишить противника ходов</source>
+        <translation>To win, leave the opponent without moves</translation>
+    </message>
+    <message>
+        <source>Установки доски</source>
+        <translation>Board settings</translation>
+    </message>
+    <message>
+        <source>Стандартные</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Доска</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Ширина доски</source>
+        <translation>Board width</translation>
+    </message>
+    <message>
+        <source>Высота доски</source>
+        <translation>Board height</translation>
+    </message>
+    <message>
+        <source>Цвет поля а1 черный</source>
+        <translation>Square a1 is dark</translation>
+    </message>
+    <message>
+        <source>Цифровая нотация</source>
+        <translation>Numeric notation</translation>
+    </message>
+    <message>
+        <source>Шашки по горизонтали</source>
+        <translation>Pieces along the rows</translation>
+    </message>
+    <message>
+        <source>Шашки по диагоналям ///</source>
+        <translation>Pieces along the diagonals ///</translation>
+    </message>
+    <message>
+        <source>Шашки по диагоналям \\\</source>
+        <translation>Pieces along the diagonals \\\</translation>
+    </message>
+    <message>
+        <source>Число свободных рядов</source>
+        <translation>Free rows</translation>
+    </message>
+    <message>
+        <source>Ширина должна быть в пределах от %1 до %2.</source>
+        <translation>The width must be from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Высота должна быть в пределах от %1 до %2.</source>
+        <translation>The height must be from %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomizeBoard</name>
+    <message>
+        <source>Установка позиции</source>
+        <translation>Set up position</translation>
+    </message>
+    <message>
+        <source>Ход белых</source>
+        <translation>White to move</translation>
+    </message>
+    <message>
+        <source>Ход черных</source>
+        <translation>Black to move</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TDebugForm</name>
+    <message>
+        <source>DebugForm</source>
+        <translation>DebugForm</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Error #%1</source>
+        <translation>Error #%1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameChooser</name>
+    <message>
+        <source>Выбор партии</source>
+        <translation>Choose a game</translation>
+    </message>
+    <message>
+        <source>Партии в файле:</source>
+        <translation>Games in the file:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>%1 — справка</source>
+        <translation>%1 — help</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Вперед</source>
+        <translation>Forward</translation>
+    </message>
+</context>
+<context>
+    <name>TMain</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Белые</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Черные</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Компьютер не смог сделать ход. Игра остановлена: продолжите её командой «Продолжение» или верните ход.</source>
+        <translation>The computer could not make a move. The game is halted: go on with &quot;Continue&quot; or take the move back.</translation>
+    </message>
+    <message>
+        <source>Анализ</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Подсказка</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Время хода мастера...</source>
+        <translation>Master&apos;s &amp;time per move...</translation>
+    </message>
+    <message>
+        <source>&amp;Анализ позиции</source>
+        <translation>Position &amp;analysis</translation>
+    </message>
+    <message>
+        <source>Подсказка: ищу ход…</source>
+        <translation>Hint: looking for a move…</translation>
+    </message>
+    <message>
+        <source>Подсказка: %1, оценка %2</source>
+        <translation>Hint: %1, evaluation %2</translation>
+    </message>
+    <message>
+        <source>Invalid resourse</source>
+        <translation>Invalid resourse</translation>
+    </message>
+    <message>
+        <source>Сохранить партию</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Открыть партию</source>
+        <translation>Open game</translation>
+    </message>
+    <message>
+        <source>Партии PDN (*.pdn);;Все файлы (*)</source>
+        <translation>PDN games (*.pdn);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Человек</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Компьютер, мастер</source>
+        <translation>Computer, master</translation>
+    </message>
+    <message>
+        <source>Компьютер, уровень %1</source>
+        <translation>Computer, level %1</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1».</source>
+        <translation>Could not write the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Партию из файла «%1» открыть нельзя. %2</source>
+        <translation>The game in the file &quot;%1&quot; cannot be opened. %2</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет позиции для этой доски: %1.</source>
+        <translation>The clipboard holds no position for this board: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске программы.</source>
+        <translation>The language changes the next time the program starts.</translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>&amp;Новая...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <source>&amp;Продолжение...</source>
+        <translation>&amp;Continue...</translation>
+    </message>
+    <message>
+        <source>Открыть партию...</source>
+        <translation>Open game...</translation>
+    </message>
+    <message>
+        <source>Сохранить партию...</source>
+        <translation>Save game...</translation>
+    </message>
+    <message>
+        <source>Установка по&amp;зиции...</source>
+        <translation>Set &amp;up position...</translation>
+    </message>
+    <message>
+        <source>Копировать позицию</source>
+        <translation>Copy position</translation>
+    </message>
+    <message>
+        <source>Вставить позицию</source>
+        <translation>Paste position</translation>
+    </message>
+    <message>
+        <source>&amp;Вернуть ход</source>
+        <translation>Take &amp;back move</translation>
+    </message>
+    <message>
+        <source>Продолжить с этой позиции</source>
+        <translation>Continue from this position</translation>
+    </message>
+    <message>
+        <source>&amp;Остановить игру</source>
+        <translation>S&amp;top game</translation>
+    </message>
+    <message>
+        <source>Вид &amp;доски...</source>
+        <translation>Board &amp;look...</translation>
+    </message>
+    <message>
+        <source>&amp;Установки игры...</source>
+        <translation>Game &amp;settings...</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Get Possible Move</source>
+        <translation>Get Possible Move</translation>
+    </message>
+    <message>
+        <source>DoMove</source>
+        <translation>DoMove</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Контекстная</source>
+        <translation>&amp;Context help</translation>
+    </message>
+    <message>
+        <source>&amp;Об авторах...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>&amp;Строка состояния</source>
+        <translation>&amp;Status bar</translation>
+    </message>
+    <message>
+        <source>&amp;Последний ход</source>
+        <translation>&amp;Last move</translation>
+    </message>
+    <message>
+        <source>&amp;Куда может пойти шашка</source>
+        <translation>&amp;Where a piece can go</translation>
+    </message>
+    <message>
+        <source>К&amp;оординаты</source>
+        <translation>C&amp;oordinates</translation>
+    </message>
+    <message>
+        <source>Пере&amp;вернуть доску</source>
+        <translation>&amp;Turn the board</translation>
+    </message>
+    <message>
+        <source>&amp;Автоматически</source>
+        <translation>&amp;Automatically</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;ход</source>
+        <translation>Show &amp;moves</translation>
+    </message>
+</context>
+<context>
+    <name>TMasterTime</name>
+    <message>
+        <source>Время хода мастера</source>
+        <translation>Master&apos;s time per move</translation>
+    </message>
+    <message>
+        <source>Мастер думает над ходом</source>
+        <translation>The master thinks about a move for</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TStandartGame</name>
+    <message>
+        <source>Стандартные игры</source>
+        <translation>Standard games</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Русские </source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Поддавки</source>
+        <translation>Giveaway</translation>
+    </message>
+    <message>
+        <source>Международные </source>
+        <translation>International</translation>
+    </message>
+    <message>
+        <source>Американские (чекерсы)</source>
+        <translation>American (checkers)</translation>
+    </message>
+    <message>
+        <source>Самоеды</source>
+        <translation>Samoedy</translation>
+    </message>
+    <message>
+        <source>Ставропольские</source>
+        <translation>Stavropol</translation>
+    </message>
+    <message>
+        <source>Шашки Спаринцети</source>
+        <translation>Sparintseti checkers</translation>
+    </message>
+    <message>
+        <source>Шашки без дамок</source>
+        <translation>Checkers without kings</translation>
+    </message>
+</context>
+<context>
+    <name>TStartGame</name>
+    <message>
+        <source>Человек</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Компьютер (кое-как)</source>
+        <translation>Computer (feeble)</translation>
+    </message>
+    <message>
+        <source>Компьютер (слабый)</source>
+        <translation>Computer (weak)</translation>
+    </message>
+    <message>
+        <source>Компьютер (легкий)</source>
+        <translation>Computer (easy)</translation>
+    </message>
+    <message>
+        <source>Компьютер (более-менее)</source>
+        <translation>Computer (fair)</translation>
+    </message>
+    <message>
+        <source>Компьютер (максимум)</source>
+        <translation>Computer (strongest)</translation>
+    </message>
+    <message>
+        <source>Компьютер (мастер)</source>
+        <translation>Computer (master)</translation>
+    </message>
+    <message>
+        <source>Партнеры</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Белые</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Черные</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusTexts</name>
+    <message>
+        <source>Белые выиграли</source>
+        <translation>White won</translation>
+    </message>
+    <message>
+        <source>Черные выиграли</source>
+        <translation>Black won</translation>
+    </message>
+    <message>
+        <source>Ничья</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Компьютер думает… глубина %1</source>
+        <translation>The computer is thinking… depth %1</translation>
+    </message>
+    <message>
+        <source>Компьютер думает…</source>
+        <translation>The computer is thinking…</translation>
+    </message>
+    <message>
+        <source>Ход белых</source>
+        <translation>White to move</translation>
+    </message>
+    <message>
+        <source>Ход черных</source>
+        <translation>Black to move</translation>
+    </message>
+    <message>
+        <source>Игра остановлена</source>
+        <translation>Game halted</translation>
+    </message>
+    <message>
+        <source>Показана прежняя позиция; Esc — к игре</source>
+        <translation>An earlier position is shown; Esc returns to the game</translation>
+    </message>
+    <message>
+        <source>Бить обязательно: ходить можно только отмеченными шашками</source>
+        <translation>Capturing is compulsory: only the marked pieces may move</translation>
+    </message>
+</context>
+</TS>
