@@ -74,8 +74,9 @@ private slots:
             Find<QAction>(*window, "DestinationsItem"), Find<QAction>(*window, "CoordinatesItem"),
             Find<QAction>(*window, "TurnBoardItem"), Find<QAction>(*window, "AutoTurnItem"),
             Find<QAction>(*window, "ShowMovesItem")};
-        QCOMPARE(items, expected);
-        for (const QAction* item : items) {
+        // Then the language, a menu of its own.
+        QCOMPARE(items, expected + QList<QAction*>{Find<QMenu>(*window, "LanguageMenu")->menuAction()});
+        for (const QAction* item : expected) {
             QVERIFY(item->isCheckable());
             QVERIFY(!item->shortcut().isEmpty());
         }
