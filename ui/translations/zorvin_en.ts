@@ -509,6 +509,10 @@
         <source>Показывать &amp;ход</source>
         <translation>Show &amp;moves</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TMasterTime</name>
