@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -227,10 +228,19 @@ private slots:
         QTest::addColumn<bool>("accept");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("turnState");
-        QTest::newRow("accepted, White a person") << 0 << true << 10 << int(tsPerson);
-        QTest::newRow("accepted, White the computer") << 1 << true << 10 << int(tsNone);
-        QTest::newRow("cancelled, White a person") << 0 << false << 8 << int(tsPerson);
-        QTest::newRow("cancelled, White the computer") << 1 << false << 8 << int(tsNone);
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("firstRow");
+        const QStringList emptyRow{"", "", ""};
+        const QStringList keptRow{"1", "c3-d4", ""};
+        QTest::newRow("accepted, White a person")
+            << 0 << true << 10 << int(tsPerson) << "Ход белых" << emptyRow;
+        QTest::newRow("accepted, White the computer")
+            << 1 << true << 10 << int(tsNone) << "Игра остановлена" << emptyRow;
+        // Black's computer was thinking: it stays stopped, and says so.
+        QTest::newRow("cancelled, White a person")
+            << 0 << false << 8 << int(tsNone) << "Игра остановлена" << keptRow;
+        QTest::newRow("cancelled, White the computer")
+            << 1 << false << 8 << int(tsNone) << "Игра остановлена" << keptRow;
     }
 
     void settingsFromTheMenu()
@@ -239,6 +249,8 @@ private slots:
         QFETCH(bool, accept);
         QFETCH(int, width);
         QFETCH(int, turnState);
+        QFETCH(QString, status);
+        QFETCH(QStringList, firstRow);
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
         ClickSquares(*window, {"c3", "d4"});
@@ -259,10 +271,12 @@ private slots:
         QCOMPARE(window->GameController().Game().Board->Width, width);
         QCOMPARE(BoardOf(*window)->width(), width * BoardOf(*window)->TileWidth());
         QCOMPARE(int(window->GameController().TurnState()), turnState);
+        QCOMPARE(Find<QLabel>(*window, "GameStatus")->text(), status);
         QCOMPARE(window->GameController().Game().Position,
                  accept ? StartingPosition(window->GameController().Game()) : afterPersonsMove);
-        // The record stays as it was.
-        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
+        // A new game starts a new record; a cancelled dialog keeps the game and its record.
+        QCOMPARE(GridRow(*window, 1), firstRow);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
         // Nothing moves by itself afterwards.
         DeliverQueuedHandBacks();
         QVERIFY(!window->GameController().ComputerThinking());

@@ -223,6 +223,14 @@ inline void PlayQuietMove(TMain& window, const QString& move)
     ClickSquares(window, {qPrintable(squares[0]), qPrintable(squares[1])});
 }
 
+// What the board shows must be exactly position drawn afresh.
+inline bool BoardShows(const TMain& window, const TBoardState& position)
+{
+    QImage drawn;
+    DrawPosition(drawn, BoardOf(window)->Skin(), window.GameController().Game(), position);
+    return BoardOf(window)->Picture() == drawn;
+}
+
 inline QStringList GridRow(const TMain& window, int row)
 {
     return {RecordOf(window)->Cell(0, row), RecordOf(window)->Cell(1, row),

@@ -1,12 +1,113 @@
 // The move grid and the take-back: rows per full move, one half-move back per command,
 // against a person and against the computer, and a game longer than any fixed history.
+#include "BoardSet.h"
+#include "CustBoard.h"
+#include "Edits.h"
 #include "MainWindowFixture.h"
+#include "RecordBrowser.h"
+#include "StdGame.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QListWidget>
 
 namespace {
 
 void TakeBack(TMain& window)
 {
     QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
+}
+
+// The move texts the grid shows, in the order of play.
+QStringList GridMoves(const TMain& window)
+{
+    QStringList moves;
+    for (int row = 1; row < RecordOf(window)->RowCount(); ++row) {
+        for (int column : {1, 2}) {
+            const QString cell = RecordOf(window)->Cell(column, row);
+            if (!cell.isEmpty() && cell != "...")
+                moves << cell;
+        }
+    }
+    return moves;
+}
+
+QStringList RecordedMoves(const TMain& window)
+{
+    QStringList moves;
+    for (const TMovePath& path : window.GameController().RecordedMoves())
+        moves << QString::fromStdString(MoveText(*window.GameController().Game().Board, path).Str());
+    return moves;
+}
+
+void ClickRecordCell(TMain& window, TRecordCell cell)
+{
+    TStringGrid& grid = *RecordOf(window);
+    const QRect rect = grid.visualItemRect(grid.item(cell.Row - 1, cell.Column));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// The settings dialog, answered by OK after changing what change does.
+void AcceptSettings(TMain& window, std::function<void(TBoardSettings&)> change)
+{
+    TModalAnswerer settings(AnswerDialogsOf<TBoardSettings>([change](TBoardSettings& dialog) {
+        change(dialog);
+        Find<QPushButton>(dialog, "OK")->click();
+        return dialog.result();
+    }));
+    Find<QAction>(window, "SettingsItem")->trigger();
+}
+
+// The ways a game is replaced by another, each as a person would take it.
+enum class TReplacement { Settings, StandardGame, BoardSize, File, PositionEditor, NewGame };
+
+void ReplaceGame(TMain& window, TReplacement way, const QString& folder)
+{
+    switch (way) {
+    case TReplacement::Settings:
+        AcceptSettings(window, [](TBoardSettings&) {});
+        return;
+    case TReplacement::StandardGame:
+        AcceptSettings(window, [](TBoardSettings& dialog) {
+            TModalAnswerer games(AnswerDialogsOf<TStandartGame>([](TStandartGame& list) {
+                Find<QListWidget>(list, "ListBox1")->setCurrentRow(2);  // international
+                Find<QPushButton>(list, "OK")->click();
+                return list.result();
+            }));
+            Find<QPushButton>(dialog, "Standart")->click();
+        });
+        return;
+    case TReplacement::BoardSize:
+        AcceptSettings(window, [](TBoardSettings& dialog) {
+            Find<TEdit>(dialog, "Edit1")->setText("12");
+            Find<TEdit>(dialog, "Edit2")->setText("12");
+        });
+        return;
+    case TReplacement::File: {
+        const QString path = folder + "/game.pdn";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[GameType \"25\"]\n1. c3-d4 f6-g5 *\n");
+        file.close();
+        TModalAnswerer files(AnswerDialogsOf<QFileDialog>([path](QFileDialog& dialog) {
+            dialog.selectFile(path);
+            return int(QDialog::Accepted);
+        }));
+        Find<QAction>(window, "OpenGameItem")->trigger();
+        return;
+    }
+    case TReplacement::PositionEditor: {
+        TModalAnswerer editor(AnswerDialogsOf<TCustomizeBoard>([](TCustomizeBoard& dialog) {
+            Find<QPushButton>(dialog, "BlackMove")->click();
+            return dialog.result();
+        }));
+        ChoosePlayers(Find<QAction>(window, "CustomizeBoardItem"), PersonPlayer, PersonPlayer);
+        return;
+    }
+    case TReplacement::NewGame:
+        ChoosePlayers(Find<QAction>(window, "NewItem"), PersonPlayer, PersonPlayer);
+        return;
+    }
 }
 
 }  // namespace
@@ -115,6 +216,85 @@ private slots:
         QVERIFY(boxes.Shown.empty());
     }
 
+    void everyWayOfReplacingTheGameStartsTheRecordAgain_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QStringList>("firstRow");     // the grid's first row once replaced
+        QTest::addColumn<QStringList>("recorded");     // the moves the new record starts with
+        QTest::addColumn<int>("earlierTakeBacks");     // take-backs left past the new record
+        QTest::newRow("settings") << int(TReplacement::Settings) << QStringList{"", "", ""}
+                                  << QStringList{} << 0;
+        QTest::newRow("standard game") << int(TReplacement::StandardGame)
+                                       << QStringList{"", "", ""} << QStringList{} << 0;
+        QTest::newRow("board size") << int(TReplacement::BoardSize) << QStringList{"", "", ""}
+                                    << QStringList{} << 0;
+        // The file's own moves can be taken back: they are its game's.
+        QTest::newRow("file") << int(TReplacement::File) << QStringList{"1", "c3-d4", "f6-g5"}
+                              << QStringList{"c3-d4", "f6-g5"} << 2;
+        // A set-up keeps the history of the game it was made in.
+        QTest::newRow("position editor") << int(TReplacement::PositionEditor)
+                                         << QStringList{"1", "...", ""} << QStringList{} << 4;
+        QTest::newRow("new game") << int(TReplacement::NewGame) << QStringList{"", "", ""}
+                                  << QStringList{} << 0;
+    }
+
+    // Nothing of the game before stays in the grid, in looking back or in the take-back, however
+    // the game was replaced.
+    void everyWayOfReplacingTheGameStartsTheRecordAgain()
+    {
+        QFETCH(int, way);
+        QFETCH(QStringList, firstRow);
+        QFETCH(QStringList, recorded);
+        QFETCH(int, earlierTakeBacks);
+        QTemporaryDir folder;
+        TMessageBoxRecorder boxes;
+        auto window = OpenTwoPersonWindow();
+        StartRecordedGame(*window);
+        for (const char* move : {"c3-d4", "f6-g5", "g3-h4"})
+            PlayQuietMove(*window, move);
+        QCOMPARE(window->GameController().HistoryCount(), 4);
+
+        ReplaceGame(*window, TReplacement(way), folder.path());
+        TGameController& game = window->GameController();
+        const TBoardState start = game.Game().Position;
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
+        QCOMPARE(GridRow(*window, 1), firstRow);
+        QCOMPARE(RecordedMoves(*window), recorded);
+        QCOMPARE(Find<QAction>(*window, "BackMoveItem")->isEnabled(),
+                 !recorded.isEmpty() || earlierTakeBacks > 0);
+
+        // A move goes on from the new record, and its cell and the one before show their
+        // positions.
+        game.PlayMove(0);
+        const bool blackFirst = game.RecordStart()[game.Game().Board->SideIndex] != 0;
+        const auto plies = int32_t(recorded.size());
+        const TRecordCell moveCell = RecordCellOfPly(plies + 1, blackFirst);
+        QCOMPARE(RecordOf(*window)->Cell(moveCell.Column, moveCell.Row),
+                 RecordedMoves(*window).constLast());
+        QCOMPARE(RecordOf(*window)->RowCount(), moveCell.Row + 1);
+        QCOMPARE(GridMoves(*window), RecordedMoves(*window));
+        if (plies > 0)
+            ClickRecordCell(*window, RecordCellOfPly(plies, blackFirst));
+        else
+            QTest::keyClick(BoardOf(*window), Qt::Key_Home);
+        QVERIFY(BoardShows(*window, start));
+        QTest::keyClick(BoardOf(*window), Qt::Key_Escape);
+
+        // Back to where the game was replaced, then as far as the history goes.
+        TakeBack(*window);
+        QCOMPARE(game.Game().Position, start);
+        QCOMPARE(GridRow(*window, 1), firstRow);
+        QCOMPARE(RecordOf(*window)->RowCount(), 2);
+        int takeBacks = 0;
+        while (Find<QAction>(*window, "BackMoveItem")->isEnabled() && takeBacks <= 10) {
+            TakeBack(*window);
+            ++takeBacks;
+            QCOMPARE(GridMoves(*window), RecordedMoves(*window));
+        }
+        QCOMPARE(takeBacks, earlierTakeBacks);
+        QVERIFY(boxes.Shown.empty());
+    }
+
     void takeBackWhileTheComputerThinks()
     {
         auto window = OpenMainWindow();
@@ -145,7 +325,7 @@ private slots:
 
         UseGame(*window, 10, 10);
 
-        QCOMPARE(window->GameController().HistoryCount(), 0);
+        QCOMPARE(window->GameController().HistoryCount(), 1);
         QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
         const TBoardState start = window->GameController().Game().Position;
         Find<QAction>(*window, "BackMoveItem")->setEnabled(true);
@@ -193,7 +373,7 @@ private slots:
         QCOMPARE(window->GameController().Game().Position, edited);
         QCOMPARE(RecordOf(*window)->RowCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
-        QCOMPARE(window->GameController().HistoryCount(), 2);
+        QCOMPARE(window->GameController().HistoryCount(), 3);
         QCOMPARE(window->GameController().LegalMoves().Count, 2);
     }
 

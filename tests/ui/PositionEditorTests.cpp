@@ -460,7 +460,8 @@ private slots:
         TPlayersAnswer players(PersonPlayer, blackPlayer);
         Find<QAction>(*window, "CustomizeBoardItem")->trigger();
         QCOMPARE(players.Shown, 1);
-        QCOMPARE(window->GameController().HistoryCount(), history);
+        // The edited position joins the history, so that the take-back comes back to it.
+        QCOMPARE(window->GameController().HistoryCount(), history + 1);
 
         if (white)
             ClickSquares(*window, {"b2", "a3"});

@@ -40,14 +40,6 @@ QString Status(const TMain& window)
     return Find<QLabel>(window, "GameStatus")->text();
 }
 
-// What the board shows must be exactly position drawn afresh.
-bool BoardShows(const TMain& window, const TBoardState& position)
-{
-    QImage drawn;
-    DrawPosition(drawn, BoardOf(window)->Skin(), window.GameController().Game(), position);
-    return BoardOf(window)->Picture() == drawn;
-}
-
 struct TGameSnapshot {
     std::vector<TBoardState> Positions;
     QStringList Moves;

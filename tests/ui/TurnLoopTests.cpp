@@ -66,7 +66,8 @@ private slots:
         const TGame& game = window->GameController().Game();
         QCOMPARE(PieceOn(*window, "b2"), game.WhiteKing);
         QCOMPARE(int(game.Position[game.Board->CounterIndex]), kingMoves);
-        QCOMPARE(window->GameController().HistoryCount(), 1);
+        // The new game's start and the move.
+        QCOMPARE(window->GameController().HistoryCount(), 2);
         QCOMPARE(Find<QAction>(*window, "BackMoveItem")->isEnabled(), true);
         if (drawn) {
             QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Ничья")});
@@ -240,7 +241,7 @@ private slots:
         QCOMPARE(window->GameController().TurnState(), tsComputer);
         DeliverQueuedHandBacks();
         QCOMPARE(window->GameController().Game().Position, afterPersonsMove);
-        QCOMPARE(window->GameController().HistoryCount(), 1);
+        QCOMPARE(window->GameController().HistoryCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
         ClickSquare(*window, "c7");
         QVERIFY(BoardOf(*window)->Frames().empty());
@@ -261,7 +262,7 @@ private slots:
         const TBoardState start = window->GameController().Game().Position;
         DeliverQueuedHandBacks();
         QCOMPARE(window->GameController().Game().Position, start);
-        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "b4-c5", ""}));
+        QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
     }
 
     void aFailedComputerTurnIsReportedAndThePlayGoesOn()

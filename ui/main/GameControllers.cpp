@@ -237,12 +237,18 @@ void TGameController::TakeBack()
         emit TakeBackPossible(false);
     GameRecord->Position = Record.back().Position;
     LoadedResult = TGameResult::Unknown;
-    // Back past a set-up position: the record can only start from what the board shows.
-    if (HistoryCount() <= RecordFirst)
+    // Back past the record's start (a position set up, or tried out and so not in the
+    // history): the record can only start from what the board shows.
+    const bool pastRecordStart =
+        HistoryCount() < RecordFirst ||
+        (HistoryCount() == RecordFirst && GameRecord->Position != RecordStartPosition);
+    if (pastRecordStart)
         RestartRecord(HistoryCount());
     if (PlayerOf(SideToMove()) == PersonPlayer)
         Turn = tsPerson;
     emit MoveTakenBack();
+    if (pastRecordStart)
+        emit RecordRestarted();
     PositionChanged();
 }
 
@@ -259,9 +265,11 @@ void TGameController::SetGame(std::unique_ptr<TGame> game)
     Searcher->Game = GameRecord.get();
     Searcher->Mover->Game = GameRecord.get();
     // Positions of the old game may be of another size or use other king codes: they cannot
-    // be taken back into this one.
-    Record.clear();
-    RestartRecord(0);
+    // be taken back into this one. The new game's record starts from its position, as after
+    // New game, so that its first move can be taken back.
+    Record.assign(1, THistoryEntry{GameRecord->Position, TMoveText{}, TMovePath{}});
+    RestartRecord(1);
+    emit RecordCleared();
     ForgetOpenedTags();
     emit TakeBackPossible(false);
 }
@@ -295,7 +303,11 @@ void TGameController::SetUpPosition(const TBoardState& position)
 {
     ForgetOpenedTags();
     SetPosition(position);
+    // Recorded, so that a take-back of the first move after it comes back to it.
+    Record.push_back({position, TMoveText{}, TMovePath{}});
+    RestartRecord(HistoryCount());
     emit RecordRestarted();
+    emit TakeBackPossible(HistoryCount() > 1);
 }
 
 void TGameController::NewGame(int32_t white, int32_t black)

@@ -86,8 +86,9 @@ public:
     void SetMoveShowing(bool showing);
     // Takes back one half-move, whoever played it.
     void TakeBack();
-    // Replaces the game by another (other rules or board) and forgets the old game's positions;
-    // the caller then notifies the new game's OnChange.
+    // Replaces the game by another (other rules or board) and forgets the old game's positions:
+    // the record and the take-back history start again from the new game's position. The caller
+    // then notifies the new game's OnChange.
     void SetGame(std::unique_ptr<TGame> game);
     // Any position of the current game, shown as it is: the computer stops, nothing is recorded.
     void SetPosition(const TBoardState& position);
@@ -100,7 +101,7 @@ public:
     // search at a time.
     bool DoComputerMove();
     // An edited position becomes the game's: as SetPosition, then the move record restarts from
-    // it. The history is kept.
+    // it. The history is kept, with the edited position added to it.
     void SetUpPosition(const TBoardState& position);
     // The starting position under the current rules, recorded as the first history entry, and
     // the first turn handed on.

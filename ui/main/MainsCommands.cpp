@@ -95,7 +95,11 @@ void TMain::SettingsItemClick()
         Controller->SetGame(std::move(game));
         Controller->PositionChanged();
     }
-    Controller->SetTurnState(Controller->WhitePlayer() == PersonPlayer ? tsPerson : tsNone);
+    // A new game starts with White, a person's turn when White is a person's. A cancelled dialog
+    // leaves a computer that was to move stopped, as the stop command does.
+    const bool personToMove = Controller->WhitePlayer() == PersonPlayer &&
+                              Controller->PlayerOf(Controller->SideToMove()) == PersonPlayer;
+    Controller->SetTurnState(personToMove ? tsPerson : tsNone);
 }
 
 void TMain::AboutItemClick()
