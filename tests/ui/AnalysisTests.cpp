@@ -1,6 +1,8 @@
 // The "Анализ" menu: a hint that plays nothing, the master's time, and the analysis panel that
 // follows the position shown on a worker of its own.
 #include "AnalysisPanel.h"
+#include "AnalysisTexts.h"
+#include "CountForms.h"
 #include "HelpViewer.h"
 #include "MainWindowFixture.h"
 #include "MasterTimes.h"
@@ -8,6 +10,7 @@
 #include "MovePaths.h"
 #include "analysis/Search.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -77,7 +80,8 @@ private slots:
         QCOMPARE(BoardOf(*window)->Marks(TBoardMark::Hint),
                  MovePathCells(*game.Board, expected.Line[0]));
         const QString move = QString::fromStdString(MoveText(*game.Board, expected.Line[0]).Str());
-        QVERIFY(window->statusBar()->currentMessage().startsWith("Подсказка: " + move + ", оценка "));
+        QVERIFY(window->statusBar()->currentMessage().startsWith("Подсказка: " + move +
+                                                                 ", оценка для белых "));
         QCOMPARE(game.Position, position);
         QCOMPARE(window->GameController().HistoryCount(), 2);
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "c3-d4", ""}));
@@ -234,29 +238,99 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(PanelLineFitsTheBoard(*window), ComputerTimeoutMs);
     }
 
+    // Scores from either side's view, named from White's: a figure, or the winner.
+    void evaluationsAreWhitesAndWinsNameTheWinner_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("evaluation");
+        QTest::addColumn<QString>("hint");
+        using Analysis::WinScore;
+        QTest::newRow("White ahead, White to move")
+            << 35 << 0 << "+0.35" << "Подсказка: c3-d4, оценка для белых +0.35";
+        QTest::newRow("Black two men up, Black to move")
+            << 296 << 1 << "-2.96" << "Подсказка: c3-d4, оценка для белых -2.96";
+        QTest::newRow("level") << 0 << 1 << "+0.00" << "Подсказка: c3-d4, оценка для белых +0.00";
+        // The winner's moves are counted: 9 plies with the winner to move are its 5 moves.
+        QTest::newRow("Black wins, Black to move")
+            << WinScore - 9 << 1 << "черные выигрывают за 5 ходов"
+            << "Подсказка: c3-d4, черные выигрывают за 5 ходов";
+        QTest::newRow("Black wins, White to move")
+            << -(WinScore - 2) << 0 << "черные выигрывают за 1 ход"
+            << "Подсказка: c3-d4, черные выигрывают за 1 ход";
+        QTest::newRow("White wins, White to move")
+            << WinScore - 3 << 0 << "белые выигрывают за 2 хода"
+            << "Подсказка: c3-d4, белые выигрывают за 2 хода";
+        QTest::newRow("White wins, Black to move")
+            << -(WinScore - 42) << 1 << "белые выигрывают за 21 ход"
+            << "Подсказка: c3-d4, белые выигрывают за 21 ход";
+        // No move is left: the game is over, not won in 0 moves.
+        QTest::newRow("Black has no move")
+            << -WinScore << 1 << "Белые выиграли" << "Подсказка: c3-d4, Белые выиграли";
+    }
+
+    void evaluationsAreWhitesAndWinsNameTheWinner()
+    {
+        QFETCH(int, score);
+        QFETCH(int, side);
+        QFETCH(QString, evaluation);
+        QFETCH(QString, hint);
+        QCOMPARE(EvaluationText(score, side), evaluation);
+        QCOMPARE(HintText("c3-d4", score, side), hint);
+    }
+
+    void countsTakeTheirRussianForm_data()
+    {
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<int>("form");
+        QTest::newRow("ход") << QList<int>{1, 21, 31, 101, 121} << int(TCountForm::One);
+        QTest::newRow("хода") << QList<int>{2, 3, 4, 22, 24, 102, 134} << int(TCountForm::Few);
+        QTest::newRow("ходов") << QList<int>{0, 5, 9, 10, 11, 12, 14, 19, 20, 25, 100, 111, 112, 114}
+                               << int(TCountForm::Many);
+    }
+
+    void countsTakeTheirRussianForm()
+    {
+        QFETCH(QList<int>, counts);
+        QFETCH(int, form);
+        for (int count : counts)
+            QVERIFY2(int(RussianCountForm(count)) == form, qPrintable(QString::number(count)));
+    }
+
     void panelShowsAWinFromWhitesSide_data()
     {
         QTest::addColumn<int>("side");
         QTest::addColumn<QString>("evaluation");
-        QTest::newRow("White to move") << 0 << "выигрыш за 1 ходов";
-        QTest::newRow("Black to move") << 1 << "проигрыш за 1 ходов";
+        QTest::addColumn<QString>("line");
+        QTest::newRow("White to move") << 0 << "белые выигрывают за 1 ход" << "c3:e5";
+        QTest::newRow("Black to move") << 1 << "черные выигрывают за 1 ход" << "d4:f2";
+        QTest::newRow("no move left") << 2 << "Черные выиграли" << "";
     }
 
     void panelShowsAWinFromWhitesSide()
     {
         QFETCH(int, side);
         QFETCH(QString, evaluation);
+        QFETCH(QString, line);
+        TMessageBoxRecorder boxes;
         auto window = OpenTwoPersonWindow();
         ShowPanel(*window);
-        // The side to move takes the other's last piece.
+        // The side to move takes the other's last piece, or has none left.
         if (side == 0)
             PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"d4", &TGame::BlackMan}}, 0);
-        else
+        else if (side == 1)
             PutPosition(*window, {{"e3", &TGame::WhiteMan}, {"d4", &TGame::BlackMan}}, 1);
+        else
+            PutPosition(*window, {{"d4", &TGame::BlackMan}}, 0);
 
         QTRY_COMPARE_WITH_TIMEOUT(PanelValue(*window, "EvaluationValue"), evaluation,
                                   ComputerTimeoutMs);
-        QCOMPARE(PanelValue(*window, "LineValue"), QString(side == 0 ? "c3:e5" : "d4:f2"));
+        QCOMPARE(PanelValue(*window, "LineValue"), line);
+        const auto* form = qobject_cast<QFormLayout*>(Find<QLabel>(*window, "EvaluationValue")
+                                                          ->parentWidget()->layout());
+        QCOMPARE(qobject_cast<QLabel*>(form->labelForField(Find<QLabel>(*window, "EvaluationValue")))
+                     ->text(),
+                 QString("Оценка для белых"));
     }
 
     void panelWaitsWhileTheComputerThinks()

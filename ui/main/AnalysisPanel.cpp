@@ -37,7 +37,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QDockWidget(tr("Анализ �
     body->setFixedWidth(PanelWidth);
     auto* form = new QFormLayout(body);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    Evaluation = AddValue(form, "EvaluationValue", tr("Оценка"));
+    Evaluation = AddValue(form, "EvaluationValue", tr("Оценка для белых"));
     Depth = AddValue(form, "DepthValue", tr("Глубина"));
     Speed = AddValue(form, "SpeedValue", tr("Узлов в секунду"));
     Line = AddValue(form, "LineValue", tr("Лучший вариант"));

@@ -1,10 +1,11 @@
 #include "AnalysisTexts.h"
 
+#include "CountForms.h"
+#include "Results.h"
+#include "StatusTexts.h"
 #include "analysis/Search.h"
 
 #include <QCoreApplication>
-
-#include <optional>
 
 namespace {
 
@@ -13,18 +14,54 @@ class TAnalysisTexts {
     Q_DECLARE_TR_FUNCTIONS(TAnalysisTexts)
 };
 
+// By winner (White, Black) and by the form the count of moves takes (TCountForm).
+const char* const WinInMovesTexts[2][3] = {
+    {QT_TRANSLATE_N_NOOP("TAnalysisTexts", "белые выигрывают за %n ход"),
+     QT_TRANSLATE_N_NOOP("TAnalysisTexts", "белые выигрывают за %n хода"),
+     QT_TRANSLATE_N_NOOP("TAnalysisTexts", "белые выигрывают за %n ходов")},
+    {QT_TRANSLATE_N_NOOP("TAnalysisTexts", "черные выигрывают за %n ход"),
+     QT_TRANSLATE_N_NOOP("TAnalysisTexts", "черные выигрывают за %n хода"),
+     QT_TRANSLATE_N_NOOP("TAnalysisTexts", "черные выигрывают за %n ходов")}};
+
+int32_t WhiteScore(int32_t score, int32_t side)
+{
+    return side == 0 ? score : -score;
+}
+
+QString FigureText(int32_t whiteScore)
+{
+    return QString::asprintf("%+.2f", whiteScore / 100.0);
+}
+
 }  // namespace
+
+std::optional<QString> WinnerText(int32_t score, int32_t side)
+{
+    const int32_t white = WhiteScore(score, side);
+    const std::optional<int32_t> plies = Analysis::PliesToEnd(white);
+    if (!plies)
+        return std::nullopt;
+    const bool whiteWins = white > 0;
+    // No move is left to make: the game is over.
+    if (*plies == 0)
+        return GameResultText(whiteWins ? TGameResult::WhiteWon : TGameResult::BlackWon);
+    // A move is White's half-move and Black's: the winner's moves are counted.
+    const int32_t moves = (*plies + 1) / 2;
+    const auto form = static_cast<size_t>(RussianCountForm(moves));
+    return TAnalysisTexts::tr(WinInMovesTexts[whiteWins ? 0 : 1][form], nullptr, moves);
+}
 
 QString EvaluationText(int32_t score, int32_t side)
 {
-    const int32_t white = side == 0 ? score : -score;
-    if (const std::optional<int32_t> plies = Analysis::PliesToEnd(white)) {
-        // A move is White's half-move and Black's: the winner's moves are counted.
-        const int32_t moves = (*plies + 1) / 2;
-        return white > 0 ? TAnalysisTexts::tr("выигрыш за %1 ходов").arg(moves)
-                         : TAnalysisTexts::tr("проигрыш за %1 ходов").arg(moves);
-    }
-    return QString::asprintf("%+.2f", white / 100.0);
+    return WinnerText(score, side).value_or(FigureText(WhiteScore(score, side)));
+}
+
+QString HintText(const QString& move, int32_t score, int32_t side)
+{
+    if (const std::optional<QString> winner = WinnerText(score, side))
+        return TAnalysisTexts::tr("Подсказка: %1, %2").arg(move, *winner);
+    return TAnalysisTexts::tr("Подсказка: %1, оценка для белых %2")
+        .arg(move, FigureText(WhiteScore(score, side)));
 }
 
 QString LineText(const TBoard& board, const std::vector<TMovePath>& line)

@@ -96,9 +96,8 @@ void TMain::ShowHint(const Analysis::TSearchReport& report)
 {
     const TBoard& board = *Controller->Game().Board;
     BoardPaint->SetMarks(TBoardMark::Hint, MovePathCells(board, report.Line.front()));
-    statusBar()->showMessage(tr("Подсказка: %1, оценка %2")
-                                 .arg(LineText(board, {report.Line.front()}),
-                                      EvaluationText(report.Score, Controller->SideToMove())));
+    statusBar()->showMessage(
+        HintText(LineText(board, {report.Line.front()}), report.Score, Controller->SideToMove()));
     HintShown = true;
 }
 

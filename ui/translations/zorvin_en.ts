@@ -38,10 +38,6 @@
         <translation>Position analysis</translation>
     </message>
     <message>
-        <source>Оценка</source>
-        <translation>Evaluation</translation>
-    </message>
-    <message>
         <source>Глубина</source>
         <translation>Depth</translation>
     </message>
@@ -53,16 +49,62 @@
         <source>Лучший вариант</source>
         <translation>Best line</translation>
     </message>
+    <message>
+        <source>Оценка для белых</source>
+        <translation>Evaluation for White</translation>
+    </message>
 </context>
 <context>
     <name>TAnalysisTexts</name>
-    <message>
-        <source>выигрыш за %1 ходов</source>
-        <translation>win in %1 moves</translation>
+    <message numerus="yes">
+        <source>белые выигрывают за %n ход</source>
+        <translation>
+            <numerusform>White wins in %n move</numerusform>
+            <numerusform>White wins in %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>белые выигрывают за %n хода</source>
+        <translation>
+            <numerusform>White wins in %n move</numerusform>
+            <numerusform>White wins in %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>белые выигрывают за %n ходов</source>
+        <translation>
+            <numerusform>White wins in %n move</numerusform>
+            <numerusform>White wins in %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>черные выигрывают за %n ход</source>
+        <translation>
+            <numerusform>Black wins in %n move</numerusform>
+            <numerusform>Black wins in %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>черные выигрывают за %n хода</source>
+        <translation>
+            <numerusform>Black wins in %n move</numerusform>
+            <numerusform>Black wins in %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>черные выигрывают за %n ходов</source>
+        <translation>
+            <numerusform>Black wins in %n move</numerusform>
+            <numerusform>Black wins in %n moves</numerusform>
+        </translation>
     </message>
     <message>
-        <source>проигрыш за %1 ходов</source>
-        <translation>loss in %1 moves</translation>
+        <source>Подсказка: %1, %2</source>
+        <translation>Hint: %1, %2</translation>
+    </message>
+    <message>
+        <source>Подсказка: %1, оценка для белых %2</source>
+        <translation>Hint: %1, evaluation for White %2</translation>
     </message>
 </context>
 <context>
@@ -328,10 +370,6 @@
     <message>
         <source>Подсказка: ищу ход…</source>
         <translation>Hint: looking for a move…</translation>
-    </message>
-    <message>
-        <source>Подсказка: %1, оценка %2</source>
-        <translation>Hint: %1, evaluation %2</translation>
     </message>
     <message>
         <source>Invalid resourse</source>
