@@ -6,6 +6,7 @@
 #include "HelpWindow.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -196,6 +197,35 @@ private slots:
                 QVERIFY2(!drawn.value<QImage>().isNull(), qPrintable(topic.Title + " " + image));
             }
         }
+    }
+
+    // A link to a section of another topic opens that topic at the section, as a click does.
+    void aLinkToASectionOfAnotherTopicOpensAtTheSection()
+    {
+        THelpWindow help;
+        help.ShowContext(120);
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        THelpBrowser& browser = *Find<THelpBrowser>(help, "Browser");
+        QTextCursor link(browser.document());
+        for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().anchorHref() == "10.html#players")
+                    link.setPosition(it.fragment().position() + 1);
+            }
+        }
+        QVERIFY(link.position() > 0);
+        QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, browser.cursorRect(link).center());
+
+        QCOMPARE(help.CurrentContext(), 10);
+        // The section is further down than the window shows of the topic's top.
+        QVERIFY(browser.verticalScrollBar()->value() > 0);
+        QTextCursor section(browser.document());
+        for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text().startsWith("Выбор игроков"))
+                section.setPosition(block.position());
+        }
+        QVERIFY(section.position() > 0);
+        QVERIFY(browser.viewport()->rect().contains(browser.cursorRect(section)));
     }
 
     void aDiagramIsTheBoardWithItsLabels()

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -192,6 +193,9 @@ void THelpWindow::TopicShown(const QUrl& topic)
     const int context = ContextOf(topic);
     for (int row = 0; row < static_cast<int>(Topics.size()); ++row) {
         if (Topics[row].Context == context) {
+            // The list only follows: choosing the row again would open the topic at its top,
+            // losing the section a link asked for.
+            const QSignalBlocker following(TopicList);
             TopicList->setCurrentRow(row);
             return;
         }
