@@ -1,3 +1,4 @@
+// Move-path counts by the analysis' generator, to hold against the rules engine's.
 #include "Perft.h"
 
 #include "MoveGenerator.h"

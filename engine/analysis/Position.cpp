@@ -1,3 +1,4 @@
+// The analysis' position: the rules read from the game, and the Zobrist keys.
 #include "Position.h"
 
 namespace Analysis {

@@ -1,3 +1,4 @@
+// The analysis' search: iterative deepening, principal-variation alpha-beta and the capture extension.
 #include "Search.h"
 
 #include "Evaluation.h"

@@ -1,3 +1,4 @@
+// The analysis' search on its worker thread: started, stopped and reporting to the main thread.
 #include "SearchThreads.h"
 
 namespace Analysis {

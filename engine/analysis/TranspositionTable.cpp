@@ -1,3 +1,4 @@
+// The search table's memory: a power of two of entries, in large pages where the system has them.
 #include "TranspositionTable.h"
 
 #include <sys/mman.h>

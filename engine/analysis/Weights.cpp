@@ -1,3 +1,4 @@
+// The evaluation weights' text form: written out and read back, line by line.
 #include "Weights.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "Results.h"
 #include "StandardGames.h"
 #include "TestSupport.h"
-#include "analysis/Elo.h"
-#include "analysis/Match.h"
+#include "matches/Elo.h"
+#include "matches/Match.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "PdnWriter.h"
 #include "Random.h"
 #include "Selection.h"
-#include "analysis/Elo.h"
-#include "analysis/Match.h"
+#include "matches/Elo.h"
+#include "matches/Match.h"
 
 #include <cstdio>
 #include <fstream>

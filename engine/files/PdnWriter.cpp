@@ -1,3 +1,4 @@
+// Writing a game as PDN text.
 #include "PdnWriter.h"
 
 #include "Fen.h"

@@ -1,3 +1,4 @@
+// The standard games' presets.
 #include "StandardGames.h"
 
 namespace {

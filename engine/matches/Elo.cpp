@@ -1,3 +1,4 @@
+// A match's score turned into an Elo difference and its interval.
 #include "Elo.h"
 
 #include <algorithm>

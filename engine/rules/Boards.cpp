@@ -1,3 +1,4 @@
+// Board geometry: square codes, names and the neighbour table.
 #include "Boards.h"
 
 #include "Errors.h"

@@ -1,3 +1,4 @@
+// The games PDN names by GameType, their square numbering, and our own tags.
 #include "PdnVariants.h"
 
 #include "Fen.h"

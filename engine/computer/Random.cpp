@@ -1,3 +1,4 @@
+// The program's pseudo-random generator and its seed.
 #include "Random.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The computer player's move lists: each child with its material, from what the move changed.
 #include "SearchMoves.h"
 
 #include "FindMoves.h"

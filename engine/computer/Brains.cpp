@@ -1,3 +1,4 @@
+// The five levels' computer player: the budgeted minimax over the generator's move lists.
 #include "Brains.h"
 
 #include "Results.h"

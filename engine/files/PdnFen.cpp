@@ -1,3 +1,4 @@
+// Reading and writing PDN's FEN tag.
 #include "PdnFen.h"
 
 #include "Errors.h"

@@ -1,3 +1,4 @@
+// A PDN game replayed move by move through the move generator.
 #include "PdnReplay.h"
 
 #include "Errors.h"

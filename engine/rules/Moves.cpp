@@ -1,3 +1,4 @@
+// A move's path and its text.
 #include "Moves.h"
 
 #include <algorithm>

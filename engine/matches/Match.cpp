@@ -1,3 +1,4 @@
+// Games between two players from short openings, judged by the rules engine.
 #include "Match.h"
 
 #include "Brains.h"

@@ -1,3 +1,4 @@
+// The texts of the rules engine's errors, filled in with their values.
 #include "Errors.h"
 
 #include <cstdio>

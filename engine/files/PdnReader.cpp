@@ -1,3 +1,4 @@
+// Reading PDN text into games of tags, move texts and a result.
 #include "PdnReader.h"
 
 #include "Errors.h"

@@ -1,3 +1,4 @@
+// The rules, board and starting position of a PDN game, from its tags and its moves.
 #include "PdnSetup.h"
 
 #include "Errors.h"

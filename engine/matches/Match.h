@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Results.h"
-#include "Search.h"
+#include "analysis/Search.h"
 
 #include <cstdint>
 #include <memory>

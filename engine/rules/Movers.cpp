@@ -1,3 +1,4 @@
+// The move list: every legal move of a position for each request.
 #include "Movers.h"
 
 #include "FindMoves.h"

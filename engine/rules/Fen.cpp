@@ -1,3 +1,4 @@
+// Positions read from and written as FEN text.
 #include "Fen.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Move-path counts by the rules engine's generator, for checking and timing it.
 #include "Perft.h"
 
 #include "FindMoves.h"

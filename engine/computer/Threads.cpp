@@ -1,3 +1,4 @@
+// One computer turn on a worker thread, handed back to the main thread.
 #include "Threads.h"
 
 #include <sys/resource.h>

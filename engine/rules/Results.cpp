@@ -1,3 +1,4 @@
+// How a game stands: going on, won or drawn.
 #include "Results.h"
 
 #include "Movers.h"

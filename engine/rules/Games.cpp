@@ -1,3 +1,4 @@
+// A game: the rule switches bound to a board, the position and its piece codes.
 #include "Games.h"
 
 #include "Errors.h"
