@@ -1,12 +1,14 @@
-// Fixed results of the generator and the computer player for every standard game. A change that
-// alters one move, its place in the list, its text, its position or one search node fails here.
-// A failing case prints what it got, so that a deliberate change can be written back.
+// Fixed results of the generator, the computer player and the analysis' search for every standard
+// game. A change that alters one move, its place in the list, its text, its position or one search
+// node fails here. A failing case prints what it got, so that a deliberate change can be written
+// back.
 #include "Brains.h"
 #include "Perft.h"
 #include "Random.h"
 #include "Results.h"
 #include "StandardGames.h"
 #include "TestSupport.h"
+#include "analysis/Search.h"
 
 #include <cstdint>
 #include <string>
@@ -130,6 +132,49 @@ TEST(Signature, StrongestSearchFromTheStart)
         ASSERT_TRUE(ChooseMove(*brain, path));
         EXPECT_EQ(MoveText(*game->Board, path).Str(), c.Move) << StandardGames[static_cast<size_t>(c.Game)].Name;
         EXPECT_EQ(brain->Nodes, c.Nodes) << StandardGames[static_cast<size_t>(c.Game)].Name;
+    }
+}
+
+// The analysis' search to a fixed depth: its move, score and nodes. The nodes count every position
+// it visits, so they change with any change of the move order, the pruning, the table or the
+// evaluation. The twelve-wide board takes the wide square sets.
+TEST(Signature, AnalysisSearchToAFixedDepth)
+{
+    struct TCase {
+        int Game;
+        const char* Fen;  // nullptr: the starting position
+        int32_t Depth;
+        const char* Move;
+        int32_t Score;
+        int64_t Nodes;
+    };
+    const TCase cases[] = {
+        {0, nullptr, 11, "c3-b4", 4, 218344},
+        {0, KingsOnEight, 11, "e3-d4", 20, 81543},
+        {1, nullptr, 11, "a3-b4", -5, 55592},
+        {2, nullptr, 9, "j4-i5", 7, 61899},
+        {2, KingsOnTen, 9, "c5:e7:g5:i7", -339, 50477},
+        {3, nullptr, 11, "c3-b4", 9, 265178},
+        {5, nullptr, 9, "d6-c5", 7, 83326},
+        {6, nullptr, 9, "a3-b4", 7, 104514},
+        {-1, nullptr, 7, "e5-d6", 3, 44670},
+    };
+    for (const TCase& c : cases) {
+        // -1: International rules on a 12×12 board.
+        auto game = c.Game >= 0 ? CreateStandardGame(c.Game) : MakeGame(StandardGames[2].Rules, 12, 12);
+        SCOPED_TRACE((c.Game >= 0 ? std::string(StandardGames[static_cast<size_t>(c.Game)].Name) : "12×12") +
+                     " from " + (c.Fen ? c.Fen : "the start"));
+        const TBoardState root = c.Fen ? FenPosition(*game, c.Fen) : game->Position;
+        Analysis::TSearchLimits limits;
+        limits.Depth = c.Depth;
+        limits.TableBytes = size_t{4} << 20;
+        const Analysis::TSearchReport report = Analysis::Analyse(*game, root, limits);
+        ASSERT_FALSE(report.Line.empty());
+        const std::string move = MoveText(*game->Board, report.Line.front()).Str();
+        EXPECT_EQ(move, c.Move);
+        EXPECT_EQ(report.Score, c.Score);
+        EXPECT_EQ(report.Nodes, c.Nodes) << "got {" << c.Game << ", " << c.Depth << ", \"" << move << "\", "
+                                         << report.Score << ", " << report.Nodes << "}";
     }
 }
 
