@@ -54,6 +54,11 @@ void TSearchThread::Stop()
         Worker.join();
 }
 
+void TSearchThread::Hurry()
+{
+    Job->StopFlag = true;
+}
+
 void TSearchThread::TJob::Post(const std::shared_ptr<TJob>& job, std::function<void()> routine)
 {
     try {

@@ -30,6 +30,10 @@ public:
     // Main thread: nothing is reported any more; makes the search give up and waits for the
     // worker. Safe to call more than once.
     void Stop();
+    // Ends the search as soon as it can, as if a limit were reached: it reports what it has
+    // found so far (the best move of the first depth when no depth is finished). Waits for
+    // nothing.
+    void Hurry();
 
 private:
     struct TJob;

@@ -20,6 +20,7 @@ struct TWatchedSearch {
     TTestMainLoop Loop;
     std::unique_ptr<TGame> Game;
     std::vector<int32_t> Depths;
+    TSearchReport LastDepth;
     int Finished = 0;
     bool Ok = false;
     TSearchReport Result;
@@ -29,7 +30,10 @@ struct TWatchedSearch {
     {
         Search = std::make_unique<TSearchThread>(
             *Game, Game->Position, limits, Loop.Poster(),
-            [this](const TSearchReport& report) { Depths.push_back(report.Depth); },
+            [this](const TSearchReport& report) {
+                Depths.push_back(report.Depth);
+                LastDepth = report;
+            },
             [this](bool ok, const TSearchReport& report) {
                 ++Finished;
                 Ok = ok;
@@ -66,6 +70,21 @@ TEST(SearchThread, SearchesOneAfterAnotherShareAKeptTable)
     ASSERT_TRUE(next.Loop.RunUntil([&] { return next.Finished == 1; }, 60s));
     EXPECT_TRUE(next.Ok);
     EXPECT_EQ(next.Result.Depth, 6);
+}
+
+// Hurried, a search without limits ends and reports the last depth it finished.
+TEST(SearchThread, AHurriedSearchReportsItsBestMoveSoFar)
+{
+    TWatchedSearch t(0, TSearchLimits{.TableBytes = size_t{1} << 20});
+    ASSERT_TRUE(t.Loop.RunUntil([&] { return t.Depths.size() >= 3; }, 60s));
+    t.Search->Hurry();
+    ASSERT_TRUE(t.Loop.RunUntil([&] { return t.Finished == 1; }, 60s));
+
+    EXPECT_TRUE(t.Ok);
+    ASSERT_FALSE(t.Result.Line.empty());
+    EXPECT_EQ(t.Result.Depth, t.LastDepth.Depth);
+    EXPECT_EQ(t.Result.Line, t.LastDepth.Line);
+    EXPECT_EQ(t.Result.After, t.LastDepth.After);
 }
 
 TEST(SearchThread, AStoppedSearchEndsAndReportsNothingMore)

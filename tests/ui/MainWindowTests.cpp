@@ -94,10 +94,11 @@ private slots:
                                << QStringList{"Get Possible Move", "DoMove"}
                                << QStringList{"F5", "F6"};
         QTest::newRow("Анализ") << "AnalysisMenu"
-                                << QStringList{"HintItem", "MasterTimeItem", "AnalysisPanelItem"}
-                                << QStringList{"&Подсказка", "&Время хода мастера...",
-                                               "&Анализ позиции"}
-                                << QStringList{"Ctrl+H", "", "Ctrl+Shift+A"};
+                                << QStringList{"HintItem", "HurryItem", "MasterTimeItem",
+                                               "AnalysisPanelItem"}
+                                << QStringList{"&Подсказка", "&Ходи сейчас",
+                                               "&Время хода мастера...", "&Анализ позиции"}
+                                << QStringList{"Ctrl+H", "Space", "", "Ctrl+Shift+A"};
         QTest::newRow("?") << "HelpMenu" << QStringList{"ContextItem", "N3", "AboutItem"}
                            << QStringList{"&Контекстная", "", "&Об авторах..."}
                            << QStringList{"F1", "", ""};
@@ -121,9 +122,9 @@ private slots:
             if (!actions[i]->isSeparator())
                 QCOMPARE(actions[i]->text(), captions[i]);
             QCOMPARE(actions[i]->shortcut().toString(QKeySequence::PortableText), shortcuts[i]);
-            // Nothing to take back, no earlier position shown.
-            QCOMPARE(actions[i]->isEnabled(),
-                     items[i] != "BackMoveItem" && items[i] != "ContinueHereItem");
+            // Nothing to take back, no earlier position shown, no master thinking.
+            const QStringList disabled{"BackMoveItem", "ContinueHereItem", "HurryItem"};
+            QCOMPARE(actions[i]->isEnabled(), !disabled.contains(items[i]));
         }
     }
 

@@ -56,6 +56,50 @@ private slots:
         QCOMPARE(window->GameController().Brain().Level, 1);
     }
 
+    // Space on the board ("Ходи сейчас"): the master, searching without a limit, plays at once
+    // what it has found; the five strengths keep to their exact search.
+    void hurryingTheComputer_data()
+    {
+        QTest::addColumn<int>("player");
+        QTest::addColumn<bool>("hurried");
+        QTest::newRow("master") << MasterPlayer << true;
+        QTest::newRow("strength 5") << 5 << false;
+    }
+
+    void hurryingTheComputer()
+    {
+        QFETCH(int, player);
+        QFETCH(bool, hurried);
+        auto window = OpenMainWindow();
+        window->GameController().SetMasterLimits({});
+        window->GameController().SetPlayers(PersonPlayer, player);
+        UseGame(*window, 10, 10);
+        ClickSquares(*window, {"b4", "c5"});
+        QVERIFY(window->GameController().ComputerThinking());
+        if (hurried)
+            QTRY_VERIFY_WITH_TIMEOUT(window->GameController().ThinkingDepth() >= 2, ComputerTimeoutMs);
+        QAction* hurry = Find<QAction>(*window, "HurryItem");
+        QCOMPARE(hurry->isEnabled(), hurried);
+        std::vector<TBoardState> replies(window->GameController().LegalMoves().Positions.begin(),
+                                         window->GameController().LegalMoves().Positions.begin() +
+                                             window->GameController().LegalMoves().Count);
+
+        BoardOf(*window)->setFocus();
+        QTest::keyClick(BoardOf(*window), Qt::Key_Space);
+
+        if (!hurried) {
+            DeliverQueuedHandBacks();
+            QVERIFY(window->GameController().ComputerThinking());
+            window->GameController().StopComputer();
+            return;
+        }
+        QTRY_COMPARE(window->GameController().TurnState(), tsPerson);
+        QCOMPARE(window->GameController().HistoryCount(), 3);
+        QVERIFY(std::find(replies.begin(), replies.end(), window->GameController().Game().Position) !=
+                replies.end());
+        QVERIFY(!hurry->isEnabled());
+    }
+
     void closingWhileTheMasterThinksEndsItsSearch()
     {
         auto window = OpenMainWindow();

@@ -224,6 +224,14 @@ void TGameController::StopComputer()
     emit TurnChanged();
 }
 
+bool TGameController::HurryComputer()
+{
+    if (!MasterThread)
+        return false;
+    MasterThread->Hurry();
+    return true;
+}
+
 void TGameController::TakeBack()
 {
     if (HistoryCount() < 2) {

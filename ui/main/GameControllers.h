@@ -81,6 +81,10 @@ public:
     // handed on.
     void PlayMove(int32_t index);
     void StopComputer();
+    // The master's turn in progress ends with the best move it has found so far; the five
+    // strengths search as they always do. False when no master is thinking.
+    bool HurryComputer();
+    bool MasterThinking() const { return MasterThread != nullptr; }
     // While a window shows a move travelling, the computer's next turn waits when it plays both
     // sides, so a person can follow the game; false lets a waiting turn start.
     void SetMoveShowing(bool showing);

@@ -213,6 +213,7 @@ private:
     // "Анализ": a hint, the master's time, the analysis panel (MainsAnalysis.cpp).
     QMenu* AnalysisMenu = nullptr;
     QAction* HintItem = nullptr;
+    QAction* HurryItem = nullptr;  // "Ходи сейчас": the master plays its best move so far
     QAction* MasterTimeItem = nullptr;
     QAction* AnalysisPanelItem = nullptr;
     TAnalysisPanel* AnalysisPanel = nullptr;

@@ -36,6 +36,13 @@ void TMain::CreateAnalysis()
     HintItem = AnalysisMenu->addAction(tr("&Подсказка"));
     HintItem->setObjectName(QStringLiteral("HintItem"));
     HintItem->setShortcut(Qt::CTRL | Qt::Key_H);
+    // Space works on the board only, where it has no other use; the menu shows it.
+    HurryItem = AnalysisMenu->addAction(tr("&Ходи сейчас"));
+    HurryItem->setObjectName(QStringLiteral("HurryItem"));
+    HurryItem->setShortcut(Qt::Key_Space);
+    HurryItem->setShortcutContext(Qt::WidgetShortcut);
+    HurryItem->setEnabled(false);
+    BoardPaint->addAction(HurryItem);
     MasterTimeItem = AnalysisMenu->addAction(tr("&Время хода мастера..."));
     MasterTimeItem->setObjectName(QStringLiteral("MasterTimeItem"));
 
@@ -51,6 +58,7 @@ void TMain::CreateAnalysis()
 
     connect(HintItem, &QAction::triggered, this, &TMain::HintItemClick);
     connect(MasterTimeItem, &QAction::triggered, this, &TMain::MasterTimeItemClick);
+    connect(HurryItem, &QAction::triggered, Controller, &TGameController::HurryComputer);
     // Only the user's choice is remembered: the panel also hides when the window closes.
     const auto rememberPanel = [](bool shown) {
         TAnalysisOptions changed = LoadAnalysisOptions();
@@ -63,8 +71,11 @@ void TMain::CreateAnalysis()
         ClearHint();
         AnalysisPanel->Follow(Controller->Game(), Controller->Game().Position);
     });
-    connect(Controller, &TGameController::TurnChanged, this,
-            [this] { AnalysisPanel->SetPaused(Controller->ComputerThinking()); });
+    connect(Controller, &TGameController::TurnChanged, this, [this] {
+        AnalysisPanel->SetPaused(Controller->ComputerThinking());
+        // Only the master's search can be cut short; the five strengths search a fixed budget.
+        HurryItem->setEnabled(Controller->MasterThinking());
+    });
     AnalysisPanel->Follow(Controller->Game(), Controller->Game().Position);
 }
 

@@ -551,6 +551,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>&amp;Ходи сейчас</source>
+        <translation>&amp;Move now</translation>
+    </message>
 </context>
 <context>
     <name>TMasterTime</name>
