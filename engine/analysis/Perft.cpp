@@ -21,7 +21,7 @@ void PerftNode(TMoveGenerator<TSet>& generator, const TPosition<TSet>& position,
     }
     list.Clear();
     counts[level] += generator.Generate(position, list, false);
-    for (const TMove<TSet>& move : list.Moves)
+    for (const TMove<TSet>& move : list)
         PerftNode(generator, MakeMove(position, move), level + 1, lists, counts);
 }
 
@@ -37,7 +37,7 @@ std::vector<int64_t> Perft(const TGame& game, const TBoardState& root, int32_t d
             throw std::invalid_argument("a square holds a byte that is no piece code");
         if (depth <= 0)
             return;
-        TMoveGenerator<TSet> generator(*game.Board, ReadRules(game));
+        TMoveGenerator<TSet> generator(game);
         std::vector<TMoveList<TSet>> lists(counts.size());
         PerftNode(generator, position, 0, lists, counts);
     });

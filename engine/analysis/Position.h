@@ -39,16 +39,6 @@ inline constexpr int PieceKind(int color, bool king)
 uint64_t PieceKey(int kind, int32_t square);
 uint64_t BlackToMoveKey();
 
-// Calls run with a value of the narrowest set type that holds every square of board: 64 bits
-// below square 63, else TWideSquareSet.
-template <typename Run>
-decltype(auto) WithSquareSet(const TBoard& board, Run run)
-{
-    if (board.SquareCount > 63)
-        return run(TWideSquareSet{0});
-    return run(uint64_t{0});
-}
-
 // TSet holds one square per bit: 64 bits for boards up to 63 squares, else TWideSquareSet.
 template <typename TSet>
 struct TPosition {

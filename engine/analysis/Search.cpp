@@ -85,7 +85,7 @@ template <typename TSet>
 class TSearcher {
 public:
     TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options)
-        : Game(game), Rules(ReadRules(game)), Generator(*game.Board, Rules), Evaluator(*game.Board, Rules, options.Weights),
+        : Game(game), Rules(ReadRules(game)), Generator(game), Evaluator(*game.Board, Rules, options.Weights),
           Table(limits.Table ? limits.Table : std::make_shared<TTranspositionTable>(NewTableBytes(limits))),
           Limits(limits), Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)),
           Lists(MaxPly + 1), Orders(MaxPly + 1),
@@ -424,8 +424,8 @@ private:
             const TMove<TSet>& move = Lines[0][static_cast<size_t>(i)];
             list.Clear();
             Generator.Generate(position, list, true);
-            const auto found = std::find(list.Moves.begin(), list.Moves.end(), move);
-            report.Line.push_back(list.Paths[static_cast<size_t>(found - list.Moves.begin())]);
+            const auto found = std::find(list.begin(), list.end(), move);
+            report.Line.push_back(list.Paths[static_cast<size_t>(found - list.begin())]);
             position = MakeMove(position, move);
             if (i == 0)
                 report.After = WritePosition(Game, position);

@@ -38,11 +38,11 @@ public:
     bool ManSteps(TFinder& f, TSet stepFirst, TSet stepSecond)
     {
         const int32_t count = CountSquares(stepFirst) + CountSquares(stepSecond);
-        if (f.Mover.Count - f.Entry + count <= Budget)
+        if (f.List.Count - f.Entry + count <= Budget)
             return false;
-        f.Mover.Reserve(count);
-        int32_t* material = f.Mover.Values.data() + f.Mover.Count;
-        f.Mover.Count += count;
+        f.List.Reserve(count);
+        int32_t* material = f.List.Values.data() + f.List.Count;
+        f.List.Count += count;
         // Mostly no man is about to crown, and all the moves keep the material as it is.
         const TSet crowning = f.template Step<White ? 3 : 0>(stepFirst) | f.template Step<White ? 2 : 1>(stepSecond);
         if (!f.Rules.EnabledMam() || (crowning & f.template CrowningRow<White>()) == 0) {
@@ -59,18 +59,18 @@ public:
         return true;
     }
 
-    template <typename TFinder>
+    template <bool White, typename TFinder>
     void Quiet(const TFinder& f, int32_t slot, int32_t from, int32_t to, int8_t code, int8_t counter)
     {
-        f.Mover.Values[static_cast<size_t>(slot)] = Material + code - f.Scratch[from];
-        TPositionWriter::Quiet(f, slot, from, to, code, counter);
+        f.List.Values[static_cast<size_t>(slot)] = Material + code - f.Scratch[from];
+        TPositionWriter::Quiet<White>(f, slot, from, to, code, counter);
     }
 
-    template <typename TFinder>
+    template <bool White, typename TFinder>
     void Capture(const TFinder& f, int32_t slot, int32_t square, int8_t code)
     {
-        f.Mover.Values[static_cast<size_t>(slot)] = Material - PieceCode - TakenMaterial + code;
-        TPositionWriter::Capture(f, slot, square, code);
+        f.List.Values[static_cast<size_t>(slot)] = Material - PieceCode - TakenMaterial + code;
+        TPositionWriter::Capture<White>(f, slot, square, code);
     }
 
 private:

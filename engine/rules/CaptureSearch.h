@@ -13,12 +13,6 @@
 // How a capturing piece moves: a man, a king one square at a time, a flying king.
 enum class TPiece { Man, King, FlyingKing };
 
-// The top bit of a set of squares, which JumpDirections reads for a missing square: it must never
-// be a square. 64-bit sets serve only boards below it; the wide sets hold every board.
-template <typename TSet>
-constexpr int32_t TopBit = 8 * static_cast<int32_t>(sizeof(TSet)) - 1;
-static_assert(MaxSquareCount <= TopBit<TWideSquareSet>);
-
 // What a capture sequence sees of the board: the pieces it may still take and the squares it may
 // cross or land on. Taking a piece changes both; the scratch board itself is never written.
 template <typename TSet>
@@ -34,14 +28,16 @@ template <typename TSet, typename TSwitches, typename TOut>
 class TCaptureSearch {
 public:
     using TSides = TSideSquares<TSet>;
+    // The list the writer writes into: the rules engine's TMover, or the analysis' own.
+    using TList = typename TOut::TList;
 
-    TCaptureSearch(TMover& mover, const TGame& game, const TBoardState& scratch, TOut& out)
-        : Mover(mover), Game(game), Rules(game), Board(*game.Board), Scratch(scratch), Entry(mover.Count), Out(out)
+    TCaptureSearch(TList& list, const TGame& game, const TBoardState& scratch, TOut& out)
+        : List(list), Game(game), Rules(game), Board(*game.Board), Scratch(scratch), Entry(list.Count), Out(out)
     {
     }
 
     // Read by the writers.
-    TMover& Mover;
+    TList& List;
     const TGame& Game;
     const TSwitches Rules;
     const TBoard& Board;
@@ -92,6 +88,18 @@ public:
         return StepSet<D>(Board.Steps, set);
     }
 
+    // The captures of the side's pieces, appended; returns how many. Counting inlines the
+    // capture search; the generations that write keep it out of line, which leaves them small
+    // enough to keep their sets in registers.
+    template <bool White>
+    int32_t Captures(const TSides& sides)
+    {
+        if constexpr (TOut::CountOnly)
+            return FindCaptures<White>(sides);
+        else
+            return FindCapturesOutOfLine<White>(sides);
+    }
+
 protected:
     using TView = TCaptureView<TSet>;
 
@@ -126,17 +134,6 @@ protected:
         return sides.Men & Step<(D + 2) % 4>(sides.Prey) & JumpSources<D>(Board.Steps, sides.Empty);
     }
 
-    // Counting inlines the capture search; the generations that write keep it out of line, which
-    // leaves them small enough to keep their sets in registers.
-    template <bool White>
-    int32_t Captures(const TSides& sides)
-    {
-        if constexpr (TOut::CountOnly)
-            return FindCaptures<White>(sides);
-        else
-            return FindCapturesOutOfLine<White>(sides);
-    }
-
     template <bool White>
     [[gnu::noinline]] int32_t FindCapturesOutOfLine(const TSides& sides)
     {
@@ -146,7 +143,7 @@ protected:
     template <bool White>
     [[gnu::always_inline]] int32_t FindCaptures(const TSides& sides)
     {
-        const int32_t start = Mover.Count;
+        const int32_t start = List.Count;
         // Most men have no jump at all: find the few that have one, for every man at once.
         TSet jumpers = White ? CanJump<2>(sides) | CanJump<3>(sides) : CanJump<0>(sides) | CanJump<1>(sides);
         if (Rules.CanTakeDown())
@@ -162,14 +159,14 @@ protected:
             else
                 Jumps<White, TPiece::King, true>(s, view);
         });
-        return Mover.Count - start;
+        return List.Count - start;
     }
 
     // The first capture of the piece on s: the greatest-capture rule starts over for it.
     void BeginPiece(int32_t s)
     {
         BestDepth = 0;
-        PieceStart = Mover.Count;
+        PieceStart = List.Count;
         Depth = 0;
         Start = s;
         Out.BeginPiece(*this, s);
@@ -285,7 +282,7 @@ protected:
         if (First || went || !AcceptLength())
             return;
         const bool crowned = Kind == TPiece::King || (Rules.EnabledMam() && IsCrowningSquare<White>(c));
-        WriteCapture(c, crowned ? KingCode<White>() : ManCode<White>());
+        WriteCapture<White>(c, crowned ? KingCode<White>() : ManCode<White>());
     }
 
     // A flying king. At the start of its captures it stands on l and looks along every direction;
@@ -323,7 +320,7 @@ protected:
         if (went || !AcceptLength())
             return;
         for (int32_t x = l; x >= 0 && HasSquare(view.Empty, x); x = Next(d, x))
-            WriteCapture(x, KingCode<White>());
+            WriteCapture<White>(x, KingCode<White>());
     }
 
     // The greatest-capture rule, per piece: a shorter sequence is refused, a longer one
@@ -335,16 +332,18 @@ protected:
         if (BestDepth > Depth)
             return false;
         if (BestDepth < Depth) {
-            Mover.Count = PieceStart;
+            List.Count = PieceStart;
             BestDepth = Depth;
         }
         return true;
     }
 
+    template <bool White>
     void WriteCapture(int32_t square, int8_t code)
     {
         if constexpr (TOut::CountOnly)
-            ++Mover.Count;
+            ++List.Count;
         else
-            Out.Capture(*this, Mover.NewSlot(), square, code);
-    }};
+            Out.template Capture<White>(*this, List.NewSlot(), square, code);
+    }
+};

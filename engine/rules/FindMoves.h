@@ -6,6 +6,7 @@
 #include "RuleSwitches.h"
 
 #include <cstdint>
+#include <type_traits>
 
 // TWriter<TSet, TSwitches> is the writer's type for a set width and switches; it is made from
 // args.
@@ -20,32 +21,31 @@ void RunFinder(TMover& mover, const TGame& game, const TBoardState& scratch, boo
         finder.template Moves<false>();
 }
 
-// fixRules: compiled for the standard games' rule sets too (on boards of 64-bit sets); for
+// FixRules: compiled for the standard games' rule sets too (on boards of 64-bit sets); for
 // requests asked for too rarely to be worth it, not.
 template <template <typename, typename> class TWriter, bool FixRules, typename... Args>
 void FindMoves(TMover& mover, const TGame& game, const TBoardState& scratch, bool white, Args... args)
 {
-    if (game.Board->SquareCount > TopBit<uint64_t>) {
-        RunFinder<TWideSquareSet, TGameSwitches, TWriter>(mover, game, scratch, white, args...);
-        return;
-    }
-    if constexpr (FixRules) {
-        using namespace FixedRules;
-        switch (SwitchKey(game)) {
-        case Russian:
-            return RunFinder<uint64_t, TFixedSwitches<Russian>, TWriter>(mover, game, scratch, white, args...);
-        case International:
-            return RunFinder<uint64_t, TFixedSwitches<International>, TWriter>(mover, game, scratch, white, args...);
-        case English:
-            return RunFinder<uint64_t, TFixedSwitches<English>, TWriter>(mover, game, scratch, white, args...);
-        case EnglishAnyCapture:
-            return RunFinder<uint64_t, TFixedSwitches<EnglishAnyCapture>, TWriter>(mover, game, scratch, white,
+    WithSquareSet(*game.Board, [&](auto set) {
+        using TSet = decltype(set);
+        if constexpr (FixRules && std::is_same_v<TSet, uint64_t>) {
+            using namespace FixedRules;
+            switch (SwitchKey(game)) {
+            case Russian:
+                return RunFinder<TSet, TFixedSwitches<Russian>, TWriter>(mover, game, scratch, white, args...);
+            case International:
+                return RunFinder<TSet, TFixedSwitches<International>, TWriter>(mover, game, scratch, white, args...);
+            case English:
+                return RunFinder<TSet, TFixedSwitches<English>, TWriter>(mover, game, scratch, white, args...);
+            case EnglishAnyCapture:
+                return RunFinder<TSet, TFixedSwitches<EnglishAnyCapture>, TWriter>(mover, game, scratch, white,
                                                                                  args...);
-        default:
-            break;
+            default:
+                break;
+            }
         }
-    }
-    RunFinder<uint64_t, TGameSwitches, TWriter>(mover, game, scratch, white, args...);
+        RunFinder<TSet, TGameSwitches, TWriter>(mover, game, scratch, white, args...);
+    });
 }
 
 // Appends the moves of position from Count on, written by TWriter; returns how many. The results

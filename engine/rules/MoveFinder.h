@@ -1,12 +1,22 @@
 // Finding the legal moves of a position: the choice between captures and quiet moves, and the
 // quiet steps; the capture recursion is TCaptureSearch's. What is written for each move found is a
-// writer's business (MoveWriters.h, and the search's and perft's own), so every request finds the
-// same moves in the same order.
+// writer's business (MoveWriters.h, and the five levels' search's, perft's and the analysis' own),
+// so every request of both players finds the same moves in the same order.
 #pragma once
 
 #include "CaptureSearch.h"
 
 #include <cstdint>
+
+// Whether a piece of the side can step to an empty neighbour: a man forwards, a king any way.
+template <bool White, typename TSet>
+bool HasQuietMove(const TBoardSteps& steps, const TSideSquares<TSet>& sides)
+{
+    const TSet men = StepSet<White ? 3 : 0>(steps, sides.Men) | StepSet<White ? 2 : 1>(steps, sides.Men);
+    const TSet kings = StepSet<0>(steps, sides.Kings) | StepSet<1>(steps, sides.Kings) |
+                       StepSet<2>(steps, sides.Kings) | StepSet<3>(steps, sides.Kings);
+    return ((men | kings) & sides.Empty) != 0;
+}
 
 // One generation over the scratch board (the position with its side byte already switched, or
 // the position itself when nothing is written), under the game's rules and board. Routines that
@@ -19,10 +29,13 @@
 //       move moves: Begin<White>(f, own, other) gets them before anything is found;
 //   NamesSquares (constant): the finder keeps Named, the squares a path names;
 //   BeginPiece(f, s), Take(f, j), Untake(f, j): the capture being searched;
+//   QuietBySets (constant): quiet moves in the order of the sets (the men stepping in the first
+//       forward direction, then in the second, then the kings) instead of by square;
 //   ManSteps<White>(f, first, second): may write the quiet moves of the men that step in the
 //       first and second forward direction all at once, when no king moves; returns whether it did;
-//   Quiet(f, slot, from, to, code, counter): the quiet move from -> to, code on to;
-//   Capture(f, slot, square, code): the capture being searched, ending on square with code.
+//   Quiet<White>(f, slot, from, to, code, counter): the quiet move from -> to, code on to;
+//   Capture<White>(f, slot, square, code): the capture being searched, ending on square with code.
+// The list (TOut::TList) has a Count and a NewSlot() that makes room for one more result.
 template <typename TSet, typename TSwitches, typename TOut>
 class TMoveFinder : public TCaptureSearch<TSet, TSwitches, TOut> {
     using TBase = TCaptureSearch<TSet, TSwitches, TOut>;
@@ -32,7 +45,7 @@ public:
     using TBase::TBase;
     using TBase::Board;
     using TBase::Entry;
-    using TBase::Mover;
+    using TBase::List;
     using TBase::Next;
     using TBase::Rules;
     using TBase::Scratch;
@@ -64,8 +77,8 @@ public:
         if (this->template Captures<White>(own) > 0) {
             this->template Captures<!White>(other);
         } else if (this->template Captures<!White>(other) > 0) {
-            if (!HasQuietMove<White>(own))
-                Mover.Count = Entry;
+            if (!HasQuietMove<White>(Board.Steps, own))
+                List.Count = Entry;
         } else if (QuietMoves<White>(own) > 0) {
             QuietMoves<!White>(other);
         }
@@ -82,29 +95,20 @@ private:
     }
 
     template <bool White>
-    bool HasQuietMove(const TSides& sides) const
-    {
-        const TSet men = CanStep<White ? 3 : 0>(sides, sides.Men) | CanStep<White ? 2 : 1>(sides, sides.Men);
-        const TSet kings = CanStep<0>(sides, sides.Kings) | CanStep<1>(sides, sides.Kings) |
-                           CanStep<2>(sides, sides.Kings) | CanStep<3>(sides, sides.Kings);
-        return (men | kings) != 0;
-    }
-
-    template <bool White>
     int32_t QuietMoves(const TSides& sides)
     {
         constexpr int first = White ? 3 : 0;
         constexpr int second = White ? 2 : 1;
-        const int32_t start = Mover.Count;
+        const int32_t start = List.Count;
         const TSet stepFirst = CanStep<first>(sides, sides.Men);
         const TSet stepSecond = CanStep<second>(sides, sides.Men);
         if constexpr (TOut::CountOnly) {
-            Mover.Count += CountSquares(stepFirst) + CountSquares(stepSecond);
-            ForEachSquare(sides.Kings, [&](int32_t s) { Mover.Count += KingQuietMoveCount(sides, s); });
+            List.Count += CountSquares(stepFirst) + CountSquares(stepSecond);
+            ForEachSquare(sides.Kings, [&](int32_t s) { List.Count += KingQuietMoveCount(sides, s); });
         } else {
             WriteQuietMoves<White>(sides, stepFirst, stepSecond);
         }
-        return Mover.Count - start;
+        return List.Count - start;
     }
 
     // Out of line, like the capture search of the generations that write.
@@ -113,6 +117,12 @@ private:
     {
         constexpr int first = White ? 3 : 0;
         constexpr int second = White ? 2 : 1;
+        if constexpr (TOut::QuietBySets) {
+            ForEachSquare(stepFirst, [&](int32_t s) { ManQuietMove<White>(s, Next(first, s)); });
+            ForEachSquare(stepSecond, [&](int32_t s) { ManQuietMove<White>(s, Next(second, s)); });
+            ForEachSquare(sides.Kings, [&](int32_t s) { KingQuietMoves<White>(sides, s); });
+            return;
+        }
         if (sides.Kings == 0 && Out.template ManSteps<White>(*this, stepFirst, stepSecond))
             return;
         ForEachSquare(stepFirst | stepSecond | sides.Kings, [&](int32_t s) {
@@ -132,7 +142,7 @@ private:
     {
         const bool crowned = Rules.EnabledMam() && this->template IsCrowningSquare<White>(t);
         const int8_t code = crowned ? this->template KingCode<White>() : this->template ManCode<White>();
-        Out.Quiet(*this, Mover.NewSlot(), s, t, code, 0);
+        Out.template Quiet<White>(*this, List.NewSlot(), s, t, code, 0);
     }
 
     // Along each direction in turn, nearest first; one square only unless kings fly.
@@ -153,7 +163,7 @@ private:
     {
         const auto counter = static_cast<int8_t>(Scratch[Board.CounterIndex] + 1);
         const int8_t king = this->template KingCode<White>();
-        KingTargets(sides, s, [&](int32_t t) { Out.Quiet(*this, Mover.NewSlot(), s, t, king, counter); });
+        KingTargets(sides, s, [&](int32_t t) { Out.template Quiet<White>(*this, List.NewSlot(), s, t, king, counter); });
     }
 
     int32_t KingQuietMoveCount(const TSides& sides, int32_t s) const

@@ -1,6 +1,7 @@
 // What a generation writes for each move its finder finds (MoveFinder.h), for the requests of the
 // move list: nothing but how many, the resulting positions, or the positions with paths and texts.
-// The search and perft write their own (SearchMoves.cpp, Perft.cpp).
+// The five levels' search and perft write their own (SearchMoves.cpp, Perft.cpp), and so does the
+// analysis (analysis/MoveGenerator.h).
 #pragma once
 
 #include "MoveFinder.h"
@@ -10,9 +11,11 @@
 
 // Writes nothing; a writer that needs a step says so by hiding it.
 struct TMoveWriter {
+    using TList = TMover;
     static constexpr bool CountOnly = false;
     static constexpr bool BothSides = false;
     static constexpr bool NamesSquares = false;
+    static constexpr bool QuietBySets = false;
 
     template <bool White, typename TFinder, typename TSides>
     void Begin(const TFinder&, const TSides&, const TSides&)
@@ -35,27 +38,52 @@ struct TMoveWriter {
     {
         return false;
     }
-    template <typename TFinder>
+    template <bool White, typename TFinder>
     void Quiet(const TFinder&, int32_t, int32_t, int32_t, int8_t, int8_t)
     {
     }
-    template <typename TFinder>
+    template <bool White, typename TFinder>
     void Capture(const TFinder&, int32_t, int32_t, int8_t)
     {
     }
 };
 
-// Only how many: no slot is written.
+// Only how many: no slot is written, so any list with a Count serves.
+template <typename TListType = TMover>
 struct TCountWriter : TMoveWriter {
+    using TList = TListType;
     static constexpr bool CountOnly = true;
 };
 
+// The path of a quiet move.
+inline void WriteQuietPath(int32_t from, int32_t to, TMovePath& path)
+{
+    path.Start = static_cast<uint8_t>(from);
+    path.StopCount = 1;
+    path.TakenCount = 0;
+    path.Stops[0] = static_cast<uint8_t>(to);
+}
+
+// The path of the capture being searched, ending on square. A capture names as many squares after
+// its start as it takes pieces: the squares named for its further jumps, then where it stops.
+template <typename TFinder>
+void WriteCapturePath(const TFinder& f, int32_t square, TMovePath& path)
+{
+    const auto depth = static_cast<size_t>(f.Depth);
+    path.Start = static_cast<uint8_t>(f.Start);
+    path.StopCount = static_cast<uint8_t>(depth);
+    path.TakenCount = static_cast<uint8_t>(depth);
+    std::copy_n(f.Named.begin() + 1, depth - 1, path.Stops.begin());
+    path.Stops[depth - 1] = static_cast<uint8_t>(square);
+    std::copy_n(f.Taken.begin(), depth, path.Taken.begin());
+}
+
 // The resulting position of each move: a copy of the scratch board with the move applied.
 struct TPositionWriter : TMoveWriter {
-    template <typename TFinder>
+    template <bool White, typename TFinder>
     TBoardState& Quiet(const TFinder& f, int32_t slot, int32_t from, int32_t to, int8_t code, int8_t counter)
     {
-        TBoardState& result = f.Mover.Positions[static_cast<size_t>(slot)];
+        TBoardState& result = f.List.Positions[static_cast<size_t>(slot)];
         result = f.Scratch;
         result[from] = 0;
         result[to] = code;
@@ -63,10 +91,10 @@ struct TPositionWriter : TMoveWriter {
         return result;
     }
 
-    template <typename TFinder>
+    template <bool White, typename TFinder>
     void Capture(const TFinder& f, int32_t slot, int32_t square, int8_t code)
     {
-        TBoardState& result = f.Mover.Positions[static_cast<size_t>(slot)];
+        TBoardState& result = f.List.Positions[static_cast<size_t>(slot)];
         result = f.Scratch;
         result[f.Start] = 0;
         for (int32_t i = 0; i < f.Depth; ++i)
@@ -80,32 +108,19 @@ struct TPositionWriter : TMoveWriter {
 struct TPathWriter : TPositionWriter {
     static constexpr bool NamesSquares = true;
 
-    template <typename TFinder>
+    template <bool White, typename TFinder>
     void Quiet(const TFinder& f, int32_t slot, int32_t from, int32_t to, int8_t code, int8_t counter)
     {
-        TPositionWriter::Quiet(f, slot, from, to, code, counter);
-        TMovePath& path = f.Mover.Paths[static_cast<size_t>(slot)];
-        path.Start = static_cast<uint8_t>(from);
-        path.StopCount = 1;
-        path.TakenCount = 0;
-        path.Stops[0] = static_cast<uint8_t>(to);
+        TPositionWriter::Quiet<White>(f, slot, from, to, code, counter);
+        WriteQuietPath(from, to, f.List.Paths[static_cast<size_t>(slot)]);
         WriteText(f, slot);
     }
 
-    // A capture names as many squares after its start as it takes pieces: the squares named for
-    // its further jumps, then where it stops.
-    template <typename TFinder>
+    template <bool White, typename TFinder>
     void Capture(const TFinder& f, int32_t slot, int32_t square, int8_t code)
     {
-        TPositionWriter::Capture(f, slot, square, code);
-        TMovePath& path = f.Mover.Paths[static_cast<size_t>(slot)];
-        const auto depth = static_cast<size_t>(f.Depth);
-        path.Start = static_cast<uint8_t>(f.Start);
-        path.StopCount = static_cast<uint8_t>(depth);
-        path.TakenCount = static_cast<uint8_t>(depth);
-        std::copy_n(f.Named.begin() + 1, depth - 1, path.Stops.begin());
-        path.Stops[depth - 1] = static_cast<uint8_t>(square);
-        std::copy_n(f.Taken.begin(), depth, path.Taken.begin());
+        TPositionWriter::Capture<White>(f, slot, square, code);
+        WriteCapturePath(f, square, f.List.Paths[static_cast<size_t>(slot)]);
         WriteText(f, slot);
     }
 
@@ -113,6 +128,6 @@ private:
     template <typename TFinder>
     static void WriteText(const TFinder& f, int32_t slot)
     {
-        f.Mover.Texts[static_cast<size_t>(slot)] = MoveText(f.Board, f.Mover.Paths[static_cast<size_t>(slot)]);
+        f.List.Texts[static_cast<size_t>(slot)] = MoveText(f.Board, f.List.Paths[static_cast<size_t>(slot)]);
     }
 };

@@ -45,7 +45,7 @@ int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest r
     // Nothing is written or grown: the position is read where it lies.
     const TGame& game = *mover.Game;
     const int32_t entry = mover.Count;
-    FindMoves<TPlainWriter<TCountWriter>::For, true>(mover, game, position, position[game.Board->SideIndex] == 0);
+    FindMoves<TPlainWriter<TCountWriter<>>::For, true>(mover, game, position, position[game.Board->SideIndex] == 0);
     const int32_t count = mover.Count - entry;
     mover.Count = entry;
     return count;

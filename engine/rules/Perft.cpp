@@ -23,19 +23,19 @@ public:
         Blacks = White ? &other : &own;
     }
 
-    template <typename TFinder>
+    template <bool White, typename TFinder>
     void Quiet(const TFinder& f, int32_t slot, int32_t from, int32_t to, int8_t code, int8_t)
     {
-        f.Mover.Values[static_cast<size_t>(slot)] = ReplyCount(f, (TSet{1} << from) | (TSet{1} << to), to, code);
+        f.List.Values[static_cast<size_t>(slot)] = ReplyCount(f, (TSet{1} << from) | (TSet{1} << to), to, code);
     }
 
-    template <typename TFinder>
+    template <bool White, typename TFinder>
     void Capture(const TFinder& f, int32_t slot, int32_t square, int8_t code)
     {
         TSet cleared = (TSet{1} << f.Start) | (TSet{1} << square);
         for (int32_t i = 0; i < f.Depth; ++i)
             cleared |= TSet{1} << f.Taken[static_cast<size_t>(i)];
-        f.Mover.Values[static_cast<size_t>(slot)] = ReplyCount(f, cleared, square, code);
+        f.List.Values[static_cast<size_t>(slot)] = ReplyCount(f, cleared, square, code);
     }
 
 private:
@@ -73,8 +73,8 @@ private:
         const TSides whites = After(f, *Whites, true, cleared, square, code);
         const TSides blacks = After(f, *Blacks, false, cleared, square, code);
         Replies.Count = 0;
-        TCountWriter counter;
-        TMoveFinder<TSet, TSwitches, TCountWriter> replies(Replies, f.Game, f.Scratch, counter);
+        TCountWriter<> counter;
+        TMoveFinder<TSet, TSwitches, TCountWriter<>> replies(Replies, f.Game, f.Scratch, counter);
         if (WhiteToMove)
             replies.template MovesFrom<false>(blacks, whites);
         else

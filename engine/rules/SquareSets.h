@@ -12,6 +12,22 @@
 #include <emmintrin.h>
 #endif
 
+// The top bit of a set of squares, which JumpDirections reads for a missing square: it must never
+// be a square. 64-bit sets serve only boards below it; the wide sets hold every board.
+template <typename TSet>
+constexpr int32_t TopBit = 8 * static_cast<int32_t>(sizeof(TSet)) - 1;
+static_assert(MaxSquareCount <= TopBit<TWideSquareSet>);
+
+// The one choice of the set width, for the rules engine and the analysis alike: calls run with a
+// value of the narrowest set type that holds every square of board below its top bit.
+template <typename Run>
+decltype(auto) WithSquareSet(const TBoard& board, Run run)
+{
+    if (board.SquareCount > TopBit<uint64_t>)
+        return run(TWideSquareSet{0});
+    return run(uint64_t{0});
+}
+
 // One side's squares in a position, read from the bytes of the square codes below count.
 template <typename TSet>
 struct TSideSquares {

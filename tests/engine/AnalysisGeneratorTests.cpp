@@ -51,23 +51,24 @@ std::vector<TMoveRecord> AnalysisMoves(const TGame& game, const TBoardState& inp
     TPosition<TSet> position;
     EXPECT_TRUE(ReadPosition(game, input, position));
     EXPECT_EQ(position.Key, ComputeKey(position));
-    TMoveGenerator<TSet> generator(*game.Board, ReadRules(game));
+    TMoveGenerator<TSet> generator(game);
     Analysis::TMoveList<TSet> list;
     // A generation appends after earlier moves.
-    list.Moves.push_back({});
-    list.Paths.emplace_back();
+    list.NewSlot();
     const int32_t count = generator.Generate(position, list, true);
     Analysis::TMoveList<TSet> bare;
     EXPECT_EQ(generator.Generate(position, bare, false), count);
     EXPECT_TRUE(bare.Paths.empty());
-    EXPECT_TRUE(std::equal(bare.Moves.begin(), bare.Moves.end(), list.Moves.begin() + 1, list.Moves.end()));
+    EXPECT_TRUE(std::equal(bare.begin(), bare.end(), list.begin() + 1, list.end()));
+    // Counting writes nothing: the list keeps what it held.
     EXPECT_EQ(generator.Count(position, bare), count);
-    EXPECT_EQ(bare.Size(), 0u);
+    EXPECT_TRUE(std::equal(bare.begin(), bare.end(), list.begin() + 1, list.end()));
+    bare.Clear();
     if (ReadRules(game).MoveOnlyOwn) {
         const bool captures = count > 0 && list.Moves[1].Taken != 0;
         EXPECT_EQ(generator.GenerateCaptures(position, bare), captures ? count : 0);
         if (captures)
-            EXPECT_TRUE(std::equal(bare.Moves.begin(), bare.Moves.end(), list.Moves.begin() + 1, list.Moves.end()));
+            EXPECT_TRUE(std::equal(bare.begin(), bare.end(), list.begin() + 1, list.end()));
         else
             EXPECT_EQ(generator.HasQuietMove(position), count > 0);
         bare.Clear();

@@ -254,7 +254,7 @@ TEST(AnalysisSearch, JudgementsStayInsideTheWinScores)
         SCOPED_TRACE(std::string(c.Rules) + " " + fen);
         auto game = MakeGame(RulesFromBits(c.Rules), 14, 14);
         const TBoardState state = FenPosition(*game, fen);
-        Analysis::WithSquareSet(*game->Board, [&](auto set) {
+        WithSquareSet(*game->Board, [&](auto set) {
             Analysis::TPosition<decltype(set)> position;
             ASSERT_TRUE(Analysis::ReadPosition(*game, state, position));
             const Analysis::TEvaluator<decltype(set)> evaluate(*game->Board, Analysis::ReadRules(*game),
