@@ -1,6 +1,7 @@
 // The computer players' speed: a whole move choice at each strength, nodes per second, and how long
 // a stop takes while the strongest search, or the analysis' search, runs.
 #include "Brains.h"
+#include "MoveJobs.h"
 #include "Random.h"
 #include "StandardGames.h"
 #include "Threads.h"
@@ -44,8 +45,8 @@ void BM_StopDuringSearch(benchmark::State& state)
     auto brain = CreateBrain(game.get());
     brain->Level = 5;
     for (auto _ : state) {
-        MoveThread turn(*brain, MakeTurnGame(*game), [](std::function<void()>) {},
-                        [](bool, const TBoardState&, const TMovePath&) {});
+        TWorker turn(MakeMoveJob(*brain, MakeTurnGame(*game), [](bool, const TBoardState&, const TMovePath&) {}),
+                     [](std::function<void()>) {});
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         const auto begin = std::chrono::steady_clock::now();
         turn.Stop();

@@ -1,4 +1,4 @@
-// One computer turn on a worker thread, handed back to the main thread.
+// The one worker thread: a job run below normal priority, its results handed to the main thread.
 #include "Threads.h"
 
 #include <sys/resource.h>
@@ -6,28 +6,29 @@
 
 #include <cerrno>
 
-// What a turn shares between the window's MoveThread object, the worker and the posted hand-back.
-// The hand-back holds its own reference, so it stays safe after the MoveThread is gone.
-struct MoveThread::TTurn {
-    TBrain& Brain;
-    std::unique_ptr<TGame> Game;
+// What the worker object, its thread and the routines it posted share; each holds its own
+// reference, so a posted routine stays safe after the worker object is gone, and a thread that
+// stops its own worker (a routine run on the thread itself) keeps its job.
+struct TWorker::TShared {
+    std::unique_ptr<TWorkerJob> Job;
     TPostToMain PostToMain;
-    THandBack HandBack;
-    TMovePath Path;
-    bool Ok = false;
-    // Main thread only: a stopped turn's hand-back does nothing.
+    // Main thread only: a stopped worker's posted routines do nothing.
     bool Stopped = false;
-    // Set by the worker once it no longer uses the brain; a later stop must not disturb the
-    // brain's next search.
-    std::atomic<bool> SearchDone{false};
+    // Main thread only: the job was asked to give up, so it hears GaveUp once it has ended.
+    bool AskedToGiveUp = false;
+    // Set by the thread once Run has returned: a job no longer running must not be disturbed (it
+    // may share a searcher with the next one).
+    std::atomic<bool> Done{false};
 
-    TTurn(TBrain& brain, std::unique_ptr<TGame> game, TPostToMain post, THandBack handBack)
-        : Brain(brain), Game(std::move(game)), PostToMain(std::move(post)), HandBack(std::move(handBack))
+    void GiveUp()
     {
+        if (Done || AskedToGiveUp)
+            return;
+        AskedToGiveUp = true;
+        Job->GiveUp();
     }
 
-    // The worker's body; the posted hand-back keeps its own reference to the turn.
-    static void Run(const std::shared_ptr<TTurn>& turn);
+    static void Run(const std::shared_ptr<TShared>& shared);
 };
 
 // Linux sets nice values per thread; failure (a sandbox, a limit) only costs responsiveness.
@@ -47,62 +48,57 @@ std::unique_ptr<TGame> MakeTurnGame(const TGame& game)
     return copy;
 }
 
-MoveThread::MoveThread(TBrain& brain, std::unique_ptr<TGame> turnGame, TPostToMain postToMain,
-                       THandBack handBack)
-    : Turn(std::make_shared<TTurn>(brain, std::move(turnGame), std::move(postToMain), std::move(handBack)))
+TWorker::TWorker(std::unique_ptr<TWorkerJob> job, TPostToMain postToMain) : Shared(std::make_shared<TShared>())
 {
-    brain.Game = Turn->Game.get();
-    brain.Mover->Game = Turn->Game.get();
-    brain.StopRequested = false;
-    Worker = std::thread([turn = Turn] { TTurn::Run(turn); });
+    Shared->Job = std::move(job);
+    Shared->PostToMain = std::move(postToMain);
+    Thread = std::thread([shared = Shared] { TShared::Run(shared); });
 }
 
-MoveThread::~MoveThread()
+TWorker::~TWorker()
 {
     Stop();
 }
 
-void MoveThread::Stop()
+void TWorker::Stop()
 {
-    Turn->Stopped = true;
-    if (Worker.joinable()) {
-        if (Worker.get_id() == std::this_thread::get_id()) {
-            // Only when a hand-back runs on the worker itself: it has finished searching.
-            Worker.detach();
-        } else if (Turn->SearchDone) {
-            Worker.join();
-        } else {
-            Turn->Brain.StopRequested = true;
-            Worker.join();
-            Turn->Brain.StopRequested = false;
-        }
+    Shared->Stopped = true;
+    if (!Thread.joinable())
+        return;
+    // Only when a posted routine runs on the thread itself: its job has finished.
+    if (Thread.get_id() == std::this_thread::get_id()) {
+        Thread.detach();
+        return;
     }
-    Turn->Game.reset();
+    Shared->GiveUp();
+    Thread.join();
+    if (Shared->AskedToGiveUp)
+        Shared->Job->GaveUp();
 }
 
-void MoveThread::TTurn::Run(const std::shared_ptr<TTurn>& turn)
+void TWorker::Hurry()
+{
+    if (!Shared->Stopped)
+        Shared->GiveUp();
+}
+
+void TWorker::TShared::Run(const std::shared_ptr<TShared>& shared)
 {
     LowerThisThreadPriority();
+    const TPostToMain toMain = [shared](std::function<void()> routine) {
+        try {
+            shared->PostToMain([shared, routine = std::move(routine)] {
+                if (!shared->Stopped)
+                    routine();
+            });
+        } catch (...) {
+            // Nowhere to report from here; the routine is simply lost.
+        }
+    };
     try {
-        turn->Ok = ChooseMove(turn->Brain, turn->Path);
+        shared->Job->Run(toMain);
     } catch (...) {
-        turn->Ok = false;
+        // A job reports its own failures; nothing may escape the thread.
     }
-    // The turn's game goes with the turn: the brain must not keep pointing at it.
-    turn->Brain.Game = nullptr;
-    turn->Brain.Mover->Game = nullptr;
-    turn->SearchDone = true;
-    try {
-        turn->PostToMain([turn] {
-            if (turn->Stopped || !turn->Game)
-                return;
-            // Copies: the callback may destroy the MoveThread, which releases the turn's game.
-            const TBoardState position = turn->Game->Position;
-            const TMovePath path = turn->Path;
-            turn->HandBack(turn->Ok, position, path);
-            turn->Game.reset();
-        });
-    } catch (...) {
-        // Nowhere to report from here; the turn simply never hands back.
-    }
+    shared->Done = true;
 }

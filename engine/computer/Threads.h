@@ -1,9 +1,11 @@
-// One computer turn on a worker thread. No toolkit here: the caller says how to run a
-// routine on its main thread.
+// The one worker thread: runs a job off the main thread (a computer's move, a search for the
+// window) and hands what it finds back to the main thread. No toolkit here: the caller says how to
+// run a routine on its main thread.
 #pragma once
 
-#include "Brains.h"
+#include "Games.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -11,33 +13,44 @@
 // Runs the given routine later on the main thread, without waiting for it.
 using TPostToMain = std::function<void(std::function<void()>)>;
 
-// Called on the main thread when a turn that was not stopped has finished its search.
-// ok is false when the search failed: no move is to be applied then.
-using THandBack = std::function<void(bool ok, const TBoardState& position, const TMovePath& path)>;
-
 // One step below the calling thread's current priority, so a search yields to the window.
 void LowerThisThreadPriority();
 
-// The turn's own game: the rules, piece codes, board (shared) and a copy of the position; no OnChange.
+// The job's own game: the rules, piece codes, board (shared) and a copy of the position; no OnChange.
 std::unique_ptr<TGame> MakeTurnGame(const TGame& game);
 
-class MoveThread {
+// What a worker runs. A job owns whatever it searches (its copy of the game), so the main thread's
+// game is never touched from the worker.
+class TWorkerJob {
 public:
-    // Points the brain (and its mover) at the turn's game and starts the search at once,
-    // below normal priority; when the search ends they point at no game. The caller sets
-    // brain.Level first.
-    MoveThread(TBrain& brain, std::unique_ptr<TGame> turnGame, TPostToMain postToMain,
-               THandBack handBack);
-    ~MoveThread();  // stops the turn if it is still in progress
-    MoveThread(const MoveThread&) = delete;
-    MoveThread& operator=(const MoveThread&) = delete;
+    virtual ~TWorkerJob() = default;
+    // On the worker thread. toMain runs a routine on the main thread unless the worker has been
+    // stopped by then; the job's results go back through it.
+    virtual void Run(const TPostToMain& toMain) = 0;
+    // On the main thread while Run may still be going: makes it return as soon as it can (within
+    // one node of a search).
+    virtual void GiveUp() = 0;
+    // On the main thread, once a Run asked to give up has returned and the thread has ended.
+    virtual void GaveUp() {}
+};
 
-    // Marks the turn stopped (its hand-back will do nothing), makes the search give up,
-    // waits for the worker and releases the turn's game. Safe to call more than once.
+class TWorker {
+public:
+    // Starts the job at once on a thread of its own, one step below the calling thread's priority.
+    TWorker(std::unique_ptr<TWorkerJob> job, TPostToMain postToMain);
+    ~TWorker();  // stops the job if it is still going
+    TWorker(const TWorker&) = delete;
+    TWorker& operator=(const TWorker&) = delete;
+
+    // Main thread: nothing the job posts runs any more, not even what is already queued; the job
+    // is asked to give up and waited for. Safe to call more than once.
     void Stop();
+    // Main thread: asks the job to end as soon as it can, as if a limit were reached; what it posts
+    // still runs. Waits for nothing.
+    void Hurry();
 
 private:
-    struct TTurn;
-    std::shared_ptr<TTurn> Turn;
-    std::thread Worker;
+    struct TShared;
+    std::shared_ptr<TShared> Shared;
+    std::thread Thread;
 };

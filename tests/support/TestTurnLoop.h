@@ -6,6 +6,7 @@
 #include "Brains.h"
 #include "Results.h"
 #include "TestMainLoop.h"
+#include "MoveJobs.h"
 #include "Threads.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ public:
     int32_t HalfMoves = 0;
     bool Over = false;
     // Declared last so that it is destroyed (and its worker joined) first.
-    std::unique_ptr<MoveThread> ComputerThread;
+    std::unique_ptr<TWorker> ComputerThread;
 
     TTestTurnLoop(std::unique_ptr<TGame> game, int32_t whiteLevel, int32_t blackLevel)
         : Game(std::move(game)), Brain(CreateBrain(Game.get())), Levels{whiteLevel, blackLevel}
@@ -36,11 +37,12 @@ public:
     {
         const int32_t turn = ++TurnCount;
         Brain->Level = Levels[Game->Position[Game->Board->SideIndex] == 0 ? 0 : 1];
-        ComputerThread = std::make_unique<MoveThread>(
-            *Brain, MakeTurnGame(*Game), Loop.Poster(),
-            [this, turn](bool ok, const TBoardState& position, const TMovePath& path) {
-                HandBack(turn, ok, position, MoveText(*Game->Board, path));
-            });
+        ComputerThread = std::make_unique<TWorker>(
+            MakeMoveJob(*Brain, MakeTurnGame(*Game),
+                        [this, turn](bool ok, const TBoardState& position, const TMovePath& path) {
+                            HandBack(turn, ok, position, MoveText(*Game->Board, path));
+                        }),
+            Loop.Poster());
     }
 
     void StopComputer()
@@ -59,7 +61,7 @@ private:
         EXPECT_EQ(turn, TurnCount) << "an earlier turn handed back";
         EXPECT_NE(ComputerThread, nullptr) << "a stopped turn handed back";
         ++HandBacks;
-        // As the window does: the MoveThread is destroyed inside its own hand-back.
+        // As the window does: the worker is destroyed inside its own hand-back.
         ComputerThread.reset();
         ASSERT_TRUE(ok);
         ApplyMove(position, text);

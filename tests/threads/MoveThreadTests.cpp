@@ -82,10 +82,9 @@ TEST(MoveThread, SearchesOneStepBelowTheStartingThreadsPriority)
     brain->Level = 1;
     {
         // The worker itself calls the poster, so it can look at its own priority there.
-        MoveThread turn(
-            *brain, MakeTurnGame(*game),
-            [&](std::function<void()>) { worker = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); },
-            [](bool, const TBoardState&, const TMovePath&) {});
+        TWorker turn(
+            MakeMoveJob(*brain, MakeTurnGame(*game), [](bool, const TBoardState&, const TMovePath&) {}),
+            [&](std::function<void()>) { worker = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); });
     }
     EXPECT_EQ(worker, std::min(mine + 1, 19));
 }

@@ -1,6 +1,6 @@
 #include "StandardGames.h"
 #include "TestMainLoop.h"
-#include "analysis/SearchThreads.h"
+#include "analysis/SearchJobs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 using Analysis::TSearchLimits;
 using Analysis::TSearchReport;
-using Analysis::TSearchThread;
 
 // One search on its worker with what it has reported on the test's main loop.
 struct TWatchedSearch {
@@ -24,21 +23,22 @@ struct TWatchedSearch {
     int Finished = 0;
     bool Ok = false;
     TSearchReport Result;
-    std::unique_ptr<TSearchThread> Search;
+    std::unique_ptr<TWorker> Search;
 
     TWatchedSearch(int standardGame, const TSearchLimits& limits) : Game(CreateStandardGame(standardGame))
     {
-        Search = std::make_unique<TSearchThread>(
-            *Game, Game->Position, limits, Loop.Poster(),
-            [this](const TSearchReport& report) {
-                Depths.push_back(report.Depth);
-                LastDepth = report;
-            },
-            [this](bool ok, const TSearchReport& report) {
-                ++Finished;
-                Ok = ok;
-                Result = report;
-            });
+        Search = std::make_unique<TWorker>(Analysis::MakeSearchJob(
+                                               *Game, Game->Position, limits,
+                                               [this](const TSearchReport& report) {
+                                                   Depths.push_back(report.Depth);
+                                                   LastDepth = report;
+                                               },
+                                               [this](bool ok, const TSearchReport& report) {
+                                                   ++Finished;
+                                                   Ok = ok;
+                                                   Result = report;
+                                               }),
+                                           Loop.Poster());
     }
 };
 
@@ -92,7 +92,7 @@ TEST(SearchThread, AStoppedSearchEndsAndReportsNothingMore)
     struct TCase {
         const char* When;
         int32_t AfterDepth;  // stop once this many depths were reported; 0 at once
-        bool Destroyed;      // by destroying the TSearchThread rather than Stop
+        bool Destroyed;      // by destroying the worker rather than Stop
     };
     const TCase cases[] = {
         {"at once", 0, false},

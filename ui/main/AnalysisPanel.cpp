@@ -2,6 +2,7 @@
 
 #include "AnalysisTexts.h"
 #include "HelpContexts.h"
+#include "analysis/SearchJobs.h"
 
 #include <QFormLayout>
 #include <QLocale>
@@ -107,8 +108,9 @@ void TAnalysisPanel::StartSearch()
     if (!Table)
         Table = std::make_shared<Analysis::TTranspositionTable>(PanelTableBytes);
     // One search at a time on the table: Restart has ended the one before.
-    Search = std::make_unique<Analysis::TSearchThread>(*Game, Position, Analysis::TSearchLimits{.Table = Table},
-                                                       postToMain, onDepth, onDone);
+    Search = std::make_unique<TWorker>(
+        Analysis::MakeSearchJob(*Game, Position, Analysis::TSearchLimits{.Table = Table}, onDepth, onDone),
+        postToMain);
 }
 
 void TAnalysisPanel::ShowReport(const Analysis::TSearchReport& report)

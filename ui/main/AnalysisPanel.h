@@ -3,7 +3,8 @@
 #pragma once
 
 #include "Games.h"
-#include "analysis/SearchThreads.h"
+#include "Threads.h"
+#include "analysis/Search.h"
 
 #include <QDockWidget>
 
@@ -50,5 +51,5 @@ private:
     TBoardState Position{};
     bool Paused = false;
     std::shared_ptr<Analysis::TTranspositionTable> Table;
-    std::unique_ptr<Analysis::TSearchThread> Search;
+    std::unique_ptr<TWorker> Search;
 };

@@ -1,6 +1,8 @@
 #include "GameControllers.h"
 
+#include "MoveJobs.h"
 #include "Random.h"
+#include "analysis/SearchJobs.h"
 
 #include <exception>
 #include <stdexcept>
@@ -137,7 +139,7 @@ void TGameController::StartComputerTurn(int32_t side)
         ComputerMoveChosen(ok, position, path);
     };
     ComputerThread =
-        std::make_unique<MoveThread>(*Searcher, MakeTurnGame(*GameRecord), PostToMain(), handBack);
+        std::make_unique<TWorker>(MakeMoveJob(*Searcher, MakeTurnGame(*GameRecord), handBack), PostToMain());
     emit TurnChanged();
 }
 
@@ -170,8 +172,8 @@ void TGameController::StartMasterTurn()
     limits.Table = MasterTable;
     // One search at a time on the table: the one before has ended.
     MasterThread.reset();
-    MasterThread = std::make_unique<Analysis::TSearchThread>(*GameRecord, GameRecord->Position, limits, PostToMain(),
-                                                             onDepth, onDone);
+    MasterThread = std::make_unique<TWorker>(
+        Analysis::MakeSearchJob(*GameRecord, GameRecord->Position, limits, onDepth, onDone), PostToMain());
     emit TurnChanged();
 }
 

@@ -9,7 +9,7 @@
 #include "PdnReplay.h"
 #include "Results.h"
 #include "Threads.h"
-#include "analysis/SearchThreads.h"
+#include "analysis/Search.h"
 
 #include <QObject>
 #include <QString>
@@ -186,8 +186,8 @@ private:
     int32_t RecordFirst = 0;  // the history entry of the record's first half-move
     TGameResult LoadedResult = TGameResult::Unknown;
     std::optional<TPdnHeader> Opened;
-    std::unique_ptr<MoveThread> ComputerThread;  // the computer turn in progress, if any
-    std::unique_ptr<Analysis::TSearchThread> MasterThread;  // or the master's
+    std::unique_ptr<TWorker> ComputerThread;  // the computer turn in progress, if any
+    std::unique_ptr<TWorker> MasterThread;    // or the master's
     int32_t MasterDepth = 0;
     Analysis::TSearchLimits MasterSearch{.TimeMs = 1000};
     // What the master found on its earlier turns of this game; only its own turns use it.

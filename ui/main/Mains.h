@@ -5,9 +5,9 @@
 #include "GameControllers.h"
 #include "HelpContexts.h"
 #include "Skins.h"
+#include "Threads.h"
 #include "ViewOptions.h"
-
-#include "analysis/SearchThreads.h"
+#include "analysis/Search.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -219,7 +219,7 @@ private:
     TAnalysisPanel* AnalysisPanel = nullptr;
     TMasterTime* MasterTime = nullptr;
     // The hint being searched for the position on the board, if any.
-    std::unique_ptr<Analysis::TSearchThread> HintSearch;
+    std::unique_ptr<TWorker> HintSearch;
     bool HintShown = false;
     void CreateAnalysis();
     void HintItemClick();

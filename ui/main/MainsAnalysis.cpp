@@ -9,6 +9,7 @@
 #include "ModalDialogs.h"
 #include "MovePaths.h"
 #include "RecordBrowser.h"
+#include "analysis/SearchJobs.h"
 
 #include <QAction>
 #include <QMenu>
@@ -95,9 +96,10 @@ void TMain::HintItemClick()
         if (ok && !report.Line.empty())
             ShowHint(report);
     };
-    HintSearch = std::make_unique<Analysis::TSearchThread>(
-        Controller->Game(), Controller->Game().Position, Controller->MasterLimits(), postToMain,
-        Analysis::TDepthReported{}, onDone);
+    HintSearch = std::make_unique<TWorker>(
+        Analysis::MakeSearchJob(Controller->Game(), Controller->Game().Position, Controller->MasterLimits(),
+                                Analysis::TDepthReported{}, onDone),
+        postToMain);
     // It may take the master's whole time per move.
     statusBar()->showMessage(tr("Подсказка: ищу ход…"));
     HintShown = true;
