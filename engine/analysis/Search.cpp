@@ -1,14 +1,15 @@
-// The analysis' search: iterative deepening, principal-variation alpha-beta and the capture extension.
+// The analysis' search: iterative deepening, principal-variation alpha-beta and, at the horizon, the
+// quiescence search of pending captures.
 #include "Search.h"
 
 #include "Evaluation.h"
 #include "MoveGenerator.h"
+#include "MovePicker.h"
 #include "Results.h"
 #include "TranspositionTable.h"
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +21,6 @@ namespace Analysis {
 
 namespace {
 
-constexpr int32_t MaxPly = 128;
 constexpr int32_t Infinity = WinScore + 1;
 // Scores beyond this are wins or losses by distance.
 constexpr int32_t WinBound = WinScore - MaxPly;
@@ -28,9 +28,6 @@ constexpr uint16_t NoMove = 0xFFFF;
 static_assert(MaxJudgement < WinScore - MaxSearchDepth * 4 && MaxJudgement < WinBound,
               "a judged position would read as a won or lost one");
 static_assert(Infinity <= INT16_MAX, "the table keeps scores in 16 bits");
-// Moves put in order before a node's first move is searched: that one, and the next, whose child
-// is made while the first is searched.
-constexpr size_t PlacedAtOnce = 2;
 
 // Up to two plies from the horizon, a quiet position this far above beta for each ply left is cut;
 // one ply from it, one this far below alpha.
@@ -38,7 +35,14 @@ constexpr int32_t FutilityDepth = 2;
 constexpr int32_t FutilityMargin = 100;
 constexpr int32_t RazorMargin = 150;
 
-// Plies a late quiet move is searched less: 1 + ln(depth) × ln(rank) / 2, at most 3.
+// Late moves are reduced from this depth and this rank on: nearer the horizon a reduction saves
+// little, and the first moves are the likeliest best.
+constexpr int32_t ReducedFromDepth = 3;
+constexpr size_t ReducedFromRank = 3;
+// More would miss too many quiet moves that win material a few plies on.
+constexpr double MaxReduction = 3.0;
+
+// Plies a late quiet move is searched less: 1 + ln(depth) × ln(rank) / 2, at most MaxReduction.
 int32_t LateMoveReduction(int32_t depth, size_t rank)
 {
     constexpr int32_t Size = 64;
@@ -46,28 +50,20 @@ int32_t LateMoveReduction(int32_t depth, size_t rank)
         std::array<std::array<int8_t, Size>, Size> plies{};
         for (int32_t d = 1; d < Size; ++d)
             for (int32_t r = 1; r < Size; ++r)
-                plies[d][r] = static_cast<int8_t>(std::min(3.0, 1.0 + std::log(d) * std::log(r) / 2.0));
+                plies[d][r] = static_cast<int8_t>(std::min(MaxReduction, 1.0 + std::log(d) * std::log(r) / 2.0));
         return plies;
     }();
     return table[static_cast<size_t>(std::min(depth, Size - 1))][std::min<size_t>(rank, Size - 1)];
 }
 
-// A new table for a search limited by time alone is no larger than the search can fill: a short
-// search would spend much of its time on the first touch of memory it never uses.
-constexpr size_t TableBytesPerMs = size_t{32} << 10;
-
-size_t NewTableBytes(const TSearchLimits& limits)
-{
-    if (limits.TimeMs <= 0 || limits.Nodes > 0 || limits.Depth > 0)
-        return limits.TableBytes;
-    return std::min(limits.TableBytes, static_cast<size_t>(limits.TimeMs) * TableBytesPerMs);
-}
-
 // The table tells positions apart by their king-move counter too: the same pieces nearer the
-// king-move draw may be worth less.
+// king-move draw may be worth less. The counter is spread over every bit of the key by an odd
+// multiplier, the golden ratio's fraction of 2^64.
+constexpr uint64_t KingMoveKeyStep = 0x9E37'79B9'7F4A'7C15ull;
+
 uint64_t TableKey(uint64_t key, int8_t kingMoves)
 {
-    return key ^ (static_cast<uint64_t>(static_cast<uint8_t>(kingMoves)) * 0x9E37'79B9'7F4A'7C15ull);
+    return key ^ (static_cast<uint64_t>(static_cast<uint8_t>(kingMoves)) * KingMoveKeyStep);
 }
 
 // The table holds win scores as distances from the position, not from the root.
@@ -81,15 +77,20 @@ int32_t FromTable(int32_t score, int32_t ply)
     return score > WinBound ? score - ply : score < -WinBound ? score + ply : score;
 }
 
+// The best of a node's moves: its score and its index in the node's list (-1 for none).
+struct TBestMove {
+    int32_t Score;
+    int32_t Index;
+};
+
 template <typename TSet>
 class TSearcher {
 public:
     TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options)
         : Game(game), Rules(ReadRules(game)), Generator(game), Evaluator(*game.Board, Rules, options.Weights),
           Table(limits.Table ? limits.Table : std::make_shared<TTranspositionTable>(NewTableBytes(limits))),
-          Limits(limits), Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)),
-          Lists(MaxPly + 1), Orders(MaxPly + 1),
-          History(static_cast<size_t>(MaxSquareCount * MaxSquareCount), 0)
+          Clock(limits), MaxDepth(limits.Depth > 0 ? std::min(limits.Depth, MaxSearchDepth) : MaxSearchDepth),
+          Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)), Lists(MaxPly + 1)
     {
         for (const TBoardState& state : options.Earlier) {
             TPosition<TSet> earlier;
@@ -100,12 +101,11 @@ public:
 
     TSearchReport Run(const TPosition<TSet>& root, const std::function<void(const TSearchReport&)>& onDepth)
     {
-        Start = std::chrono::steady_clock::now();
+        Clock.Start();
         TSearchReport best;
-        const int32_t maxDepth = Limits.Depth > 0 ? std::min(Limits.Depth, MaxSearchDepth) : MaxSearchDepth;
-        for (int32_t depth = 1; depth <= maxDepth; ++depth) {
+        for (int32_t depth = 1; depth <= MaxDepth; ++depth) {
             const int32_t score = Search(root, depth, -Infinity, Infinity, 0);
-            if (Stopped) {
+            if (Clock.Stopped()) {
                 if (depth == 1)
                     best = StoppedReport(root);
                 break;
@@ -113,7 +113,7 @@ public:
             best = Report(root, depth, score);
             if (onDepth)
                 onDepth(best);
-            if (best.Line.empty() || std::abs(score) > WinBound || LimitReached())
+            if (best.Line.empty() || std::abs(score) > WinBound || Clock.LimitReached())
                 break;
         }
         return best;
@@ -125,51 +125,17 @@ private:
     TMoveGenerator<TSet> Generator;
     TEvaluator<TSet> Evaluator;
     const std::shared_ptr<TTranspositionTable> Table;
-    const TSearchLimits Limits;
+    TSearchClock Clock;
+    const int32_t MaxDepth;
     const bool Reductions;
     const int32_t KingMoveDrawAt;
-    std::chrono::steady_clock::time_point Start;
-    int64_t Nodes = 0;
-    bool Stopped = false;
+    TMovePicker<TSet> Picker;
     std::vector<TMoveList<TSet>> Lists;
-    std::vector<std::vector<std::pair<int32_t, int32_t>>> Orders;
     // Keys along the current line, and of the game before the root, for repetitions.
     std::array<uint64_t, MaxPly + 1> Keys{};
     std::vector<uint64_t> EarlierKeys;
     std::array<std::array<TMove<TSet>, MaxPly + 1>, MaxPly + 1> Lines{};
     std::array<int32_t, MaxPly + 1> LineLength{};
-    std::array<std::array<TMove<TSet>, 2>, MaxPly + 1> Killers{};
-    std::vector<int32_t> History;
-
-    double Seconds() const
-    {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-    }
-
-    bool LimitReached() const
-    {
-        if (Limits.Nodes > 0 && Nodes >= Limits.Nodes)
-            return true;
-        return Limits.TimeMs > 0 && Seconds() * 1000.0 >= static_cast<double>(Limits.TimeMs);
-    }
-
-    // The stop flag is read at the first node and every 1024 after, the clock every 1024 nodes; the
-    // node limit is exact. From the first node: under some rules the first depth alone never ends.
-    bool ShouldStop()
-    {
-        if (Limits.Stop != nullptr && (Nodes & 1023) == 1 && Limits.Stop->load(std::memory_order_relaxed))
-            return Stopped = true;
-        if (Limits.Nodes > 0 && Nodes >= Limits.Nodes)
-            return Stopped = true;
-        if (Limits.TimeMs > 0 && (Nodes & 1023) == 0 && LimitReached())
-            return Stopped = true;
-        return false;
-    }
-
-    int32_t& HistoryOf(const TMove<TSet>& move)
-    {
-        return History[static_cast<size_t>(move.From * MaxSquareCount + move.To)];
-    }
 
     // The side to move without a move loses, or wins under giveaway.
     int32_t StuckScore(int32_t ply) const
@@ -190,66 +156,15 @@ private:
         return false;
     }
 
-    // Table move first, then captures of more pieces, killers, history; equal ranks in the
-    // generator's order. The ranks are taken now, but only the first PlacedAtOnce moves are put in
-    // place: most nodes that cut off do so at the first move, and the rest waits for SortRest.
-    void Order(const TMoveList<TSet>& list, int32_t ply, int32_t tableMove)
-    {
-        auto& order = Orders[static_cast<size_t>(ply)];
-        order.clear();
-        for (int32_t i = 0; i < static_cast<int32_t>(list.Size()); ++i) {
-            const TMove<TSet>& move = list.Moves[static_cast<size_t>(i)];
-            int32_t score = HistoryOf(move);
-            if (i == tableMove)
-                score = 1 << 30;
-            else if (move.Taken != 0)
-                score = (1 << 28) + CountSquares(move.Taken);
-            else if (move == Killers[static_cast<size_t>(ply)][0])
-                score = 1 << 27;
-            else if (move == Killers[static_cast<size_t>(ply)][1])
-                score = (1 << 27) - 1;
-            // With the index the pairs are all different, so any sort gives the same order.
-            order.emplace_back(-score, i);
-        }
-        const auto placed = order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), PlacedAtOnce));
-        for (auto first = order.begin(); first != placed; ++first)
-            std::iter_swap(first, std::min_element(first, order.end()));
-    }
-
-    // The moves after those Order placed, in order.
-    void SortRest(int32_t ply)
-    {
-        auto& order = Orders[static_cast<size_t>(ply)];
-        if (order.size() > PlacedAtOnce)
-            std::sort(order.begin() + static_cast<std::ptrdiff_t>(PlacedAtOnce), order.end());
-    }
-
-    void RememberCutoff(const TMove<TSet>& move, int32_t ply, int32_t depth)
-    {
-        if (move.Taken != 0)
-            return;
-        auto& killers = Killers[static_cast<size_t>(ply)];
-        if (!(move == killers[0])) {
-            killers[1] = killers[0];
-            killers[0] = move;
-        }
-        // Halved now and then, to stay below the killers' ranks however long the search runs.
-        if ((HistoryOf(move) += depth * depth) > (1 << 26)) {
-            for (int32_t& value : History)
-                value /= 2;
-        }
-    }
-
     // Late quiet moves of a position with a choice are searched less deep first, and again in full
     // when they turn out better than the best so far: the later the move and the deeper the search,
     // the more. Never on the principal line, never captures or killers.
     int32_t Reduction(const TMove<TSet>& move, size_t rank, int32_t depth, int32_t ply, bool nullWindow,
                       bool captures) const
     {
-        if (!Reductions || !nullWindow || captures || depth < 3 || rank < 3)
+        if (!Reductions || !nullWindow || captures || depth < ReducedFromDepth || rank < ReducedFromRank)
             return 0;
-        const auto& killers = Killers[static_cast<size_t>(ply)];
-        if (move == killers[0] || move == killers[1])
+        if (Picker.IsKiller(move, ply))
             return 0;
         return std::min(LateMoveReduction(depth, rank), depth - 1);
     }
@@ -292,22 +207,31 @@ private:
         return child;
     }
 
-    int32_t Search(const TPosition<TSet>& position, int32_t depth, int32_t alpha, int32_t beta, int32_t ply)
+    // What every node does first: counts itself and ends a stopped search, scores a draw by king
+    // moves or repetition and a line at its deepest ply, else notes its key for the repetitions
+    // below it. A score when the node ends here.
+    std::optional<int32_t> Enter(const TPosition<TSet>& position, int32_t ply)
     {
-        ++Nodes;
         LineLength[static_cast<size_t>(ply)] = 0;
-        if (ShouldStop())
+        if (Clock.CountNode())
             return 0;
         if (ply > 0 && (position.KingMoves >= KingMoveDrawAt || IsRepetition(position, ply)))
             return 0;
         if (ply >= MaxPly)
             return Evaluator(position);
         Keys[static_cast<size_t>(ply)] = position.Key;
-        depth = std::max(depth, 0);
+        return std::nullopt;
+    }
 
-        // Most nodes at depth 0 are judged at once; the table, far out in memory, is for the rest.
+    int32_t Search(const TPosition<TSet>& position, int32_t depth, int32_t alpha, int32_t beta, int32_t ply)
+    {
+        if (depth <= 0)
+            return Quiesce(position, alpha, beta, ply);
+        if (const std::optional<int32_t> score = Enter(position, ply))
+            return *score;
+
         const uint64_t tableKey = TableKey(position.Key, position.KingMoves);
-        const TTableEntry* entry = depth > 0 ? Table->Find(tableKey) : nullptr;
+        const TTableEntry* entry = Table->Find(tableKey);
         int32_t tableMove = -1;
         if (entry != nullptr) {
             tableMove = entry->Move == NoMove ? -1 : entry->Move;
@@ -321,31 +245,57 @@ private:
 
         TMoveList<TSet>& list = Lists[static_cast<size_t>(ply)];
         list.Clear();
-        // At the horizon only captures are searched: no position is judged while one is pending.
-        const bool horizon = depth == 0 && Rules.MoveOnlyOwn;
-        const int32_t count =
-            horizon ? Generator.GenerateCaptures(position, list) : Generator.Generate(position, list, false);
-        if (horizon && count == 0)
-            return Generator.HasQuietMove(position) ? Evaluator(position) : StuckScore(ply);
+        const int32_t count = Generator.Generate(position, list, false);
         if (count == 0)
             return StuckScore(ply);
         const bool captures = list.Moves[0].Taken != 0;
-        if (depth == 0 && !captures)
-            return Evaluator(position);
         if (!captures && ply > 0 && beta - alpha == 1) {
             if (const std::optional<int32_t> value = StaticCut(position, depth, alpha, beta, ply))
                 return *value;
         }
         // A forced move costs no depth.
-        const int32_t childDepth = count == 1 && depth > 0 ? depth : depth - 1;
+        const int32_t childDepth = count == 1 ? depth : depth - 1;
         if (tableMove >= count)
             tableMove = -1;
 
-        Order(list, ply, tableMove);
-        const int32_t alphaAtEntry = alpha;
-        int32_t best = -Infinity;
-        int32_t bestIndex = -1;
-        const auto& order = Orders[static_cast<size_t>(ply)];
+        const TBestMove best = SearchMoves(position, list, depth, childDepth, alpha, beta, ply, tableMove, captures);
+        if (Clock.Stopped())
+            return 0;
+        const TBound bound = best.Score >= beta ? TBound::Lower : best.Score > alpha ? TBound::Exact : TBound::Upper;
+        Table->Store(tableKey, depth, ToTable(best.Score, ply), bound, best.Index < NoMove ? best.Index : NoMove);
+        return best.Score;
+    }
+
+    // At the horizon only captures are searched, so that no position is judged while one is
+    // pending; a position without one is judged as it stands. Where a side may move the other's
+    // pieces too, its whole list is asked for: a capture, being compulsory, still comes alone.
+    int32_t Quiesce(const TPosition<TSet>& position, int32_t alpha, int32_t beta, int32_t ply)
+    {
+        if (const std::optional<int32_t> score = Enter(position, ply))
+            return *score;
+        TMoveList<TSet>& list = Lists[static_cast<size_t>(ply)];
+        list.Clear();
+        if (Rules.MoveOnlyOwn) {
+            if (Generator.GenerateCaptures(position, list) == 0)
+                return Generator.HasQuietMove(position) ? Evaluator(position) : StuckScore(ply);
+        } else if (Generator.Generate(position, list, false) == 0) {
+            return StuckScore(ply);
+        }
+        if (list.Moves[0].Taken == 0)
+            return Evaluator(position);
+        const TBestMove best = SearchMoves(position, list, 0, -1, alpha, beta, ply, -1, true);
+        return Clock.Stopped() ? 0 : best.Score;
+    }
+
+    // Searches the moves of list in the picker's order, the first with the whole window and the rest
+    // with a null window first, and keeps the line of the best; ends at a cut-off, or at once when
+    // the search is stopped.
+    TBestMove SearchMoves(const TPosition<TSet>& position, const TMoveList<TSet>& list, int32_t depth,
+                          int32_t childDepth, int32_t alpha, int32_t beta, int32_t ply, int32_t tableMove,
+                          bool captures)
+    {
+        const auto& order = Picker.Order(list, ply, tableMove);
+        TBestMove best{-Infinity, -1};
         // Each child is made one move ahead, so that its table entry is on its way from memory while
         // the one before is searched.
         TPosition<TSet> next = MakeChild(position, list.Moves[static_cast<size_t>(order[0].second)], childDepth);
@@ -355,7 +305,7 @@ private:
             const TPosition<TSet> child = next;
             // The next child is made one move ahead, so the rest must be in order by then.
             if (k + 1 == PlacedAtOnce)
-                SortRest(ply);
+                Picker.SortRest(ply);
             if (k + 1 < order.size())
                 next = MakeChild(position, list.Moves[static_cast<size_t>(order[k + 1].second)], childDepth);
             int32_t score;
@@ -364,17 +314,16 @@ private:
             } else {
                 const int32_t reduction = Reduction(move, k, depth, ply, beta - alpha == 1, captures);
                 score = -Search(child, childDepth - reduction, -alpha - 1, -alpha, ply + 1);
-                if (reduction > 0 && score > alpha && !Stopped)
+                if (reduction > 0 && score > alpha && !Clock.Stopped())
                     score = -Search(child, childDepth, -alpha - 1, -alpha, ply + 1);
-                if (score > alpha && score < beta && !Stopped)
+                if (score > alpha && score < beta && !Clock.Stopped())
                     score = -Search(child, childDepth, -beta, -alpha, ply + 1);
             }
-            if (Stopped)
-                return 0;
-            if (score <= best)
+            if (Clock.Stopped())
+                return best;
+            if (score <= best.Score)
                 continue;
-            best = score;
-            bestIndex = index;
+            best = {score, index};
             if (score <= alpha)
                 continue;
             alpha = score;
@@ -385,13 +334,9 @@ private:
             std::copy_n(childLine.begin(), childLength, line.begin() + 1);
             LineLength[static_cast<size_t>(ply)] = childLength + 1;
             if (alpha >= beta) {
-                RememberCutoff(move, ply, depth);
+                Picker.RememberCutoff(move, ply, depth);
                 break;
             }
-        }
-        if (depth > 0) {
-            const TBound bound = best >= beta ? TBound::Lower : best > alphaAtEntry ? TBound::Exact : TBound::Upper;
-            Table->Store(tableKey, depth, ToTable(best, ply), bound, bestIndex < NoMove ? bestIndex : NoMove);
         }
         return best;
     }
@@ -408,7 +353,6 @@ private:
         LineLength[0] = 1;
         return Report(root, 0, 0);
     }
-
     // The line as paths, replayed from the root; the path of a move is that of the first of the
     // generator's moves equal to it.
     TSearchReport Report(const TPosition<TSet>& root, int32_t depth, int32_t score)
@@ -416,8 +360,8 @@ private:
         TSearchReport report;
         report.Depth = depth;
         report.Score = score;
-        report.Nodes = Nodes;
-        report.Seconds = Seconds();
+        report.Nodes = Clock.NodeCount();
+        report.Seconds = Clock.Seconds();
         TPosition<TSet> position = root;
         TMoveList<TSet> list;
         for (int32_t i = 0; i < LineLength[0]; ++i) {

@@ -5,14 +5,11 @@
 
 #include "Games.h"
 #include "Moves.h"
-#include "TranspositionTable.h"
+#include "SearchLimits.h"
 #include "Weights.h"
 
-#include <atomic>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,7 +17,6 @@ namespace Analysis {
 
 // A won position scores WinScore less the plies to the win; a lost one the negative.
 inline constexpr int32_t WinScore = 30000;
-inline constexpr int32_t MaxSearchDepth = 64;
 
 // The plies to the end of the game a won or lost score says (extensions may go past the nominal
 // depth); nothing for any other score.
@@ -31,24 +27,6 @@ inline std::optional<int32_t> PliesToEnd(int32_t score)
         return std::nullopt;
     return plies;
 }
-
-// Zero means no limit of that kind; with none at all the search goes to MaxSearchDepth. The limits
-// hold from the first node: a first depth cut short reports the best move found so far.
-struct TSearchLimits {
-    int32_t Depth = 0;
-    int64_t Nodes = 0;
-    int64_t TimeMs = 0;
-    // The largest new table; one for a search limited by time alone is kept to what it can fill.
-    size_t TableBytes = size_t{64} << 20;
-    // A table kept from earlier searches of the same game, used instead of a new one of TableBytes:
-    // what they found helps the next move, and its memory is already in place. One search at a
-    // time.
-    std::shared_ptr<TTranspositionTable> Table = nullptr;
-    // When set (from any thread), the search ends within a few thousand nodes, at any depth. Stopped
-    // in the first depth, by this or a limit, it reports depth 0 and score 0 with the best move
-    // found so far, or the generator's first.
-    const std::atomic<bool>* Stop = nullptr;
-};
 
 // How the search plays, beside its limits: the evaluation's weights, whether late quiet moves are
 // searched less deep first (on; off searches them in full, for comparison), and the

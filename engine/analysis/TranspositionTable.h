@@ -36,7 +36,10 @@ public:
     // Asks for key's entry to be brought into the cache while other work goes on.
     void Prefetch(uint64_t key) const { __builtin_prefetch(&Entries[key & Mask]); }
 
-    // Always replaces: the newest result is the most likely to be asked for again.
+    // Always replaces: a slot keeps the last position stored in it, whatever the depths. The newest
+    // result is the most likely to be asked for again (the next depth goes through the same
+    // positions), while a depth-preferred table, kept from move to move of a game, would fill with
+    // deep results of positions the game has left.
     void Store(uint64_t key, int32_t depth, int32_t score, TBound bound, int32_t move)
     {
         Entries[key & Mask] = {key, static_cast<int16_t>(score), static_cast<int16_t>(depth),
