@@ -22,7 +22,7 @@ void PerftFromStart(benchmark::State& state)
         benchmark::DoNotOptimize(counts.data());
     }
     state.SetItemsProcessed(moves);
-    state.SetLabel(StandardGames[static_cast<size_t>(index)].Name);
+    state.SetLabel("standard game " + std::to_string(index));
 }
 
 // Russian to depth 9 (5.7 million moves), international 10x10 to depth 6 (0.2 million).

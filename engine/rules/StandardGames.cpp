@@ -16,14 +16,14 @@ constexpr TGameRules Rules(uint8_t moveOnlyOwn, uint8_t canTakeOwn, uint8_t canT
 }  // namespace
 
 const std::array<TStandardGame, StandardGameCount> StandardGames = {{
-    {"Русские ", Rules(1, 0, 1, 1, 1, 1, 1, 1, 0), 8, 8, 1, 2},
-    {"Поддавки", Rules(1, 0, 1, 1, 1, 1, 1, 0, 0), 8, 8, 1, 2},
-    {"Международные ", Rules(1, 0, 1, 0, 1, 1, 1, 1, 1), 10, 10, 1, 2},
-    {"Американские (чекерсы)", Rules(1, 0, 0, 0, 0, 1, 1, 1, 1), 8, 8, 1, 2},
-    {"Самоеды", Rules(1, 1, 1, 1, 1, 1, 1, 1, 0), 8, 8, 1, 2},
-    {"Ставропольские", Rules(0, 0, 1, 1, 1, 1, 1, 1, 0), 8, 8, 1, 2},
-    {"Шашки Спаринцети", Rules(1, 0, 1, 1, 1, 1, 1, 1, 0), 10, 8, 1, 2},
-    {"Шашки без дамок", Rules(1, 0, 1, 1, 1, 1, 0, 1, 0), 8, 8, 1, 2},
+    {Rules(1, 0, 1, 1, 1, 1, 1, 1, 0), 8, 8, 1, 2},  // Russian
+    {Rules(1, 0, 1, 1, 1, 1, 1, 0, 0), 8, 8, 1, 2},  // giveaway
+    {Rules(1, 0, 1, 0, 1, 1, 1, 1, 1), 10, 10, 1, 2},  // international
+    {Rules(1, 0, 0, 0, 0, 1, 1, 1, 1), 8, 8, 1, 2},  // American
+    {Rules(1, 1, 1, 1, 1, 1, 1, 1, 0), 8, 8, 1, 2},  // capture-own
+    {Rules(0, 0, 1, 1, 1, 1, 1, 1, 0), 8, 8, 1, 2},  // Stavropol
+    {Rules(1, 0, 1, 1, 1, 1, 1, 1, 0), 10, 8, 1, 2},  // Sparintseti
+    {Rules(1, 0, 1, 1, 1, 1, 0, 1, 0), 8, 8, 1, 2},  // no kings
 }};
 
 std::unique_ptr<TGame> CreateStandardGame(int index)

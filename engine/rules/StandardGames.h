@@ -1,4 +1,5 @@
-// The standard games: presets of board size, colour of a1, free rows and the nine rules.
+// The standard games: presets of board size, colour of a1, free rows and the nine rules. Their names
+// are the window's and the command line's, each in its own words.
 #pragma once
 
 #include "Games.h"
@@ -8,7 +9,6 @@
 #include <memory>
 
 struct TStandardGame {
-    const char* Name;  // the line shown in the standard games list
     TGameRules Rules;
     int32_t Width;
     int32_t Height;

@@ -150,7 +150,7 @@ TEST(AnalysisGenerator, PerftOfTheStandardGamesAgrees)
         auto mover = CreateMover(1024, game.get());
         const int32_t depth = depths[index];
         EXPECT_EQ(Analysis::Perft(*game, game->Position, depth), ::Perft(*mover, game->Position, depth))
-            << StandardGames[static_cast<size_t>(index)].Name;
+            << GameLabel(index);
     }
 }
 

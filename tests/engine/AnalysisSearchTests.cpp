@@ -140,7 +140,7 @@ TEST(AnalysisSearch, TheKingMoveCounterDraws)
 TEST(AnalysisSearch, LinesAreLegalAndReportsFollowTheDepths)
 {
     for (const int index : {0, 2, 3, 5}) {
-        SCOPED_TRACE(StandardGames[static_cast<size_t>(index)].Name);
+        SCOPED_TRACE(GameLabel(index));
         auto game = CreateStandardGame(index);
         std::vector<TSearchReport> reports;
         const TSearchReport last = Analyse(*game, game->Position, DepthLimit(6),
@@ -301,8 +301,8 @@ TEST(AnalysisSearch, LimitsHoldFromTheFirstNode)
         TSearchLimits limits = DepthLimit(10);
         limits.Nodes = 5;
         const TSearchReport report = Analyse(*standard, standard->Position, limits);
-        EXPECT_LE(report.Nodes, 5) << StandardGames[static_cast<size_t>(index)].Name;
-        EXPECT_EQ(report.Line.size(), 1u) << StandardGames[static_cast<size_t>(index)].Name;
+        EXPECT_LE(report.Nodes, 5) << GameLabel(index);
+        EXPECT_EQ(report.Line.size(), 1u) << GameLabel(index);
     }
 }
 

@@ -123,15 +123,12 @@ TEST(Game, OtherOrientationLeavesSquaresAlone)
 TEST(StandardGamesTable, EntriesInListOrder)
 {
     ASSERT_EQ(StandardGames.size(), 8u);
-    const char* const names[] = {"Русские ",        "Поддавки", "Международные ",   "Американские (чекерсы)",
-                                 "Самоеды",         "Ставропольские", "Шашки Спаринцети", "Шашки без дамок"};
     const char* const rules[] = {"101111110", "101111100", "101011111", "100001111",
                                  "111111110", "001111110", "101111110", "101111010"};
     const int32_t widths[] = {8, 8, 10, 8, 8, 8, 10, 8};
     const int32_t heights[] = {8, 8, 10, 8, 8, 8, 8, 8};
     for (size_t i = 0; i < StandardGames.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_STREQ(StandardGames[i].Name, names[i]);
         EXPECT_EQ(StandardGames[i].Rules, RulesFromBits(rules[i]));
         EXPECT_EQ(StandardGames[i].Width, widths[i]);
         EXPECT_EQ(StandardGames[i].Height, heights[i]);

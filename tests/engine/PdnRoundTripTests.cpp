@@ -90,7 +90,7 @@ TEST(PdnRoundTrip, EveryStandardGame)
     const TGameResult results[] = {TGameResult::WhiteWon, TGameResult::BlackWon, TGameResult::Draw,
                                    TGameResult::Unknown};
     for (size_t index = 0; index < StandardGames.size(); ++index) {
-        SCOPED_TRACE(StandardGames[index].Name);
+        SCOPED_TRACE(GameLabel(static_cast<int>(index)));
         auto game = CreateStandardGame(static_cast<int>(index));
         const TBoardState start = game->Position;
         ExpectRoundTrip(PlayGame(std::move(game), start, 120, static_cast<uint32_t>(index + 1)),

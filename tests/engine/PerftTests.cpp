@@ -1,6 +1,7 @@
 // Move-path counts from the standard starting positions: a broad check of the whole generator.
 #include "Perft.h"
 #include "StandardGames.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(Perft, StandardStarts)
         auto game = CreateStandardGame(c.Game);
         auto mover = CreateMover(1024, game.get());
         EXPECT_EQ(Perft(*mover, game->Position, static_cast<int32_t>(c.Counts.size())), c.Counts)
-            << StandardGames[static_cast<size_t>(c.Game)].Name;
+            << GameLabel(c.Game);
         EXPECT_EQ(mover->Count, 0);
     }
 }

@@ -41,7 +41,7 @@ TEST(GameResult, CounterDrawThenStuckSideThenInProgress)
         position[game->Board->CounterIndex] = c.Counter;
         const TBoardState gamePosition = game->Position;
         EXPECT_EQ(GameResult(*game, position), c.Expected)
-            << StandardGames[static_cast<size_t>(c.Game)].Name << " " << (c.Fen ? c.Fen : "start") << " counter "
+            << GameLabel(c.Game) << " " << (c.Fen ? c.Fen : "start") << " counter "
             << int{c.Counter};
         EXPECT_EQ(game->Position, gamePosition);
     }
@@ -51,7 +51,7 @@ TEST(CreateStandardGame, PresetBoardAndRulesInTheStartingPosition)
 {
     for (int index = 0; index < StandardGameCount; ++index) {
         const TStandardGame& preset = StandardGames[static_cast<size_t>(index)];
-        SCOPED_TRACE(preset.Name);
+        SCOPED_TRACE(GameLabel(index));
         auto game = CreateStandardGame(index);
         EXPECT_EQ(game->Rules(), preset.Rules);
         EXPECT_EQ(game->Board->Width, preset.Width);

@@ -91,7 +91,7 @@ TEST(Signature, PerftCountsAndMoveHashes)
         {7, KingsOnEight, {8, 40, 230, 1796, 9864, 68382}, 0x91a8a15da5161cb1ull},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(std::string(StandardGames[static_cast<size_t>(c.Game)].Name) + " from " +
+        SCOPED_TRACE(GameLabel(c.Game) + " from " +
                      (c.Fen ? c.Fen : "the start"));
         auto game = CreateStandardGame(c.Game);
         const TBoardState root = c.Fen ? FenPosition(*game, c.Fen) : game->Position;
@@ -130,8 +130,8 @@ TEST(Signature, StrongestSearchFromTheStart)
         SeedRandom(7);
         TMovePath path;
         ASSERT_TRUE(ChooseMove(*brain, path));
-        EXPECT_EQ(MoveText(*game->Board, path).Str(), c.Move) << StandardGames[static_cast<size_t>(c.Game)].Name;
-        EXPECT_EQ(brain->Nodes, c.Nodes) << StandardGames[static_cast<size_t>(c.Game)].Name;
+        EXPECT_EQ(MoveText(*game->Board, path).Str(), c.Move) << GameLabel(c.Game);
+        EXPECT_EQ(brain->Nodes, c.Nodes) << GameLabel(c.Game);
     }
 }
 
@@ -162,7 +162,7 @@ TEST(Signature, AnalysisSearchToAFixedDepth)
     for (const TCase& c : cases) {
         // -1: International rules on a 12×12 board.
         auto game = c.Game >= 0 ? CreateStandardGame(c.Game) : MakeGame(StandardGames[2].Rules, 12, 12);
-        SCOPED_TRACE((c.Game >= 0 ? std::string(StandardGames[static_cast<size_t>(c.Game)].Name) : "12×12") +
+        SCOPED_TRACE((c.Game >= 0 ? GameLabel(c.Game) : "12×12") +
                      " from " + (c.Fen ? c.Fen : "the start"));
         const TBoardState root = c.Fen ? FenPosition(*game, c.Fen) : game->Position;
         Analysis::TSearchLimits limits;
@@ -227,7 +227,7 @@ TEST(Signature, SeededSelfPlay)
         const TSelfPlay played = SelfPlay(c.Game, 2, 1, static_cast<uint64_t>(100 + c.Game), 300);
         THash hash;
         hash.Add(played.Transcript);
-        SCOPED_TRACE(StandardGames[static_cast<size_t>(c.Game)].Name);
+        SCOPED_TRACE(GameLabel(c.Game));
         EXPECT_EQ(played.HalfMoves, c.HalfMoves);
         EXPECT_EQ(played.Result, c.Result);
         EXPECT_EQ(played.Nodes, c.Nodes);

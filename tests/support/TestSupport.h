@@ -18,6 +18,12 @@ inline TGameRules DefaultRules()
     return TGameRules{};
 }
 
+// A standard game in a failure's trace.
+inline std::string GameLabel(int index)
+{
+    return "standard game " + std::to_string(index);
+}
+
 // Nine 0/1 digits in rule-byte order, MoveOnlyOwn first.
 inline TGameRules RulesFromBits(std::string_view bits)
 {

@@ -92,7 +92,7 @@ TEST(MoveThread, SearchesOneStepBelowTheStartingThreadsPriority)
 TEST(MoveThread, ComputerAgainstComputerPlaysToTheEnd)
 {
     for (int game : {0, 1}) {
-        SCOPED_TRACE(StandardGames[static_cast<size_t>(game)].Name);
+        SCOPED_TRACE("standard game " + std::to_string(game));
         TTestTurnLoop t(CreateStandardGame(game), 1, 2);
         t.StartComputerTurn();
         ASSERT_TRUE(t.Loop.RunUntil([&] { return t.Over; }, 300s));

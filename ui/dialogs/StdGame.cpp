@@ -7,12 +7,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace {
 
 constexpr int ItemHeight = 16;
 
-// The engine names its games in Russian; marked here so that the translation has them.
-[[maybe_unused]] constexpr const char* GameNames[] = {
+// The list's lines, one for each of StandardGames.
+constexpr const char* GameNames[] = {
     QT_TRANSLATE_NOOP("TStandartGame", "Русские "),
     QT_TRANSLATE_NOOP("TStandartGame", "Поддавки"),
     QT_TRANSLATE_NOOP("TStandartGame", "Международные "),
@@ -35,8 +37,9 @@ TStandartGame::TStandartGame(QWidget* parent) : QDialog(parent)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(8, 8, 281, 137);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const TStandardGame& game : StandardGames) {
-        auto* item = new QListWidgetItem(tr(game.Name), ListBox1);
+    static_assert(std::size(GameNames) == StandardGameCount);
+    for (const char* name : GameNames) {
+        auto* item = new QListWidgetItem(tr(name), ListBox1);
         item->setSizeHint(QSize(0, ItemHeight));
     }
     OK = AddButton(this, "OK", tr("OK"), {136, 152, 75, 25});
