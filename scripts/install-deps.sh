@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake g++ git
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream lintian

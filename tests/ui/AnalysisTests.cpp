@@ -16,6 +16,9 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QWindow>
+
+#include <private/qwindow_p.h>
 
 namespace {
 
@@ -347,6 +350,51 @@ private slots:
         QVERIFY(!PanelOf(*window)->Searching());
 
         QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(PanelOf(*window)->Searching());
+    }
+
+    void panelRestsWhileTheWindowIsOutOfSight_data()
+    {
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("minimised") << true;
+        // A window manager unmaps a window on another virtual desktop: it is no longer exposed.
+        QTest::newRow("on another desktop") << false;
+    }
+
+    // Nobody can see the panel: it stops searching, keeps what it found, and goes on once the
+    // window is back.
+    void panelRestsWhileTheWindowIsOutOfSight()
+    {
+        QFETCH(bool, minimised);
+        auto window = OpenTwoPersonWindow();
+        ShowPanel(*window);
+        QTRY_VERIFY_WITH_TIMEOUT(!PanelValue(*window, "DepthValue").isEmpty(), ComputerTimeoutMs);
+        QWindow* handle = window->windowHandle();
+        // What the platform says of a window unmapped and mapped again, as it says it.
+        const auto expose = [handle](bool exposed) {
+            QWindowPrivate::get(handle)->exposed = exposed;
+            QExposeEvent event(exposed ? QRegion(QRect(QPoint(), handle->size())) : QRegion());
+            QCoreApplication::sendEvent(handle, &event);
+        };
+
+        if (minimised)
+            window->showMinimized();
+        else
+            expose(false);
+        QCoreApplication::processEvents();
+        QVERIFY(!PanelOf(*window)->Searching());
+        const QString depth = PanelValue(*window, "DepthValue");
+        QVERIFY(!depth.isEmpty());
+        // A request to paint while out of sight changes nothing.
+        if (!minimised)
+            expose(false);
+        QTest::qWait(50);
+        QVERIFY(!PanelOf(*window)->Searching());
+
+        if (minimised)
+            window->showNormal();
+        else
+            expose(true);
         QTRY_VERIFY(PanelOf(*window)->Searching());
     }
 

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -78,9 +79,14 @@ void TAnalysisPanel::closeEvent(QCloseEvent* event)
     emit Closed();
 }
 
+// A minimised window hides its widgets without their ceasing to be visible; its widgets are shown
+// again when it is restored.
 void TAnalysisPanel::showEvent(QShowEvent* event)
 {
     QDockWidget::showEvent(event);
+    // Installing again leaves one filter; the window may have been made anew.
+    if (QWindow* handle = window()->windowHandle())
+        handle->installEventFilter(this);
     Restart();
 }
 
@@ -88,6 +94,26 @@ void TAnalysisPanel::hideEvent(QHideEvent* event)
 {
     QDockWidget::hideEvent(event);
     Restart();
+}
+
+bool TAnalysisPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Most expose events only ask for painting; a window unmapped or mapped again changes its
+    // exposure.
+    if (event->type() == QEvent::Expose) {
+        const bool exposed = static_cast<QWindow*>(watched)->isExposed();
+        if (exposed != WindowExposed) {
+            WindowExposed = exposed;
+            Restart();
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+bool TAnalysisPanel::InSight() const
+{
+    const QWidget* top = window();
+    return isVisible() && !top->isMinimized() && top->windowHandle() && top->windowHandle()->isExposed();
 }
 
 void TAnalysisPanel::Restart()
@@ -98,7 +124,7 @@ void TAnalysisPanel::Restart()
 
 void TAnalysisPanel::StartSearch()
 {
-    if (Search || !Game || Paused || !isVisible())
+    if (Search || !Game || Paused || !InSight())
         return;
     auto postToMain = [this](std::function<void()> routine) {
         QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);

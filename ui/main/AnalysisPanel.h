@@ -1,5 +1,7 @@
 // The dock "Анализ позиции": the analysis' search over the position shown, on a worker of its
-// own, its evaluation, depth, speed and best line updated as each depth is finished.
+// own, its evaluation, depth, speed and best line updated as each depth is finished. It searches
+// only while someone can see it: not while the window is minimised or off the screen (on another
+// virtual desktop).
 #pragma once
 
 #include "Games.h"
@@ -23,7 +25,7 @@ public:
     void Follow(const TGame& game, const TBoardState& position);
     // While paused (the computer thinks over its move) the search waits, the findings stay.
     void SetPaused(bool paused);
-    // Searching now: shown, not paused, and not yet at the end of its search.
+    // Searching now: in sight, not paused, and not yet at the end of its search.
     bool Searching() const { return Search != nullptr; }
 
 signals:
@@ -34,11 +36,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The window's exposure, which comes to its QWindow rather than to its widgets.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Stops the search at once and starts it again once the events of this change are handled,
     // so that a move followed by the computer's turn does not start it for nothing.
     void Restart();
+    // Shown, and its window neither minimised nor unmapped.
+    bool InSight() const;
     void StartSearch();
     void ShowReport(const Analysis::TSearchReport& report);
 
@@ -50,6 +56,7 @@ private:
     std::unique_ptr<TGame> Game;  // a copy, so that a replaced game cannot leave it pointing nowhere
     TBoardState Position{};
     bool Paused = false;
+    bool WindowExposed = false;  // as the last expose event left it
     std::shared_ptr<Analysis::TTranspositionTable> Table;
     std::unique_ptr<TWorker> Search;
 };
