@@ -38,6 +38,7 @@ const std::array<TPdnVariant, 6>& Variants()
             FromStandard(22, American, true, TPdnNumbering::FromTopRight, false),
         };
         list[1].Notation.TwoPointScores = true;
+        list[1].Notation.CaptureByEnds = true;
         list[4].Notation.TwoPointScores = true;
         list[4].Width = 8;
         list[4].Height = 8;

@@ -23,6 +23,9 @@ struct TPdnNotation {
     bool FirstMoverIsBlack = false;
     // International draughts scores a win 2-0 and a draw 1-1.
     bool TwoPointScores = false;
+    // Its players write a capture by its first and last squares only ("34x1"); our files still
+    // name every stop, so that they read back without a search for the route.
+    bool CaptureByEnds = false;
 };
 
 struct TPdnVariant {
