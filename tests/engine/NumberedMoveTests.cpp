@@ -1,6 +1,7 @@
 // Moves in square numbers: games as their players wrote them, read where the files lie.
 #include "NumberedMoves.h"
 #include "PdnReader.h"
+#include "PdnSamples.h"
 #include "PdnReplay.h"
 #include "StandardGames.h"
 #include "TestSupport.h"
@@ -8,15 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
-
-#ifndef ZORVIN_PDN_SAMPLES
-#define ZORVIN_PDN_SAMPLES ""
-#endif
 
 constexpr int International = 2;
 constexpr int American = 3;
@@ -27,9 +23,9 @@ class NumberedRecords : public testing::TestWithParam<const char*> {};
 
 TEST_P(NumberedRecords, EveryGameIsWrittenAsItsFileWritesIt)
 {
-    const std::filesystem::path folder = ZORVIN_PDN_SAMPLES;
-    if (folder.empty() || !std::filesystem::is_directory(folder))
-        GTEST_SKIP() << "the PDN samples folder '" << folder.string() << "' is absent";
+    const std::filesystem::path folder = PdnSamplesFolder();
+    if (folder.empty())
+        GTEST_SKIP() << "the PDN samples folder '" ZORVIN_PDN_SAMPLES "' is absent";
     std::string text;
     std::string error;
     std::vector<TPdnGame> games;

@@ -1,5 +1,6 @@
 // Every game of the PDN files other programs and sites wrote, read where they lie and replayed.
 #include "PdnReader.h"
+#include "PdnSamples.h"
 #include "PdnReplay.h"
 #include "Strings.h"
 
@@ -12,10 +13,6 @@
 #include <vector>
 
 namespace {
-
-#ifndef ZORVIN_PDN_SAMPLES
-#define ZORVIN_PDN_SAMPLES ""
-#endif
 
 enum class TFailure { Illegal, Ambiguous };
 
@@ -78,10 +75,10 @@ class PdnSamples : public testing::TestWithParam<TSampleFile> {};
 
 TEST_P(PdnSamples, EveryGameReplaysOrStopsWhereExpected)
 {
-    const std::filesystem::path folder = ZORVIN_PDN_SAMPLES;
-    if (folder.empty() || !std::filesystem::is_directory(folder))
-        GTEST_SKIP() << "the PDN samples folder '" << folder.string()
-                     << "' is absent (set ZORVIN_PDN_SAMPLES when configuring to read it)";
+    const std::filesystem::path folder = PdnSamplesFolder();
+    if (folder.empty())
+        GTEST_SKIP() << "the PDN samples folder '" ZORVIN_PDN_SAMPLES
+                        "' is absent (set ZORVIN_PDN_SAMPLES when configuring to read it)";
     const TSampleFile& sample = GetParam();
     std::string text;
     std::string error;

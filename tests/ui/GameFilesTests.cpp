@@ -473,7 +473,8 @@ private slots:
                  (std::vector<TShownMessage>{Warning("Игра GameType «100» не поддерживается: тег пропущен, "
                                                      "игра определена по записи ходов.")}));
         QCOMPARE(window->GameController().Game().Board->Width, 10);
-        QCOMPARE(GridRows(*window), (QList<QStringList>{{"1", "f4-g5", "c7-b6"}}));
+        // International draughts, its squares numbered.
+        QCOMPARE(GridRows(*window), (QList<QStringList>{{"1", "33-29", "17-21"}}));
     }
 
     void saveReportsAFileItCannotWrite()

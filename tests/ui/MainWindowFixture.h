@@ -237,6 +237,20 @@ inline QStringList GridRow(const TMain& window, int row)
             RecordOf(window)->Cell(2, row)};
 }
 
+// The move texts of the grid in order, without the "..." of a record where Black moves first.
+inline QStringList GridMoves(const TMain& window)
+{
+    QStringList moves;
+    for (int row = 1; row < RecordOf(window)->RowCount(); ++row) {
+        for (int column : {1, 2}) {
+            const QString cell = RecordOf(window)->Cell(column, row);
+            if (!cell.isEmpty() && cell != "...")
+                moves << cell;
+        }
+    }
+    return moves;
+}
+
 // The last row of the grid is in view, and while all rows fit they are shown from row 1.
 inline void VerifyLastRowInView(const TMain& window)
 {

@@ -18,20 +18,7 @@ void TakeBack(TMain& window)
     QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
 }
 
-// The move texts the grid shows, in the order of play.
-QStringList GridMoves(const TMain& window)
-{
-    QStringList moves;
-    for (int row = 1; row < RecordOf(window)->RowCount(); ++row) {
-        for (int column : {1, 2}) {
-            const QString cell = RecordOf(window)->Cell(column, row);
-            if (!cell.isEmpty() && cell != "...")
-                moves << cell;
-        }
-    }
-    return moves;
-}
-
+// The recorded moves by square names, in the order of play.
 QStringList RecordedMoves(const TMain& window)
 {
     QStringList moves;
@@ -247,6 +234,9 @@ private slots:
         QFETCH(QStringList, recorded);
         QFETCH(int, earlierTakeBacks);
         QTemporaryDir folder;
+        // The international game in square names, as RecordedMoves writes them.
+        const auto settings = UseEmptySettings();
+        SaveViewOptions({.NumberedSquares = false});
         TMessageBoxRecorder boxes;
         auto window = OpenTwoPersonWindow();
         StartRecordedGame(*window);

@@ -73,7 +73,7 @@ private slots:
             Find<QAction>(*window, "StatusBarItem"), Find<QAction>(*window, "LastMoveItem"),
             Find<QAction>(*window, "DestinationsItem"), Find<QAction>(*window, "CoordinatesItem"),
             Find<QAction>(*window, "TurnBoardItem"), Find<QAction>(*window, "AutoTurnItem"),
-            Find<QAction>(*window, "ShowMovesItem")};
+            Find<QAction>(*window, "ShowMovesItem"), Find<QAction>(*window, "NumberedSquaresItem")};
         // Then the language, a menu of its own.
         QCOMPARE(items, expected + QList<QAction*>{Find<QMenu>(*window, "LanguageMenu")->menuAction()});
         for (const QAction* item : expected) {
@@ -88,6 +88,9 @@ private slots:
         QVERIFY(!Find<QAction>(*window, "TurnBoardItem")->isChecked());
         QVERIFY(!Find<QAction>(*window, "AutoTurnItem")->isChecked());
         QVERIFY(Find<QAction>(*window, "ShowMovesItem")->isChecked());
+        // On, though the Russian game has no numbers to show.
+        QVERIFY(Find<QAction>(*window, "NumberedSquaresItem")->isChecked());
+        QVERIFY(!Find<QAction>(*window, "NumberedSquaresItem")->isEnabled());
         QVERIFY(window->statusBar()->isVisible());
 
         for (const auto& [key, owners] : Shortcuts(*window))
@@ -171,8 +174,8 @@ private slots:
         QVERIFY(file.fileName().startsWith(Settings->path()));
         QCOMPARE(file.allKeys(),
                  (QStringList{"view/autoTurn", "view/boardTurned", "view/coordinates",
-                              "view/destinations", "view/lastMove", "view/showMoves",
-                              "view/statusBar"}));
+                              "view/destinations", "view/lastMove", "view/numberedSquares",
+                              "view/showMoves", "view/statusBar"}));
     }
 
     void statusFollowsTheGameAgainstTheComputer()

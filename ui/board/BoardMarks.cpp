@@ -89,6 +89,35 @@ std::vector<QString> RankNames(const TBoard& board)
     return names;
 }
 
+std::vector<std::pair<TSquarePos, QString>> CellNumbers(const TBoard& board, const TPdnNotation* numbering)
+{
+    std::vector<std::pair<TSquarePos, QString>> numbers;
+    if (!numbering)
+        return numbers;
+    for (int32_t square = 0; square < board.SquareCount; ++square) {
+        TSquarePos cell;
+        SquareToPos(board, square, cell);
+        numbers.emplace_back(cell, QString::number(PdnSquareToNumber(board, numbering->Numbering, square)));
+    }
+    return numbers;
+}
+
+void PaintCellNumber(QPainter& canvas, const QRect& cell, const QString& number)
+{
+    canvas.save();
+    QFont font = canvas.font();
+    font.setPixelSize(std::max(7, cell.height() * 3 / 10));
+    canvas.setFont(font);
+    const QRect corner = cell.adjusted(2, 1, 0, 0);
+    // A rim one pixel round the text, then the text over it.
+    canvas.setPen(QColor(0, 0, 0));
+    for (const QPoint& step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        canvas.drawText(corner.translated(step), Qt::AlignLeft | Qt::AlignTop, number);
+    canvas.setPen(QColor(255, 255, 255));
+    canvas.drawText(corner, Qt::AlignLeft | Qt::AlignTop, number);
+    canvas.restore();
+}
+
 QSize CoordinateMargins(const QFontMetrics& metrics)
 {
     return {metrics.horizontalAdvance(QStringLiteral("14")) + 8, metrics.height() + 4};

@@ -3,6 +3,7 @@
 #include "BoardDrawing.h"
 #include "BoardMarks.h"
 #include "BoardTurning.h"
+#include "NumberedMoves.h"
 #include "Skins.h"
 
 #include <QMouseEvent>
@@ -37,19 +38,31 @@ void TBoardView::DrawPosition(const TGame& game, const TBoardState& position)
     Rows = game.Board->Height;
     FileNames = ::FileNames(*game.Board);
     RankNames = ::RankNames(*game.Board);
+    CellNumbers = ::CellNumbers(*game.Board, PlayersNumbering(game));
     FitToPicture();
 }
 
 void TBoardView::FitToPicture()
 {
-    const QSize margins = ShowCoordinates ? CoordinateMargins(fontMetrics()) : QSize(0, 0);
+    const QSize margins = EdgeNamesShown() ? CoordinateMargins(fontMetrics()) : QSize(0, 0);
     setFixedSize(PictureImage.size() + margins);
     update();
 }
 
 QPoint TBoardView::PictureOrigin() const
 {
-    return {ShowCoordinates ? CoordinateMargins(fontMetrics()).width() : 0, 0};
+    return {EdgeNamesShown() ? CoordinateMargins(fontMetrics()).width() : 0, 0};
+}
+
+void TBoardView::SetSquareNumbers(bool wanted)
+{
+    NumbersWanted = wanted;
+    FitToPicture();
+}
+
+bool TBoardView::SquareNumbersShown() const
+{
+    return ShowCoordinates && NumbersWanted && !CellNumbers.empty();
 }
 
 void TBoardView::SetCoordinates(bool shown)
@@ -102,7 +115,7 @@ void TBoardView::SetFrames(std::vector<TSquarePos> cells)
 void TBoardView::paintEvent(QPaintEvent*)
 {
     QPainter canvas(this);
-    if (ShowCoordinates)
+    if (EdgeNamesShown())
         PaintCoordinates(canvas);
     canvas.translate(PictureOrigin());
     const QRect box(QPoint(0, 0), PictureImage.size());
@@ -110,6 +123,10 @@ void TBoardView::paintEvent(QPaintEvent*)
     for (int kind = 0; kind < BoardMarkCount; ++kind) {
         for (const TSquarePos& cell : MarkCells[static_cast<size_t>(kind)])
             PaintMark(canvas, static_cast<TBoardMark>(kind), CellRect(cell));
+    }
+    if (SquareNumbersShown()) {
+        for (const auto& [cell, number] : CellNumbers)
+            PaintCellNumber(canvas, CellRect(cell), number);
     }
 
     // The frames go on the screen only, so the picture stays clean for the next repaint.

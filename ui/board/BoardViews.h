@@ -12,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Screen-only marks over cells, drawn under the frames.
@@ -67,6 +68,11 @@ public:
     // File letters under and rank numbers beside the picture; the view grows by them.
     void SetCoordinates(bool shown);
     bool CoordinatesShown() const { return ShowCoordinates; }
+    // While the coordinates are shown, a game whose players number its squares gets each dark
+    // square's number on it instead of the names along the edges.
+    void SetSquareNumbers(bool wanted);
+    // The numbers are on the board now.
+    bool SquareNumbersShown() const;
     // Where the picture's top left corner lies in the view.
     QPoint PictureOrigin() const;
 
@@ -81,6 +87,7 @@ protected:
 private:
     void FitToPicture();
     void PaintCoordinates(QPainter& canvas);
+    bool EdgeNamesShown() const { return ShowCoordinates && !SquareNumbersShown(); }
 
     QImage SkinImage;
     QImage PictureImage;
@@ -95,4 +102,7 @@ private:
     // The names along the edges of the board last drawn.
     std::vector<QString> FileNames;
     std::vector<QString> RankNames;
+    // The number of each dark cell, when the board last drawn is numbered by its players.
+    std::vector<std::pair<TSquarePos, QString>> CellNumbers;
+    bool NumbersWanted = false;
 };

@@ -2,6 +2,7 @@
 
 #include "AnalysisTexts.h"
 #include "HelpContexts.h"
+#include "MoveNotations.h"
 #include "analysis/SearchJobs.h"
 
 #include <QFormLayout>
@@ -60,9 +61,17 @@ void TAnalysisPanel::Follow(const TGame& game, const TBoardState& position)
         Table.reset();
     Game = MakeTurnGame(game);
     Position = position;
+    BestLine.clear();
     for (QLabel* value : {Evaluation, Depth, Speed, Line})
         value->clear();
     Restart();
+}
+
+void TAnalysisPanel::SetNumbered(bool numbered)
+{
+    Numbered = numbered;
+    if (!BestLine.empty())
+        ShowLine();
 }
 
 void TAnalysisPanel::SetPaused(bool paused)
@@ -146,7 +155,13 @@ void TAnalysisPanel::ShowReport(const Analysis::TSearchReport& report)
     Depth->setText(QString::number(report.Depth));
     const double rate = report.Seconds > 0 ? static_cast<double>(report.Nodes) / report.Seconds : 0.0;
     Speed->setText(QLocale().toString(static_cast<qint64>(rate)));
+    BestLine = report.Line;
+    ShowLine();
+}
+
+void TAnalysisPanel::ShowLine()
+{
     // Wrapped between moves only: a word joiner after each hyphen keeps "a1-b2" on one line.
-    Line->setText(
-        LineText(*Game->Board, report.Line).replace(QLatin1Char('-'), QStringLiteral("-\u2060")));
+    Line->setText(LineText(*Game, ShownNumbering(*Game, Numbered), Position, BestLine)
+                      .replace(QLatin1Char('-'), QStringLiteral("-\u2060")));
 }

@@ -11,6 +11,7 @@
 #include <QDockWidget>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QTimer;
@@ -25,6 +26,8 @@ public:
     void Follow(const TGame& game, const TBoardState& position);
     // While paused (the computer thinks over its move) the search waits, the findings stay.
     void SetPaused(bool paused);
+    // The best line in square numbers where the game's players number them.
+    void SetNumbered(bool numbered);
     // Searching now: in sight, not paused, and not yet at the end of its search.
     bool Searching() const { return Search != nullptr; }
 
@@ -47,6 +50,7 @@ private:
     bool InSight() const;
     void StartSearch();
     void ShowReport(const Analysis::TSearchReport& report);
+    void ShowLine();
 
     QLabel* Evaluation = nullptr;
     QLabel* Depth = nullptr;
@@ -55,6 +59,8 @@ private:
     QTimer* StartTimer = nullptr;
     std::unique_ptr<TGame> Game;  // a copy, so that a replaced game cannot leave it pointing nowhere
     TBoardState Position{};
+    std::vector<TMovePath> BestLine;  // of the last depth shown
+    bool Numbered = false;
     bool Paused = false;
     bool WindowExposed = false;  // as the last expose event left it
     std::shared_ptr<Analysis::TTranspositionTable> Table;

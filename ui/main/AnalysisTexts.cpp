@@ -1,6 +1,7 @@
 #include "AnalysisTexts.h"
 
 #include "CountForms.h"
+#include "MoveNotations.h"
 #include "Results.h"
 #include "StatusTexts.h"
 #include "analysis/Search.h"
@@ -64,10 +65,8 @@ QString HintText(const QString& move, int32_t score, int32_t side)
         .arg(move, FigureText(WhiteScore(score, side)));
 }
 
-QString LineText(const TBoard& board, const std::vector<TMovePath>& line)
+QString LineText(const TGame& game, const TPdnNotation* numbering, const TBoardState& position,
+                 const std::vector<TMovePath>& line)
 {
-    QStringList moves;
-    for (const TMovePath& path : line)
-        moves << QString::fromStdString(MoveText(board, path).Str());
-    return moves.join(QLatin1Char(' '));
+    return ShownMoveTexts(game, numbering, position, line).join(QLatin1Char(' '));
 }

@@ -3,6 +3,7 @@
 
 #include "Games.h"
 #include "Moves.h"
+#include "PdnVariants.h"
 
 #include <QString>
 
@@ -24,5 +25,7 @@ QString EvaluationText(int32_t score, int32_t side);
 // The status bar's hint: the move, then the winner's text or the figure named as White's.
 QString HintText(const QString& move, int32_t score, int32_t side);
 
-// The moves in the game's notation, separated by spaces.
-QString LineText(const TBoard& board, const std::vector<TMovePath>& line);
+// The moves of line from position, separated by spaces: in numbering's numbers, or by square
+// names when it is nullptr.
+QString LineText(const TGame& game, const TPdnNotation* numbering, const TBoardState& position,
+                 const std::vector<TMovePath>& line);

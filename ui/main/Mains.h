@@ -92,6 +92,7 @@ private:
     QAction* TurnBoardItem = nullptr;
     QAction* AutoTurnItem = nullptr;
     QAction* ShowMovesItem = nullptr;
+    QAction* NumberedSquaresItem = nullptr;
     // "Вид → Язык": the windows' language from the next start (MainsLanguage.cpp).
     QMenu* LanguageMenu = nullptr;
     void CreateLanguageMenu();
@@ -135,6 +136,7 @@ private:
     void RestartMoveList();
     void WriteMoveText(const TMoveText& moveText);
     void ScrollMoveList();
+    void ShowRecordTexts();
     void BackMoveItemClick();
 
     // Looking back over the record.
@@ -205,6 +207,10 @@ private:
     void FollowBoardTurning();
     void UpdateStatus();
     void UpdateMarks();
+    // How the window writes the game's moves: in square numbers, or by names (nullptr).
+    const TPdnNotation* NumberingShown() const;
+    // The record, the analysis panel and the board follow "Нумерация полей".
+    void FollowNumbering();
     void ShowRequiredCaptures(const TSquarePos& cell);
 
     bool FormShown = false;

@@ -50,6 +50,7 @@ void TMain::CreateAnalysis()
     AnalysisPanel = new TAnalysisPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, AnalysisPanel);
     AnalysisPanel->setVisible(options.Panel);
+    AnalysisPanel->SetNumbered(NumberedSquaresItem->isChecked());
     AnalysisPanelItem = AnalysisPanel->toggleViewAction();
     AnalysisPanelItem->setObjectName(QStringLiteral("AnalysisPanelItem"));
     AnalysisPanelItem->setText(tr("&Анализ позиции"));
@@ -107,10 +108,10 @@ void TMain::HintItemClick()
 
 void TMain::ShowHint(const Analysis::TSearchReport& report)
 {
-    const TBoard& board = *Controller->Game().Board;
-    BoardPaint->SetMarks(TBoardMark::Hint, MovePathCells(board, report.Line.front()));
-    statusBar()->showMessage(
-        HintText(LineText(board, {report.Line.front()}), report.Score, Controller->SideToMove()));
+    const TGame& game = Controller->Game();
+    BoardPaint->SetMarks(TBoardMark::Hint, MovePathCells(*game.Board, report.Line.front()));
+    statusBar()->showMessage(HintText(LineText(game, NumberingShown(), game.Position, {report.Line.front()}),
+                                      report.Score, Controller->SideToMove()));
     HintShown = true;
 }
 

@@ -131,8 +131,11 @@ void TMain::OpenGameItemClick()
 
 void TMain::CopyPositionItemClick()
 {
+    // In PDN's form where the squares are numbered.
     const TGame& game = Controller->Game();
-    QGuiApplication::clipboard()->setText(QString::fromStdString(WriteFen(game, game.Position)));
+    const TPdnNotation* numbering = NumberingShown();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(
+        numbering ? WritePdnFen(game, *numbering, game.Position) : WriteFen(game, game.Position)));
 }
 
 void TMain::PastePositionItemClick()
@@ -140,7 +143,8 @@ void TMain::PastePositionItemClick()
     const std::string text = QGuiApplication::clipboard()->text().trimmed().toStdString();
     TBoardState position;
     std::string reason;
-    if (!ReadPdnFen(Controller->Game(), TPdnNotation{}, text, position, reason)) {
+    const TPdnNotation* numbering = NumberingShown();
+    if (!ReadPdnFen(Controller->Game(), numbering ? *numbering : TPdnNotation{}, text, position, reason)) {
         ShowMessageBox(this, TMessageIcon::Warning,
                        tr("В буфере обмена нет позиции для этой доски: %1.")
                            .arg(QString::fromStdString(reason)));

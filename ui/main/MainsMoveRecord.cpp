@@ -1,5 +1,6 @@
 // The move grid, a row per full move, and the take-back command.
 #include "Mains.h"
+#include "MoveNotations.h"
 #include "StringGrids.h"
 
 #include <algorithm>
@@ -72,6 +73,28 @@ void TMain::WriteMoveText(const TMoveText& moveText)
     MoveList->SetCell(NumberColumn, row, QString::number(row));
     MoveList->SetCell(WhiteColumn, row, MoveCellText(moveText));
     MoveList->SetCell(BlackColumn, row, QString());
+}
+
+// The recorded moves written again as the view writes moves now, by names or in numbers. From
+// the last move back: the grid's last row holds it, in White's column when Black is to move.
+void TMain::ShowRecordTexts()
+{
+    const std::vector<THistoryEntry>& history = Controller->History();
+    const TGame& game = Controller->Game();
+    const TPdnNotation* numbering = NumberingShown();
+    const auto first = static_cast<size_t>(Controller->RecordFirstEntry());
+    int row = MoveList->RowCount() - 1;
+    bool whiteMoved = !history.empty() && history.back().Position[game.Board->SideIndex] != 0;
+    for (size_t i = history.size(); i-- > first && row >= FirstMoveRow;) {
+        const TBoardState& before = i > first ? history[i - 1].Position : Controller->RecordStart();
+        const QStringList numbered = numbering ? ShownMoveTexts(game, numbering, before, {history[i].Path})
+                                               : QStringList();
+        MoveList->SetCell(whiteMoved ? WhiteColumn : BlackColumn, row,
+                          numbered.isEmpty() ? MoveCellText(history[i].MoveText) : numbered.front());
+        if (whiteMoved)
+            --row;
+        whiteMoved = !whiteMoved;
+    }
 }
 
 void TMain::ScrollMoveList()

@@ -1,5 +1,6 @@
 // The "Вид" menu and what its options show: the status bar, the marks on the board, the
 // coordinates, and tooltips for move texts the grid cuts off.
+#include "AnalysisPanel.h"
 #include "BoardMarks.h"
 #include "BoardSet.h"
 #include "CustBoard.h"
@@ -9,6 +10,8 @@
 #include "MovePaths.h"
 #include "MoveAnimations.h"
 #include "MoveMatching.h"
+#include "MoveNotations.h"
+#include "NumberedMoves.h"
 #include "RecordBrowser.h"
 #include "StatusTexts.h"
 #include "StringGrids.h"
@@ -64,6 +67,8 @@ void TMain::CreateView()
                              options.AutoTurn);
     ShowMovesItem = AddOption(ViewMenu, "ShowMovesItem", tr("Показывать &ход"),
                               Qt::CTRL | Qt::Key_7, options.ShowMoves);
+    NumberedSquaresItem = AddOption(ViewMenu, "NumberedSquaresItem", tr("&Нумерация полей"),
+                                    Qt::CTRL | Qt::Key_8, options.NumberedSquares);
     for (QAction* item : ViewMenu->actions()) {
         connect(item, &QAction::toggled, this, [this] {
             SaveViewOptions(CheckedViewOptions());
@@ -86,6 +91,12 @@ void TMain::CreateView()
             [this] { BoardPaint->SetMarks(TBoardMark::MustCapture, {}); });
 
     connect(Controller, &TGameController::BoardChanged, this, &TMain::UpdateMarks);
+    // Another game may number its squares, or not; a new move is to be numbered.
+    connect(Controller, &TGameController::BoardChanged, this, [this] {
+        NumberedSquaresItem->setEnabled(PlayersNumbering(Controller->Game()) != nullptr);
+        if (NumberingShown())
+            ShowRecordTexts();
+    });
     connect(Controller, &TGameController::TurnChanged, this, &TMain::UpdateStatus);
     connect(Controller, &TGameController::ThinkingProgress, this, &TMain::UpdateStatus);
     // New players may want the board the other way round.
@@ -101,7 +112,24 @@ TViewOptions TMain::CheckedViewOptions() const
             .Coordinates = CoordinatesItem->isChecked(),
             .BoardTurned = TurnBoardItem->isChecked(),
             .AutoTurn = AutoTurnItem->isChecked(),
-            .ShowMoves = ShowMovesItem->isChecked()};
+            .ShowMoves = ShowMovesItem->isChecked(),
+            .NumberedSquares = NumberedSquaresItem->isChecked()};
+}
+
+const TPdnNotation* TMain::NumberingShown() const
+{
+    return ShownNumbering(Controller->Game(), NumberedSquaresItem->isChecked());
+}
+
+void TMain::FollowNumbering()
+{
+    const bool numbered = NumberedSquaresItem->isChecked();
+    NumberedSquaresItem->setEnabled(PlayersNumbering(Controller->Game()) != nullptr);
+    BoardPaint->SetSquareNumbers(numbered);
+    // The panel comes after the view options.
+    if (AnalysisPanel)
+        AnalysisPanel->SetNumbered(numbered);
+    ShowRecordTexts();
 }
 
 void TMain::FollowBoardTurning()
@@ -121,6 +149,7 @@ void TMain::ApplyViewOptions()
 {
     statusBar()->setVisible(StatusBarItem->isChecked());
     BoardPaint->SetCoordinates(CoordinatesItem->isChecked());
+    FollowNumbering();
     FollowBoardTurning();
     if (!ShowMovesItem->isChecked())
         Animation->Cancel();

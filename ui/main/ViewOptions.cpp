@@ -17,6 +17,7 @@ constexpr TOptionKey OptionKeys[] = {
     {"view/boardTurned", &TViewOptions::BoardTurned},
     {"view/autoTurn", &TViewOptions::AutoTurn},
     {"view/showMoves", &TViewOptions::ShowMoves},
+    {"view/numberedSquares", &TViewOptions::NumberedSquares},
 };
 
 }  // namespace

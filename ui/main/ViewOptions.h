@@ -10,6 +10,9 @@ struct TViewOptions {
     bool BoardTurned = false;  // Black's side at the bottom
     bool AutoTurn = false;     // the side a lone person plays at the bottom
     bool ShowMoves = true;     // a move slides along its path
+    // Moves, lines and coordinates in square numbers for the games whose players number their
+    // squares (international, English checkers); the other games are named as always.
+    bool NumberedSquares = true;
     friend bool operator==(const TViewOptions&, const TViewOptions&) = default;
 };
 

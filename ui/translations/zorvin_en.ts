@@ -555,6 +555,10 @@
         <source>&amp;Ходи сейчас</source>
         <translation>&amp;Move now</translation>
     </message>
+    <message>
+        <source>&amp;Нумерация полей</source>
+        <translation>&amp;Numbered squares</translation>
+    </message>
 </context>
 <context>
     <name>TMasterTime</name>
