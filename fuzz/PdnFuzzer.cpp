@@ -1,5 +1,5 @@
 // Game files: every game of a PDN text that replays is written as PDN and read back to the same
-// game, start, moves, positions, result and names.
+// game, start, moves, positions, result, names, comments and signs.
 #include "PdnReader.h"
 #include "PdnReplay.h"
 #include "PdnWriter.h"
@@ -36,7 +36,8 @@ bool SameTexts(const std::vector<TMoveText>& a, const std::vector<TMoveText>& b)
 
 void CheckRoundTrip(const TLoadedGame& loaded)
 {
-    const std::string written = WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, loaded.Result, loaded.Header);
+    const std::string written =
+        WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, loaded.Result, loaded.Header, loaded.Notes);
     std::vector<TPdnGame> games;
     std::string error;
     if (!ReadPdn(written, games, error))
@@ -58,6 +59,8 @@ void CheckRoundTrip(const TLoadedGame& loaded)
     if (again.Header.Event != loaded.Header.Event || again.Header.Date != loaded.Header.Date ||
         again.Header.White != loaded.Header.White || again.Header.Black != loaded.Header.Black)
         Fail("the written game reads with other names", written);
+    if (again.Notes != loaded.Notes || again.Header.Comment != loaded.Header.Comment)
+        Fail("the written game reads with other comments or signs", written);
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ public:
             } else if (c == '\\') {
                 SkipEscapedLineEnd();
             } else if (c == '{') {
-                SkipPast('}');
+                ReadComment('}');
             } else if (c == ';') {
-                SkipPast('\n');
+                ReadComment('\n');
             } else if (c == '%' && (At == 0 || Text[At - 1] == '\n')) {
                 SkipPast('\n');
             } else if (c == '(') {
@@ -105,6 +105,34 @@ private:
     {
         const size_t found = Text.find(end, At);
         At = found == std::string_view::npos ? Text.size() : found + 1;
+    }
+
+    // A comment of the main line belongs to the move before it, or to the game before its first
+    // move; those of variations, and any outside a game, are dropped.
+    void ReadComment(char end)
+    {
+        const size_t start = At + 1;
+        SkipPast(end);
+        if (VariationDepth > 0 || !CurrentHasContent)
+            return;
+        std::string text;
+        for (size_t i = start; i < At && Text[i] != end; ++i) {
+            // A line comment may hold the brace that would end it once written in braces, and
+            // one at the end of the text the end-of-file mark.
+            const char c = Text[i] == '}' ? ')' : Text[i] == '\x1A' ? ' ' : Text[i];
+            if (!IsSpace(c))
+                text += c;
+            else if (!text.empty() && text.back() != ' ')
+                text += ' ';
+        }
+        if (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        if (text.empty())
+            return;
+        std::string& comment = Current.Moves.empty() ? Current.Comment : Current.Notes.back().Comment;
+        if (!comment.empty())
+            comment += ' ';
+        comment += text;
     }
 
     // Some exports write the two characters "\r" (or "\n") where a line should end.
@@ -194,6 +222,17 @@ private:
         CurrentHasContent = true;
     }
 
+    // The six NAGs of a move's quality stand for its sign; the others are dropped.
+    void TakeNag(std::string_view number)
+    {
+        static constexpr std::array<std::string_view, 7> signs = {"", "!", "?", "!!", "??", "!?", "?!"};
+        if (number.size() != 1 || number[0] < '1' || number[0] > '6' || Current.Notes.empty())
+            return;
+        std::string& sign = Current.Notes.back().Sign;
+        if (sign.empty())
+            sign = signs[static_cast<size_t>(number[0] - '0')];
+    }
+
     static std::string Trim(std::string_view s)
     {
         while (!s.empty() && IsSpace(s.front()))
@@ -205,8 +244,12 @@ private:
 
     void TakeWord(std::string_view word)
     {
-        if (word.empty() || word[0] == '$')  // NAG
+        if (word.empty())
             return;
+        if (word[0] == '$') {
+            TakeNag(word.substr(1));
+            return;
+        }
         // A lone "-" ends a game of unknown result, unless it is the dash of a padded move.
         const std::string_view result = OpenMove && word == "-" ? std::string_view() : PdnResultWord(word);
         if (!result.empty()) {
@@ -228,15 +271,26 @@ private:
             if (word.empty())
                 return;
         }
-        while (!word.empty() && (word.back() == '!' || word.back() == '?'))
-            word.remove_suffix(1);
-        if (word.empty() || word == "...")
+        size_t signStart = word.size();
+        while (signStart > 0 && (word[signStart - 1] == '!' || word[signStart - 1] == '?'))
+            --signStart;
+        const std::string_view sign = word.substr(signStart);
+        word.remove_suffix(sign.size());
+        if (word.empty()) {
+            // A sign written apart from its move.
+            if (!Current.Notes.empty())
+                Current.Notes.back().Sign += sign;
+            return;
+        }
+        if (word == "...")
             return;
         if (OpenMove && !Current.Moves.empty()) {
             Current.Moves.back() += word;
         } else {
             Current.Moves.emplace_back(word);
+            Current.Notes.emplace_back();
         }
+        Current.Notes.back().Sign += sign;
         OpenMove = IsPdnMoveSeparator(Current.Moves.back().back());
         CurrentHasContent = true;
     }

@@ -1,5 +1,6 @@
-// Reading PDN text: the games of a file as tags, main-line move texts and the result, with
-// comments, variations and NAGs dropped. Knows nothing of rules or boards.
+// Reading PDN text: the games of a file as tags, main-line move texts with their comments and
+// signs ("!?", "??", the NAGs $1 to $6), and the result; variations and other NAGs dropped. Knows
+// nothing of rules or boards.
 #pragma once
 
 #include <cstddef>
@@ -12,11 +13,23 @@ struct TPdnTag {
     std::string Value;
 };
 
+// What a file says of one move beside its squares: the sign glued to it ("!", "?!", ...) and the
+// comments after it, each with its runs of spaces and line ends made one space, joined by a space.
+struct TPdnMoveNote {
+    std::string Sign;
+    std::string Comment;
+    friend bool operator==(const TPdnMoveNote&, const TPdnMoveNote&) = default;
+};
+
 struct TPdnGame {
     std::vector<TPdnTag> Tags;
     // Main-line moves as written, move numbers dropped and padding inside a move closed up
     // ("1- 6" becomes "1-6").
     std::vector<std::string> Moves;
+    // One per move.
+    std::vector<TPdnMoveNote> Notes;
+    // The comments before the first move.
+    std::string Comment;
     // The game's terminator in its usual form ("1-0", "2-0", "*", ...), empty when the game has none.
     std::string Terminator;
     // The file ends inside one of the game's tags.

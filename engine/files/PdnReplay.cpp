@@ -185,6 +185,7 @@ TPdnHeader ReadHeader(const TPdnGame& pdn, const TPdnNotation& notation)
     header.Black = TagOrEmpty(pdn, notation.FirstMoverIsBlack ? "White" : "Black");
     header.Event = TagOrEmpty(pdn, "Event");
     header.Date = TagOrEmpty(pdn, "Date");
+    header.Comment = pdn.Comment;
     for (const TPdnTag& tag : pdn.Tags) {
         if (!IsWrittenFromGame(tag.Name))
             header.Others.push_back(tag);
@@ -288,6 +289,7 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
     loaded.Positions.clear();
     loaded.Texts.clear();
     loaded.Paths.clear();
+    loaded.Notes.clear();
     for (size_t ply = 0; ply < moves.size(); ++ply) {
         const auto fail = [&](const char* reason) {
             error.MoveNumber = PdnMoveNumber(blackStarts, ply);
@@ -319,6 +321,7 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
         loaded.Positions.push_back(position);
         loaded.Texts.push_back(found.front().Text);
         loaded.Paths.push_back(found.front().Path);
+        loaded.Notes.push_back(ply < pdn.Notes.size() ? pdn.Notes[ply] : TPdnMoveNote{});
     }
     SettleResultOnBoard(game, position, setup.Notation, loaded);
     return true;

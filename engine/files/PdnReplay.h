@@ -26,6 +26,8 @@ struct TPdnHeader {
     std::string Black;
     // The other tags of a game read from a file (Site, Round, ...), in the file's order.
     std::vector<TPdnTag> Others;
+    // The comments before the first move.
+    std::string Comment;
 };
 
 struct TLoadedGame {
@@ -36,6 +38,8 @@ struct TLoadedGame {
     std::vector<TBoardState> Positions;
     std::vector<TMoveText> Texts;
     std::vector<TMovePath> Paths;
+    // The sign and comments the file gives each move.
+    std::vector<TPdnMoveNote> Notes;
     TPdnHeader Header;
     // As the file writes it ("*" when it gives none), unless the last position decides the game
     // otherwise: then that result, written as the file would.

@@ -5,6 +5,8 @@
 #include "PdnFen.h"
 #include "PdnVariants.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr size_t LineWidth = 79;
@@ -43,7 +45,6 @@ bool IsSetupPosition(const TGame& game, const TBoardState& start)
     return (setup.Position[board.SideIndex] != 0) == (start[board.SideIndex] != 0);
 }
 
-// A move in the notation: numbers joined by "-" or "x", or our names joined by "-" or ":".
 std::string WrittenMove(const TBoard& board, const TPdnNotation& notation, const TMovePath& path)
 {
     const char joint = !path.IsCapture() ? '-' : notation.Numeric ? 'x' : ':';
@@ -56,14 +57,25 @@ std::string WrittenMove(const TBoard& board, const TPdnNotation& notation, const
     return written;
 }
 
+TPdnNotation WrittenNotation(const TGame& game)
+{
+    const TPdnVariant* variant = WrittenPdnVariant(game);
+    return variant ? variant->Notation : TPdnNotation{};
+}
+
 }  // namespace
 
+std::string PdnMoveText(const TGame& game, const TMovePath& path)
+{
+    return WrittenMove(*game.Board, WrittenNotation(game), path);
+}
+
 std::string WritePdnGame(const TGame& game, const TBoardState& start, const std::vector<TMovePath>& moves,
-                         TGameResult result, const TPdnHeader& header)
+                         TGameResult result, const TPdnHeader& header, const std::vector<TPdnMoveNote>& notes)
 {
     const TBoard& board = *game.Board;
     const TPdnVariant* variant = WrittenPdnVariant(game);
-    const TPdnNotation notation = variant ? variant->Notation : TPdnNotation{};
+    const TPdnNotation notation = WrittenNotation(game);
     const bool swap = notation.FirstMoverIsBlack;
     const std::string resultText(PdnResultText(result, notation));
 
@@ -120,17 +132,45 @@ std::string WritePdnGame(const TGame& game, const TBoardState& start, const std:
             line += ' ';
         line += word;
     };
+    // Word by word, so that a long comment wraps like the moves.
+    const auto addComment = [&](std::string_view comment) {
+        std::vector<std::string> words(1);
+        for (const char c : comment) {
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+                if (!words.back().empty())
+                    words.emplace_back();
+            } else {
+                words.back() += c == '}' ? ')' : c;
+            }
+        }
+        if (words.back().empty())
+            words.pop_back();
+        if (words.empty())
+            return;
+        words.front().insert(0, 1, '{');
+        words.back() += '}';
+        for (const std::string& word : words)
+            add(word);
+    };
+    addComment(header.Comment);
     const bool blackStarts = start[board.SideIndex] != 0;
     for (size_t ply = 0; ply < moves.size(); ++ply) {
         const bool blackMoves = (ply % 2 == 1) != blackStarts;
         const std::string number = std::to_string(PdnMoveNumber(blackStarts, ply));
+        const TPdnMoveNote* note = ply < notes.size() ? &notes[ply] : nullptr;
+        // After a comment the second mover's move is numbered again.
+        const bool commentBefore = ply > 0 && ply - 1 < notes.size() && !notes[ply - 1].Comment.empty();
         std::string word;
         if (!blackMoves)
             word = number + ". ";
-        else if (ply == 0)
+        else if (ply == 0 || commentBefore)
             word = number + "... ";
         word += WrittenMove(board, notation, moves[ply]);
+        if (note != nullptr)
+            word += note->Sign;
         add(word);
+        if (note != nullptr)
+            addComment(note->Comment);
     }
     add(resultText);
     text += line + "\n\n";

@@ -11,5 +11,10 @@
 #include <vector>
 
 // Each move is written whole from its path, however long its text: every game written reads back.
+// A move's note (notes may be shorter than moves) gives the sign glued to it and the comment after
+// it; the header's comment comes before the first move.
 std::string WritePdnGame(const TGame& game, const TBoardState& start, const std::vector<TMovePath>& moves,
-                         TGameResult result, const TPdnHeader& header);
+                         TGameResult result, const TPdnHeader& header, const std::vector<TPdnMoveNote>& notes = {});
+
+// A move as the game's file writes it: numbers joined by "-" or "x", or our names by "-" or ":".
+std::string PdnMoveText(const TGame& game, const TMovePath& path);

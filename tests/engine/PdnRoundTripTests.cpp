@@ -211,7 +211,7 @@ TEST(PdnRoundTrip, GameOfMoreThanElevenHundredHalfMoves)
 // for English checkers, our own tags for everything else.
 TEST(PdnRoundTrip, WritesTheTagsOtherProgramsRead)
 {
-    TPdnHeader header{"E", "2026.12.15", "Аня", "Боря", {}};
+    TPdnHeader header{"E", "2026.12.15", "Аня", "Боря", {}, {}};
     auto english = CreateStandardGame(3);
     auto move = CreateMover(16, english.get());
     GenerateMoves(*move, english->Position, true);  // a3-b4, which English checkers calls 12-16
@@ -274,7 +274,7 @@ TEST(PdnRoundTrip, AnOpenedGameKeepsItsTags)
 // International results as PDN has them there; every other game writes the usual ones.
 TEST(PdnRoundTrip, ResultsAsEachGameScoresThem)
 {
-    const TPdnHeader header{"E", "2026.12.15", "Аня", "Боря", {}};
+    const TPdnHeader header{"E", "2026.12.15", "Аня", "Боря", {}, {}};
     struct TCase {
         TGameResult Result;
         const char* International;
@@ -293,3 +293,44 @@ TEST(PdnRoundTrip, ResultsAsEachGameScoresThem)
 }
 
 }  // namespace
+
+// Another program's comments and signs stay with their moves: glued or apart, NAGs, line
+// comments, one before the first move; those of variations go with them. Saved again they read
+// back the same, a long comment wrapped like the moves.
+TEST(PdnRoundTrip, CommentsAndSignsStayWithTheirMoves)
+{
+    const std::string longComment =
+        "a long note that runs past the width of one line of the file and has to be wrapped like the moves";
+    const std::string file = "[Event \"E\"] [GameType \"25\"]\n{Before  the\ngame} 1. c3-d4?! {a comment\r\n"
+                             " over two lines} {and another} d6-c5 $4 (2. d4-e5 {in a variation} f6:d4) "
+                             "2. b2-c3 ; to the end } of the line\nf6-g5 !? 3. a3-b4 {" +
+                             longComment + "} $1 *\n";
+    std::vector<TPdnGame> games;
+    std::string error;
+    ASSERT_TRUE(ReadPdn(file, games, error)) << error;
+    TLoadedGame loaded;
+    TPdnError replayError;
+    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    const std::vector<TPdnMoveNote> expected = {
+        {"?!", "a comment over two lines and another"}, {"??", ""}, {"", "to the end ) of the line"},
+        {"!?", ""}, {"!", longComment}};
+    EXPECT_EQ(loaded.Notes, expected);
+    EXPECT_EQ(loaded.Header.Comment, "Before the game");
+
+    const std::string written =
+        WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, TGameResult::Unknown, loaded.Header, loaded.Notes);
+    EXPECT_NE(written.find("\n\n{Before the game} 1. c3-d4?! {a comment over two lines and another}"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find("1... d6-c5?? 2. b2-c3 {to the end ) of the line}"), std::string::npos) << written;
+    EXPECT_NE(written.find("2... f6-g5!? 3. a3-b4! {a long"), std::string::npos) << written;
+    ASSERT_TRUE(ReadPdn(written, games, error)) << error;
+    TLoadedGame again;
+    ASSERT_TRUE(ReplayPdnGame(games[0], again, replayError)) << PdnErrorMessage(replayError);
+    EXPECT_EQ(again.Notes, expected);
+    EXPECT_EQ(again.Header.Comment, loaded.Header.Comment);
+    // Written without notes the moves stand alone, as before.
+    EXPECT_EQ(WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, TGameResult::Unknown, TPdnHeader{})
+                  .find('{'),
+              std::string::npos);
+}

@@ -1,7 +1,9 @@
-// Every game of the PDN files other programs and sites wrote, read where they lie and replayed.
+// Every game of the PDN files other programs and sites wrote, read where they lie and replayed;
+// saved again, each keeps its comments and signs.
 #include "PdnReader.h"
 #include "PdnSamples.h"
 #include "PdnReplay.h"
+#include "PdnWriter.h"
 #include "Strings.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,20 @@
 #include <vector>
 
 namespace {
+
+void ExpectNotesKeptWhenSaved(const TLoadedGame& loaded)
+{
+    const std::string written =
+        WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, loaded.Result, loaded.Header, loaded.Notes);
+    std::vector<TPdnGame> games;
+    std::string error;
+    ASSERT_TRUE(ReadPdn(written, games, error)) << error;
+    TLoadedGame again;
+    TPdnError replayError;
+    ASSERT_TRUE(ReplayPdnGame(games[0], again, replayError)) << PdnErrorMessage(replayError);
+    EXPECT_EQ(again.Notes, loaded.Notes);
+    EXPECT_EQ(again.Header.Comment, loaded.Header.Comment);
+}
 
 enum class TFailure { Illegal, Ambiguous };
 
@@ -96,6 +112,8 @@ TEST_P(PdnSamples, EveryGameReplaysOrStopsWhereExpected)
         if (expected == sample.Failures.end()) {
             EXPECT_TRUE(replayed) << PdnErrorMessage(replayError);
             EXPECT_EQ(loaded.Texts.size(), games[i].Moves.size());
+            if (replayed)
+                ExpectNotesKeptWhenSaved(loaded);
             continue;
         }
         ASSERT_FALSE(replayed);
