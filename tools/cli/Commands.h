@@ -18,3 +18,4 @@ int RunMatch(TOptions& options);
 int RunWeights(TOptions& options);
 int RunSelfPlay(TOptions& options);
 int RunPdn(TOptions& options);
+int RunAnnotate(TOptions& options);

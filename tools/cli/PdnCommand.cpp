@@ -1,10 +1,8 @@
 // zorvin-cli pdn: replays the games of a PDN file through the rules engine.
 #include "Commands.h"
 #include "Fen.h"
-#include "PdnReader.h"
+#include "PdnFiles.h"
 #include "PdnReplay.h"
-#include "Strings.h"
-#include "Errors.h"
 
 #include <cstdio>
 #include <string>
@@ -76,17 +74,9 @@ int RunPdn(TOptions& options)
         throw TCliError("pdn needs a FILE");
     options.CheckAllUsed();
 
-    std::string text;
-    std::string error;
-    std::vector<TPdnGame> games;
-    if (!ReadPdnFile(*path, text, error) || !ReadPdn(text, games, error))
-        throw TCliError(error);
-
-    if (index) {
-        if (static_cast<size_t>(*index) > games.size())
-            throw TCliError(FormatText(Strings::PdnNoSuchGame, {std::to_string(*index)}));
+    const std::vector<TPdnGame> games = LoadPdnGames(*path, index);
+    if (index)
         return PrintGame(games[static_cast<size_t>(*index - 1)], static_cast<size_t>(*index));
-    }
     size_t failed = 0;
     for (size_t i = 0; i < games.size(); ++i) {
         TLoadedGame loaded;

@@ -38,6 +38,11 @@ const TCommand Commands[] = {
     {"pdn", "FILE [--index K]",
      "replay every game of a PDN file, one line each; with --index, game K move by move with its FEN",
      RunPdn},
+    {"annotate", "FILE [--index K] [--time MS | --nodes N] [--hash MB] [--out FILE]",
+     "analyse every move of each game of a PDN file (or game K) with the analysis' search, MS per\n"
+     "      position (1000) or N nodes, and write the games again (to FILE, else stdout) with each\n"
+     "      move's evaluation, better move and sign (?!, ?, ?\?) as PDN comments; progress on stderr",
+     RunAnnotate},
 };
 
 void PrintUsage(std::FILE* out)
