@@ -35,6 +35,13 @@ void TRandom::FollowSeed()
     Seeding = Seedings;
 }
 
+void TRandom::Restart(uint64_t seed)
+{
+    const std::lock_guard lock(SeedLock);
+    State = seed;
+    Seeding = Seedings;
+}
+
 int32_t TRandom::RedrawBelow(uint32_t range, uint64_t product)
 {
     const uint32_t threshold = (0u - range) % range;

@@ -15,6 +15,9 @@ public:
     // Starts the sequence again from the program's seed if it was seeded since this generator last
     // did so; otherwise keeps its place, so that one seeding gives one sequence over many searches.
     void FollowSeed();
+    // Starts the sequence again from seed, then keeps its place until the program is seeded again:
+    // games played side by side each draw their own sequence.
+    void Restart(uint64_t seed);
 
     // A uniform draw from 0 .. n - 1 (n > 0). Inline: the search draws once for every leaf.
     int32_t Below(int32_t n)

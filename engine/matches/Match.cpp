@@ -33,7 +33,11 @@ private:
 
 class TLevelPlayer final : public TMatchPlayer {
 public:
-    TLevelPlayer(int32_t level, TGame& game) : Game(game), Brain(CreateBrain(&game)) { Brain->Level = level; }
+    TLevelPlayer(int32_t level, TGame& game, uint64_t seed) : Game(game), Brain(CreateBrain(&game))
+    {
+        Brain->Level = level;
+        Brain->Random.Restart(seed);
+    }
 
     TBoardState Move(const TBoardState& position, const std::vector<TBoardState>&) override
     {
@@ -89,10 +93,10 @@ TMovePath PlayedMove(TMover& mover, const TBoardState& position, const TBoardSta
 
 }  // namespace
 
-std::unique_ptr<TMatchPlayer> CreateMatchPlayer(const TPlayerSettings& settings, TGame& game)
+std::unique_ptr<TMatchPlayer> CreateMatchPlayer(const TPlayerSettings& settings, TGame& game, uint64_t seed)
 {
     if (settings.Level > 0)
-        return std::make_unique<TLevelPlayer>(settings.Level, game);
+        return std::make_unique<TLevelPlayer>(settings.Level, game, seed);
     return std::make_unique<TSearchPlayer>(settings, game);
 }
 

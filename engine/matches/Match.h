@@ -27,7 +27,9 @@ public:
     virtual TBoardState Move(const TBoardState& position, const std::vector<TBoardState>& earlier) = 0;
 };
 
-std::unique_ptr<TMatchPlayer> CreateMatchPlayer(const TPlayerSettings& settings, TGame& game);
+// A player for one game: the search with a new table, or the computer player with its noise
+// started from seed. Nothing carries from one game to the next.
+std::unique_ptr<TMatchPlayer> CreateMatchPlayer(const TPlayerSettings& settings, TGame& game, uint64_t seed);
 
 enum class TGameEnd { NoMove, KingMoves, Repetition, PlyCap };
 

@@ -1,6 +1,5 @@
 // Matches: the Elo arithmetic, how a game is judged over, openings, and node-limited games that
 // repeat exactly.
-#include "Random.h"
 #include "Movers.h"
 #include "Results.h"
 #include "StandardGames.h"
@@ -149,9 +148,8 @@ TEST(Match, ANodeLimitedGameRepeatsExactly)
     const TBoardState opening = MakeOpenings(*game, game->Position, 1, 1)[0];
     std::vector<TGameOutcome> outcomes;
     for (int run = 0; run < 2; ++run) {
-        SeedRandom(5);
-        const auto a = CreateMatchPlayer(master, *game);
-        const auto b = CreateMatchPlayer(computer, *game);
+        const auto a = CreateMatchPlayer(master, *game, 5);
+        const auto b = CreateMatchPlayer(computer, *game, 5);
         TMatchPlayer* const players[2] = {b.get(), a.get()};
         outcomes.push_back(PlayGame(*game, opening, players, 200));
     }

@@ -4,10 +4,10 @@
 #include "Commands.h"
 #include "Fen.h"
 #include "PdnWriter.h"
-#include "Random.h"
 #include "Selection.h"
 #include "matches/Elo.h"
 #include "matches/Match.h"
+#include "matches/MatchGames.h"
 
 #include <cstdio>
 #include <fstream>
@@ -102,10 +102,13 @@ TPdnHeader GameHeader(int32_t number, bool aWhite)
 int RunMatch(TOptions& options)
 {
     TSelection selection = LoadSelection(options);
-    const TPlayerSettings settings[2] = {ReadPlayer(options, "a"), ReadPlayer(options, "b")};
+    Analysis::TMatchPlan plan;
+    plan.A = ReadPlayer(options, "a");
+    plan.B = ReadPlayer(options, "b");
     const auto openingCount = static_cast<int32_t>(options.Integer("openings", 1, 10000).value_or(8));
-    const auto seed = static_cast<uint64_t>(options.Integer("seed", 0, std::numeric_limits<int64_t>::max()).value_or(1));
-    const auto plyCap = static_cast<int32_t>(options.Integer("max-plies", 1, 100000).value_or(400));
+    plan.Seed = static_cast<uint64_t>(options.Integer("seed", 0, std::numeric_limits<int64_t>::max()).value_or(1));
+    plan.PlyCap = static_cast<int32_t>(options.Integer("max-plies", 1, 100000).value_or(400));
+    plan.Concurrency = static_cast<int32_t>(options.Integer("concurrency", 1, 1024).value_or(1));
     const bool verbose = options.Flag("verbose");
     const std::optional<std::string> pdnPath = options.Value("pdn");
     options.CheckAllUsed();
@@ -117,41 +120,32 @@ int RunMatch(TOptions& options)
     }
 
     TGame& game = *selection.Game;
-    const std::vector<TBoardState> openings = Analysis::MakeOpenings(game, selection.Position, openingCount, seed);
-    if (openings.empty())
+    plan.Openings = Analysis::MakeOpenings(game, selection.Position, openingCount, plan.Seed);
+    if (plan.Openings.empty())
         throw TCliError("the position has no openings to play");
-    const auto a = Analysis::CreateMatchPlayer(settings[0], game);
-    const auto b = Analysis::CreateMatchPlayer(settings[1], game);
     Analysis::TMatchScore score;
-    int32_t number = 0;
-    for (size_t opening = 0; opening < openings.size(); ++opening) {
-        for (const bool aWhite : {true, false}) {
-            ++number;
-            // The computer player's noise, the same for the same seed and game.
-            SeedRandom(seed * 100003 + static_cast<uint64_t>(number));
-            Analysis::TMatchPlayer* const players[2] = {aWhite ? a.get() : b.get(), aWhite ? b.get() : a.get()};
-            const Analysis::TGameOutcome outcome = Analysis::PlayGame(game, openings[opening], players, plyCap);
-            if (pdn.is_open()) {
-                pdn << WritePdnGame(game, openings[opening], outcome.Moves, outcome.Result, GameHeader(number, aWhite))
-                    << '\n';
-                if (!pdn)
-                    throw TCliError("cannot write " + *pdnPath);
-            }
-            const bool whiteWon = outcome.Result == TGameResult::WhiteWon;
-            if (outcome.Result == TGameResult::Draw)
-                ++score.Draws;
-            else if (whiteWon == aWhite)
-                ++score.Wins;
-            else
-                ++score.Losses;
-            if (verbose) {
-                std::printf("game %d: opening %zu, A %s: %s (%s, %d plies) %s\n", number, opening + 1,
-                            aWhite ? "White" : "Black", ResultText(outcome.Result), EndText(outcome.End), outcome.Plies,
-                            WriteFen(game, outcome.Final).c_str());
-                std::fflush(stdout);
-            }
+    Analysis::PlayMatchGames(game, plan, [&](const Analysis::TMatchGame& played, const Analysis::TGameOutcome& outcome) {
+        const TBoardState& opening = plan.Openings[played.Opening];
+        if (pdn.is_open()) {
+            pdn << WritePdnGame(game, opening, outcome.Moves, outcome.Result, GameHeader(played.Number, played.AWhite))
+                << '\n';
+            if (!pdn)
+                throw TCliError("cannot write " + *pdnPath);
         }
-    }
+        const bool whiteWon = outcome.Result == TGameResult::WhiteWon;
+        if (outcome.Result == TGameResult::Draw)
+            ++score.Draws;
+        else if (whiteWon == played.AWhite)
+            ++score.Wins;
+        else
+            ++score.Losses;
+        if (verbose) {
+            std::printf("game %d: opening %zu, A %s: %s (%s, %d plies) %s\n", played.Number, played.Opening + 1,
+                        played.AWhite ? "White" : "Black", ResultText(outcome.Result), EndText(outcome.End),
+                        outcome.Plies, WriteFen(game, outcome.Final).c_str());
+            std::fflush(stdout);
+        }
+    });
     const Analysis::TEloEstimate elo = Analysis::EstimateElo(score);
     std::printf("A: %d wins, %d draws, %d losses in %d games; score %.1f %%; Elo %+.0f (95 %%: %+.0f .. %+.0f)\n",
                 score.Wins, score.Draws, score.Losses, score.Games(), 100.0 * score.Score(), elo.Difference, elo.Low,

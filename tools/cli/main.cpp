@@ -22,7 +22,7 @@ const TCommand Commands[] = {
      "      then its move and the position after it; --hash sizes its table (default 64 MB)", RunAnalyse},
     {"match",
      "[selection] --a PLAYER --b PLAYER [--openings K] [--seed S] [--max-plies N] [--verbose]\n"
-     "      [--pdn FILE]",
+     "      [--pdn FILE] [--concurrency N]",
      "games between A and B from K openings (default 8) of 2 to 4 random plies where no man is won\n"
      "      at once, each with both colours;\n"
      "      PLAYER is level:L (the computer at strength 1..5) or master, the analysis' search with\n"
@@ -30,7 +30,8 @@ const TCommand Commands[] = {
      "      --a-lmr on|off (late-move reductions, on),\n"
      "      and the same with --b-; a draw on a third repetition or after N plies (400);\n"
      "      prints A's wins, draws and losses, score and Elo difference with its 95 % interval;\n"
-     "      --verbose also each game's result and last position, --pdn FILE saves every game", RunMatch},
+     "      --verbose also each game's result and last position, --pdn FILE saves every game;\n"
+     "      --concurrency N plays N games at once (1), with the same games and lines in order", RunMatch},
     {"weights", "", "the analysis' evaluation weights, as --a-eval FILE of match reads them", RunWeights},
     {"selfplay", "[selection] --white L --black L [--seed S] [--max-moves N] [--pdn FILE]",
      "a whole game between two strengths: the moves and the result (N half-moves, default 1000);\n"
