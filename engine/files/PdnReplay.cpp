@@ -193,20 +193,28 @@ TPdnHeader ReadHeader(const TPdnGame& pdn, const TPdnNotation& notation)
     return header;
 }
 
-void ReadResult(const TPdnGame& pdn, const TPdnNotation& notation, TLoadedGame& loaded)
+TPdnResult ReadResult(const TPdnGame& pdn, const TPdnNotation& notation)
 {
     // A "*" terminator often stands where the Result tag knows better.
     const std::string* tag = pdn.Tag("Result");
     const std::string_view tagResult = tag ? PdnResultWord(*tag) : std::string_view();
-    std::string_view result = "*";
+    std::string_view text = "*";
     if (!pdn.Terminator.empty() && pdn.Terminator != "*")
-        result = pdn.Terminator;
+        text = pdn.Terminator;
     else if (!tagResult.empty())
-        result = tagResult;
+        text = tagResult;
     else if (tag && !tag->empty())
-        result = *tag;
-    loaded.ResultText = std::string(result);
-    loaded.Result = ResultOf(loaded.ResultText, notation.FirstMoverIsBlack);
+        text = *tag;
+    return {std::string(text), ResultOf(text, notation.FirstMoverIsBlack)};
+}
+
+// How the file writes its moves and results, in the file's colours when its game cannot be set up.
+TPdnNotation NotationOf(const TPdnGame& pdn)
+{
+    TPdnSetup setup;
+    std::string reason;
+    SetUpPdnGame(pdn, setup, reason);
+    return setup.Notation;
 }
 
 // A last position whose side to move has no move decides the game, whatever the file says; a
@@ -249,10 +257,12 @@ const char* PdnResultText(TGameResult result, const TPdnNotation& notation)
 
 TPdnHeader ReadPdnHeader(const TPdnGame& pdn)
 {
-    TPdnSetup setup;
-    std::string reason;
-    SetUpPdnGame(pdn, setup, reason);
-    return ReadHeader(pdn, setup.Notation);
+    return ReadHeader(pdn, NotationOf(pdn));
+}
+
+TPdnResult ReadPdnResult(const TPdnGame& pdn)
+{
+    return ReadResult(pdn, NotationOf(pdn));
 }
 
 int32_t PdnMoveNumber(bool blackToMove, size_t ply)
@@ -276,7 +286,9 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
     const TBoard& board = *game.Board;
     loaded.Start = game.Position;
     loaded.Header = ReadHeader(pdn, setup.Notation);
-    ReadResult(pdn, setup.Notation, loaded);
+    TPdnResult result = ReadResult(pdn, setup.Notation);
+    loaded.ResultText = std::move(result.Text);
+    loaded.Result = result.Result;
 
     std::vector<TSquares> moves;
     moves.reserve(pdn.Moves.size());

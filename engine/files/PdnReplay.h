@@ -30,6 +30,13 @@ struct TPdnHeader {
     std::string Comment;
 };
 
+// The result a file gives a game: its terminator, or its Result tag where the terminator is "*"
+// or missing.
+struct TPdnResult {
+    std::string Text;  // as written, "*" when the file gives none
+    TGameResult Result = TGameResult::Unknown;  // in our colours
+};
+
 struct TLoadedGame {
     // Rules and board; its Position is the starting position.
     std::unique_ptr<TGame> Game;
@@ -57,6 +64,9 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error);
 // The header of a game in our colours without replaying it (in the file's colours when its game
 // cannot be set up).
 TPdnHeader ReadPdnHeader(const TPdnGame& pdn);
+
+// The result the file gives a game without replaying it, so not yet settled by its last position.
+TPdnResult ReadPdnResult(const TPdnGame& pdn);
 
 // The text of a result (in our colours) as PDN writes it: "1-0" when the side named White in the
 // file won, so "0-1" for our White under English colours; "2-0" where a win scores two points.

@@ -353,7 +353,7 @@ private slots:
                          "1. c3-d4 1-0\n\n"
                          "[White \"Вера\"][Black \"Глеб\"][Result \"*\"]\n1. a3-b4 b6-a5 *\n\n"
                          "[Result \"*\"]\n1. e3-f4 *\n\n"
-                         "[GameType \"21\"][White \"Второй\"][Black \"Первый\"]\n1. 11-15 *\n");
+                         "[GameType \"21\"][White \"Второй\"][Black \"Первый\"][Result \"1-0\"]\n1. 11-15 1-0\n");
         auto window = OpenMainWindow();
         PlayOpening(*window);
         const TGameSnapshot before(*window);
@@ -376,9 +376,10 @@ private slots:
         }
         QVERIFY(TGameSnapshot(*window) == before);
         QCOMPARE(offered, 0);
-        // The players in the order of the sides on the board: English files name the first mover Black.
-        QCOMPARE(listed, (QStringList{"1. Анна — Борис, Кубок, 1-0", "2. Вера — Глеб, *", "3. *",
-                                      "4. Первый — Второй, *"}));
+        // The players in the order of the sides on the board: English files name the first mover
+        // Black, and their "1-0" is a win of the White tag, listed second.
+        QCOMPARE(listed, (QStringList{"1. Анна — Борис, Кубок, 1-0 (белые выиграли)", "2. Вера — Глеб, *",
+                                      "3. *", "4. Первый — Второй, 1-0 (черные выиграли)"}));
 
         TModalAnswerer chooser(choose(1, QDialog::Accepted));
         OpenGame(*window, path);

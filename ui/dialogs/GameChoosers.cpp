@@ -30,26 +30,33 @@ QString GameLine(const TPdnGame& game, int index)
         if (const QString value = TagText(game, name); !value.isEmpty() && value != QStringLiteral("?"))
             parts << value;
     }
-    const QString result = TagText(game, "Result");
-    parts << (result.isEmpty() ? QString::fromStdString(game.Terminator) : result);
+    // The score as written, and who won in the board's colours: an English "1-0" is a win of the
+    // side listed second.
+    const TPdnResult result = ReadPdnResult(game);
+    QString resultText = QString::fromStdString(result.Text);
+    if (result.Result == TGameResult::WhiteWon)
+        resultText += TGameChooser::tr(" (белые выиграли)");
+    else if (result.Result == TGameResult::BlackWon)
+        resultText += TGameChooser::tr(" (черные выиграли)");
+    parts << resultText;
     return QString::number(index + 1) + QStringLiteral(". ") + parts.join(QStringLiteral(", "));
 }
 
 TGameChooser::TGameChooser(const std::vector<TPdnGame>& games, QWidget* parent) : QDialog(parent)
 {
     SetUpDialog(*this, "GameChooser", tr("Выбор партии"));
-    setFixedSize(420, 300);
+    setFixedSize(560, 300);
 
-    Label1 = AddLabel(this, "Label1", tr("Партии в файле:"), {8, 8, 404, 16});
+    Label1 = AddLabel(this, "Label1", tr("Партии в файле:"), {8, 8, 544, 16});
     GameList = new QListWidget(this);
     GameList->setObjectName(QStringLiteral("GameList"));
-    GameList->setGeometry(8, 28, 404, 226);
+    GameList->setGeometry(8, 28, 544, 226);
     for (size_t i = 0; i < games.size(); ++i)
         GameList->addItem(GameLine(games[i], static_cast<int>(i)));
     GameList->setCurrentRow(0);
-    OK = AddButton(this, "OK", tr("OK"), {256, 266, 75, 25});
+    OK = AddButton(this, "OK", tr("OK"), {396, 266, 75, 25});
     OK->setDefault(true);
-    Cancel = AddButton(this, "Cancel", tr("Отмена"), {337, 266, 75, 25});
+    Cancel = AddButton(this, "Cancel", tr("Отмена"), {477, 266, 75, 25});
     connect(OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(GameList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

@@ -27,5 +27,5 @@ private:
 };
 
 // How a game is listed: its number from 1, the players (the side that moves first on the board
-// first), event, date and result as written.
+// first), event, date, and the result as written with the side that won.
 QString GameLine(const TPdnGame& game, int index);

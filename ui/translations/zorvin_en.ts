@@ -317,6 +317,14 @@
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source> (белые выиграли)</source>
+        <translation> (White won)</translation>
+    </message>
+    <message>
+        <source> (черные выиграли)</source>
+        <translation> (Black won)</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
