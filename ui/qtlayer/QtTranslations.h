@@ -6,8 +6,8 @@
 enum class TLanguage { Russian, English };
 
 // Replaces the translations of the language used before, if any. Returns false when a
-// translation is missing: Qt's Russian texts are a separate package, and the window then shows
-// Qt's English ones among our Russian.
+// translation is missing: Qt's Russian texts (qtbase_ru) are in a package of its own, which the
+// program's package depends on; without it a Russian window shows Qt's English texts among ours.
 bool UseLanguage(TLanguage language);
 // The language last used; Russian before any, the texts as written.
 TLanguage CurrentLanguage();
