@@ -10,8 +10,8 @@ namespace {
 class TSearchJob final : public TWorkerJob {
 public:
     TSearchJob(const TGame& game, const TBoardState& position, const TSearchLimits& limits, TDepthReported onDepth,
-               TSearchDone onDone)
-        : Game(MakeTurnGame(game)), Position(position), Limits(limits), OnDepth(std::move(onDepth)),
+               TSearchDone onDone, const TSearchOptions& options)
+        : Game(MakeTurnGame(game)), Position(position), Limits(limits), Options(options), OnDepth(std::move(onDepth)),
           OnDone(std::move(onDone))
     {
         Limits.Stop = &StopFlag;
@@ -25,7 +25,7 @@ public:
             result = Analyse(*Game, Position, Limits, [&](const TSearchReport& report) {
                 if (OnDepth)
                     toMain([onDepth = OnDepth, report] { onDepth(report); });
-            });
+            }, Options);
         } catch (...) {
             ok = false;
         }
@@ -38,6 +38,7 @@ private:
     std::unique_ptr<TGame> Game;
     TBoardState Position;
     TSearchLimits Limits;
+    TSearchOptions Options;
     TDepthReported OnDepth;
     TSearchDone OnDone;
     std::atomic<bool> StopFlag{false};
@@ -46,9 +47,10 @@ private:
 }  // namespace
 
 std::unique_ptr<TWorkerJob> MakeSearchJob(const TGame& game, const TBoardState& position, const TSearchLimits& limits,
-                                          TDepthReported onDepth, TSearchDone onDone)
+                                          TDepthReported onDepth, TSearchDone onDone,
+                                          const TSearchOptions& options)
 {
-    return std::make_unique<TSearchJob>(game, position, limits, std::move(onDepth), std::move(onDone));
+    return std::make_unique<TSearchJob>(game, position, limits, std::move(onDepth), std::move(onDone), options);
 }
 
 }  // namespace Analysis

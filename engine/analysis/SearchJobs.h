@@ -18,6 +18,7 @@ using TSearchDone = std::function<void(bool ok, const TSearchReport& report)>;
 // Searches a copy of position under a copy of game's rules. Hurried, it reports what it has found
 // so far (the best move of the first depth when no depth is finished).
 std::unique_ptr<TWorkerJob> MakeSearchJob(const TGame& game, const TBoardState& position, const TSearchLimits& limits,
-                                          TDepthReported onDepth, TSearchDone onDone);
+                                          TDepthReported onDepth, TSearchDone onDone,
+                                          const TSearchOptions& options = {});
 
 }  // namespace Analysis

@@ -1,63 +1,19 @@
 // Games between two players from short openings, judged by the rules engine.
 #include "Match.h"
 
-#include "Brains.h"
+#include "ComputerPlayers.h"
+#include "MainLoops.h"
 #include "Movers.h"
 #include "Results.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 
 namespace Analysis {
 
 namespace {
-
-class TSearchPlayer final : public TMatchPlayer {
-public:
-    TSearchPlayer(const TPlayerSettings& settings, const TGame& game) : Settings(settings), Game(game)
-    {
-        Settings.Limits.Table = std::make_shared<TTranspositionTable>(Settings.Limits.TableBytes);
-    }
-
-    TBoardState Move(const TBoardState& position, const std::vector<TBoardState>& earlier) override
-    {
-        Settings.Options.Earlier = earlier;
-        return Analyse(Game, position, Settings.Limits, {}, Settings.Options).After;
-    }
-
-private:
-    TPlayerSettings Settings;
-    const TGame& Game;
-};
-
-class TLevelPlayer final : public TMatchPlayer {
-public:
-    TLevelPlayer(int32_t level, TGame& game, uint64_t seed) : Game(game), Brain(CreateBrain(&game))
-    {
-        Brain->Level = level;
-        Brain->Random.Restart(seed);
-    }
-
-    TBoardState Move(const TBoardState& position, const std::vector<TBoardState>&) override
-    {
-        Game.Position = position;
-        TMovePath path;
-        ChooseMove(*Brain, path);
-        return Game.Position;
-    }
-
-private:
-    TGame& Game;
-    std::unique_ptr<TBrain> Brain;
-};
-
-// The position without its king-move counter: what a repetition compares.
-TBoardState Placement(const TGame& game, TBoardState position)
-{
-    position[game.Board->CounterIndex] = 0;
-    return position;
-}
 
 // Whether neither side wins material by force: a search of material alone finds less than a man
 // either way. An opening that loses a man measures the opening, not the players. A node limit
@@ -77,57 +33,39 @@ bool IsBalanced(const TGame& game, const TBoardState& position)
     return std::abs(Analyse(game, position, limits, {}, materialOnly).Score) < man;
 }
 
-// The move that leads from position to next.
-TMovePath PlayedMove(TMover& mover, const TBoardState& position, const TBoardState& next)
-{
-    const int32_t counter = mover.Game->Board->CounterIndex;
-    mover.Count = 0;
-    const int32_t count = GenerateMoves(mover, position, true);
-    for (int32_t i = 0; i < count; ++i) {
-        const TBoardState& result = mover.Positions[static_cast<size_t>(i)];
-        if (std::equal(result.Bytes.begin(), result.Bytes.begin() + counter + 1, next.Bytes.begin()))
-            return mover.Paths[static_cast<size_t>(i)];
-    }
-    return {};
-}
-
 }  // namespace
 
-std::unique_ptr<TMatchPlayer> CreateMatchPlayer(const TPlayerSettings& settings, TGame& game, uint64_t seed)
+std::unique_ptr<TPlayer> CreateMatchPlayer(const TPlayerSettings& settings, TGame& game, uint64_t seed)
 {
     if (settings.Level > 0)
         return std::make_unique<TLevelPlayer>(settings.Level, game, seed);
-    return std::make_unique<TSearchPlayer>(settings, game);
+    return std::make_unique<TMasterPlayer>(settings.Limits, settings.Options);
 }
 
-TGameOutcome PlayGame(TGame& game, const TBoardState& start, TMatchPlayer* const players[2], int32_t plyCap)
+TGameOutcome PlayGame(TGame& game, const TBoardState& start, TPlayer* const players[2], int32_t plyCap)
 {
-    const TBoard& board = *game.Board;
+    game.Position = start;
+    TMainLoop loop;
+    TTurnLoop turns(game, loop.Poster(), {.Repetitions = true, .PlyCap = plyCap});
+    turns.SetPlayers(players[0], players[1]);
     TGameOutcome outcome;
-    std::vector<TBoardState> earlier;
-    TBoardState position = start;
-    auto mover = CreateMover(256, &game);
-    for (;; ++outcome.Plies) {
-        outcome.Final = position;
-        outcome.Result = GameResult(game, position);
-        if (outcome.Result != TGameResult::Unknown) {
-            outcome.End = position[board.CounterIndex] >= KingMoveLimit(board) ? TGameEnd::KingMoves : TGameEnd::NoMove;
-            return outcome;
-        }
-        const TBoardState placement = Placement(game, position);
-        const auto returns = std::count_if(earlier.begin(), earlier.end(),
-                                           [&](const TBoardState& e) { return Placement(game, e) == placement; });
-        if (returns >= 2 || outcome.Plies >= plyCap) {
-            outcome.Result = TGameResult::Draw;
-            outcome.End = returns >= 2 ? TGameEnd::Repetition : TGameEnd::PlyCap;
-            return outcome;
-        }
-        TMatchPlayer* player = players[position[board.SideIndex] == 0 ? 0 : 1];
-        const TBoardState next = player->Move(position, earlier);
-        outcome.Moves.push_back(PlayedMove(*mover, position, next));
-        earlier.push_back(position);
-        position = next;
+    bool over = false;
+    bool failed = false;
+    turns.Moved = [&](const TPlayerMove& move) { outcome.Moves.push_back(move.Path); };
+    turns.Ended = [&](const TVerdict&) { over = true; };
+    turns.Failed = [&](const std::string&) { failed = true; };
+    if (turns.Verdict().Result == TGameResult::Unknown) {
+        turns.Ask();
+        loop.Run([&] { return over || failed; });
     }
+    if (failed)
+        throw std::runtime_error("a player failed to choose a move");
+    const TVerdict verdict = turns.Verdict();
+    outcome.Result = verdict.Result;
+    outcome.End = verdict.End;
+    outcome.Plies = turns.Plies();
+    outcome.Final = game.Position;
+    return outcome;
 }
 
 std::vector<TBoardState> MakeOpenings(TGame& game, const TBoardState& start, int32_t count, uint64_t seed)

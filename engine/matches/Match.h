@@ -1,9 +1,11 @@
 // Games between two players, each the analysis' search at given limits or the computer player at a
-// strength, from short openings, each played with both colours. The games are judged by the rules
-// engine, plus a draw on the third return of a position and at a ply cap.
+// strength, from short openings, each played with both colours. The games are played by the turn
+// loop and judged by the rules engine, plus a draw on the third return of a position and at a ply cap.
 #pragma once
 
+#include "Players.h"
 #include "Results.h"
+#include "TurnLoops.h"
 #include "analysis/Search.h"
 
 #include <cstdint>
@@ -19,19 +21,11 @@ struct TPlayerSettings {
     TSearchOptions Options;
 };
 
-// One player, bound to a game, choosing its moves through the game.
-class TMatchPlayer {
-public:
-    virtual ~TMatchPlayer() = default;
-    // The position after the player's move; earlier holds the game's positions before position.
-    virtual TBoardState Move(const TBoardState& position, const std::vector<TBoardState>& earlier) = 0;
-};
+// A player for one game of game's rules: the master at its limits with a new table, or a level with
+// a brain of its own, its noise started from seed. Nothing carries from one game to the next.
+std::unique_ptr<TPlayer> CreateMatchPlayer(const TPlayerSettings& settings, TGame& game, uint64_t seed);
 
-// A player for one game: the search with a new table, or the computer player with its noise
-// started from seed. Nothing carries from one game to the next.
-std::unique_ptr<TMatchPlayer> CreateMatchPlayer(const TPlayerSettings& settings, TGame& game, uint64_t seed);
-
-enum class TGameEnd { NoMove, KingMoves, Repetition, PlyCap };
+using TGameEnd = ::TGameEnd;
 
 struct TGameOutcome {
     TGameResult Result = TGameResult::Unknown;
@@ -43,8 +37,10 @@ struct TGameOutcome {
 };
 
 // Plays from start until the rules engine ends the game, a position (pieces and side to move) comes
-// a third time, or plyCap half-moves are played (a draw). players[0] moves White.
-TGameOutcome PlayGame(TGame& game, const TBoardState& start, TMatchPlayer* const players[2], int32_t plyCap);
+// a third time, or plyCap half-moves are played (a draw). players[0] moves White. The players think
+// on their threads and answer on this one; game.Position is the game's last position then. Raises
+// std::runtime_error when a player fails to choose a move.
+TGameOutcome PlayGame(TGame& game, const TBoardState& start, TPlayer* const players[2], int32_t plyCap);
 
 // Up to count distinct positions, each after two to four random legal moves from start with the
 // game still going and no man to be won at once by either side; the same for the same seed.

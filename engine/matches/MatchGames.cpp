@@ -31,7 +31,7 @@ TGameOutcome PlayOne(const TGame& game, const TMatchPlan& plan, const TMatchGame
     const uint64_t seed = plan.Seed * 100003 + static_cast<uint64_t>(match.Number);
     const auto a = CreateMatchPlayer(plan.A, *own, seed);
     const auto b = CreateMatchPlayer(plan.B, *own, seed);
-    TMatchPlayer* const players[2] = {match.AWhite ? a.get() : b.get(), match.AWhite ? b.get() : a.get()};
+    TPlayer* const players[2] = {match.AWhite ? a.get() : b.get(), match.AWhite ? b.get() : a.get()};
     return PlayGame(*own, plan.Openings[match.Opening], players, plan.PlyCap);
 }
 

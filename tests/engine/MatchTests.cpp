@@ -45,13 +45,17 @@ TEST(Match, EloAndItsIntervalFollowTheScore)
 }
 
 // Plays its positions in turn, whatever it is shown: games whose course the test chooses.
-class TScriptedPlayer final : public TMatchPlayer {
+class TScriptedPlayer final : public TPlayer {
 public:
     explicit TScriptedPlayer(std::vector<TBoardState> script) : Script(std::move(script)) {}
-    TBoardState Move(const TBoardState&, const std::vector<TBoardState>&) override
+    void Ask(const TPlayerRequest& request) override
     {
-        return Script[Next++ % Script.size()];
+        request.ToAsker([answer = request.Answer, position = Script[Next++ % Script.size()]] {
+            answer({.Ok = true, .Path = {}, .Position = position});
+        });
     }
+    void Stop() override {}
+    bool Thinking() const override { return false; }
 
 private:
     std::vector<TBoardState> Script;
@@ -70,7 +74,7 @@ TEST(Match, GamesEndByTheRulesRepetitionOrThePlyCap)
     // The kings step back and forth: the start comes again after four plies and a third time after eight.
     TScriptedPlayer white({at("B:WKb2:BKh8", 1), at("B:WKa1:BKg7", 3), at("B:WKb2:BKh8", 5), at("B:WKa1:BKg7", 7)});
     TScriptedPlayer black({at("W:WKb2:BKg7", 2), at("W:WKa1:BKh8", 4), at("W:WKb2:BKg7", 6), at("W:WKa1:BKh8", 8)});
-    TMatchPlayer* const players[2] = {&white, &black};
+    TPlayer* const players[2] = {&white, &black};
     const TBoardState start = at("W:WKa1:BKh8", 0);
 
     const TGameOutcome repeated = PlayGame(*game, start, players, 100);
@@ -86,7 +90,7 @@ TEST(Match, GamesEndByTheRulesRepetitionOrThePlyCap)
     // The rules engine's king-move draw comes first.
     const int32_t limit = KingMoveLimit(*game->Board);
     TScriptedPlayer lastKingMove({at("B:WKb2:BKh8", limit)});
-    TMatchPlayer* const last[2] = {&lastKingMove, &black};
+    TPlayer* const last[2] = {&lastKingMove, &black};
     const TGameOutcome drawn = PlayGame(*game, at("W:WKa1:BKh8", limit - 1), last, 100);
     EXPECT_EQ(drawn.Result, TGameResult::Draw);
     EXPECT_EQ(drawn.End, TGameEnd::KingMoves);
@@ -150,7 +154,7 @@ TEST(Match, ANodeLimitedGameRepeatsExactly)
     for (int run = 0; run < 2; ++run) {
         const auto a = CreateMatchPlayer(master, *game, 5);
         const auto b = CreateMatchPlayer(computer, *game, 5);
-        TMatchPlayer* const players[2] = {b.get(), a.get()};
+        TPlayer* const players[2] = {b.get(), a.get()};
         outcomes.push_back(PlayGame(*game, opening, players, 200));
     }
     EXPECT_EQ(outcomes[0].Result, outcomes[1].Result);

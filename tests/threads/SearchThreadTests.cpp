@@ -1,5 +1,5 @@
 #include "StandardGames.h"
-#include "TestMainLoop.h"
+#include "MainLoops.h"
 #include "analysis/SearchJobs.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ using Analysis::TSearchReport;
 
 // One search on its worker with what it has reported on the test's main loop.
 struct TWatchedSearch {
-    TTestMainLoop Loop;
+    TMainLoop Loop;
     std::unique_ptr<TGame> Game;
     std::vector<int32_t> Depths;
     TSearchReport LastDepth;

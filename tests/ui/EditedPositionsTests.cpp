@@ -48,6 +48,7 @@ private slots:
 
         QCOMPARE(window->GameController().LegalMoves().Count, 0);
         QCOMPARE(window->GameController().TurnState(), tsNone);
+        DeliverAnnouncements();
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                   {TMessageIcon::Warning, QString("Черные выиграли")}}));
     }

@@ -400,6 +400,7 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_F6);
 
         QCOMPARE(window->GameController().Game().Position, stuck);
+        DeliverAnnouncements();
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{Warning("Черные выиграли"),
                                                           Warning("Черные выиграли")}));
     }

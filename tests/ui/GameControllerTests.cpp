@@ -144,6 +144,7 @@ private slots:
         TSignalLog log(controller);
 
         Play(controller, "c3:e5");
+        QCoreApplication::sendPostedEvents();
 
         QCOMPARE(log.Names, (QStringList{"recorded", "board", "over"}));
         QCOMPARE(over.count(), 1);

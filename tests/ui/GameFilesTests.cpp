@@ -249,6 +249,7 @@ private slots:
         PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"d4", &TGame::BlackMan}});
         TMessageBoxRecorder boxes;
         ClickSquares(*window, {"c3", "e5"});
+        DeliverAnnouncements();
         QCOMPARE(boxes.Shown.size(), size_t(1));
         SaveGame(*window, path);
         QVERIFY(ReadText(path).contains("1. c3:e5 1-0"));

@@ -267,6 +267,13 @@ inline void DeliverQueuedHandBacks()
     QCoreApplication::sendPostedEvents();
 }
 
+// Shows the game's end: it is announced once the events of the move that ended it are handled,
+// never from inside the move.
+inline void DeliverAnnouncements()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
 // What New game does with the players already chosen: an empty record, the starting position
 // recorded as the first entry, and the first turn handed on.
 inline void StartRecordedGame(TMain& window)

@@ -413,6 +413,7 @@ private slots:
             positions.push_back(window->GameController().Game().Position);
         }
         QCOMPARE(int(positions.back()[window->GameController().Game().Board->CounterIndex]), 32);
+        DeliverAnnouncements();
         QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Ничья")});
         QCOMPARE(lastRowAtDraw, rowAtDraw);
         QCOMPARE(window->GameController().TurnState(), tsNone);

@@ -374,6 +374,7 @@ private slots:
         QCOMPARE(open.Window->GameController().Game().Position, empty);
         QCOMPARE(open.Window->GameController().LegalMoves().Count, 0);
         QCOMPARE(open.Window->GameController().TurnState(), tsNone);
+        DeliverAnnouncements();
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{
                                   {TMessageIcon::Warning, QString("Белые выиграли")}}));
     }
@@ -486,6 +487,7 @@ private slots:
         TPlayersAnswer players(PersonPlayer, PersonPlayer);
         Find<QAction>(*window, "CustomizeBoardItem")->trigger();
 
+        DeliverAnnouncements();
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{Warning("Белые выиграли")}));
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
         ClickSquare(*window, "a1");

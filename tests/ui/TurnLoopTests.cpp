@@ -33,6 +33,7 @@ private slots:
             side == 0 ? TPiece{"h8", &TGame::BlackMan} : TPiece{"a1", &TGame::WhiteMan};
         PutPosition(*window, {onlyPiece}, static_cast<int8_t>(side));
 
+        DeliverAnnouncements();
         QCOMPARE(boxes.Shown, (std::vector<TShownMessage>{{TMessageIcon::Warning, message}}));
         QCOMPARE(window->GameController().TurnState(), tsNone);
     }
@@ -62,6 +63,7 @@ private slots:
                     static_cast<int8_t>(kingMoves - 1));
 
         ClickSquares(*window, {"a1", "b2"});
+        DeliverAnnouncements();
 
         const TGame& game = window->GameController().Game();
         QCOMPARE(PieceOn(*window, "b2"), game.WhiteKing);
@@ -113,6 +115,7 @@ private slots:
         };
 
         ClickSquares(*window, {qPrintable(clicks[0]), qPrintable(clicks[1])});
+        DeliverAnnouncements();
 
         QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning(qPrintable(message))});
         QImage expected;
@@ -133,6 +136,7 @@ private slots:
                     1, 31);
 
         ClickSquares(*window, {"h2", "g1"});
+        DeliverAnnouncements();
 
         QCOMPARE(boxes.Shown,
                  (std::vector<TShownMessage>{Warning("Ничья"), Warning("Черные выиграли")}));
@@ -202,6 +206,7 @@ private slots:
         auto window = OpenMainWindow();
         PutPosition(*window, {{"a1", &TGame::WhiteMan}}, 1);
         const TBoardState stuck = window->GameController().Game().Position;
+        DeliverAnnouncements();
         QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Белые выиграли")});
 
         window->GameController().ContinueGame(PersonPlayer, 1);

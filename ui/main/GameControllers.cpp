@@ -1,10 +1,7 @@
 #include "GameControllers.h"
 
-#include "MoveJobs.h"
 #include "Random.h"
-#include "analysis/SearchJobs.h"
 
-#include <exception>
 #include <stdexcept>
 
 TGameController::TGameController(QObject* parent) : QObject(parent)
@@ -21,10 +18,20 @@ TGameController::TGameController(QObject* parent) : QObject(parent)
                            .TakeBiggest = 0};
     GameRecord = CreateGame(CreateBoard(8, 8, 1), rules, 2, 0);
     GameRecord->OnChange = [this] { PositionChanged(); };
-    Legal = CreateMover(1024, GameRecord.get());
     Searcher = CreateBrain(GameRecord.get());
     // The strength of a computer move asked for before any computer turn has set one.
     Searcher->Level = 1;
+    Master.DepthReported = [this] { emit ThinkingProgress(); };
+    // Workers hand back in the controller's turn of events.
+    auto toMain = [this](std::function<void()> routine) {
+        QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
+    };
+    Turns = std::make_unique<TTurnLoop>(*GameRecord, toMain);
+    Turns->Moved = [this](const TPlayerMove& move) { MovePlayed(move); };
+    Turns->Ended = [this](const TVerdict& verdict) { GameEnded(verdict); };
+    Turns->PlayerAsked = [this](const TPlayer& player) { PlayerAsked(player); };
+    Turns->Failed = [this](const std::string& detail) { HaltAfterFailure(QString::fromStdString(detail)); };
+    SetPlayers(White, Black);
     RestartRecord(0);
 }
 
@@ -35,13 +42,26 @@ TGameController::~TGameController()
 
 int32_t TGameController::SideToMove() const
 {
-    return GameRecord->Position[GameRecord->Board->SideIndex] == 0 ? 0 : 1;
+    return Turns->SideToMove();
+}
+
+TPlayer* TGameController::PlayerObject(int32_t index)
+{
+    if (index == PersonPlayer)
+        return &Person;
+    if (index == MasterPlayer)
+        return &Master;
+    std::unique_ptr<TLevelPlayer>& level = Levels[index];
+    if (!level)
+        level = std::make_unique<TLevelPlayer>(*Searcher, index);
+    return level.get();
 }
 
 void TGameController::SetPlayers(int32_t white, int32_t black)
 {
     White = white;
     Black = black;
+    Turns->SetPlayers(PlayerObject(white), PlayerObject(black));
 }
 
 void TGameController::SetTurnState(TTurnState state)
@@ -50,31 +70,34 @@ void TGameController::SetTurnState(TTurnState state)
     emit TurnChanged();
 }
 
+void TGameController::SetMasterLimits(const Analysis::TSearchLimits& limits)
+{
+    MasterSearch = limits;
+    Master.SetLimits(limits);
+}
+
 void TGameController::PositionChanged()
 {
-    ListLegalMoves();
+    Turns->PositionSet();
     emit BoardChanged();
     AnnounceEndIfStuck();
     emit TurnChanged();
 }
 
-// Once per position, with the texts: a click, the marks and the debug window use the same list.
-void TGameController::ListLegalMoves()
+void TGameController::AnnounceResult(TGameResult result)
 {
-    Legal->Count = 0;
-    Legal->Game = GameRecord.get();
-    GenerateMoves(*Legal, GameRecord->Position, true);
+    QMetaObject::invokeMethod(this, [this, result] { emit GameOver(result); }, Qt::QueuedConnection);
 }
 
 // The end of the game is announced whenever a position without a legal move is shown.
 void TGameController::AnnounceEndIfStuck()
 {
-    if (Legal->Count != 0)
+    if (LegalMoves().Count != 0)
         return;
     StopComputer();
     Turn = tsNone;
     emit TurnChanged();
-    emit GameOver(StuckSideResult(*GameRecord, GameRecord->Position));
+    AnnounceResult(StuckSideResult(*GameRecord, GameRecord->Position));
 }
 
 bool TGameController::KingMoveLimitReached() const
@@ -84,22 +107,28 @@ bool TGameController::KingMoveLimitReached() const
 
 void TGameController::PlayMove(int32_t index)
 {
-    if (index < 0 || index >= Legal->Count)
+    const TMover& legal = LegalMoves();
+    if (index < 0 || index >= legal.Count)
         throw std::out_of_range("no such legal move");
     // Copies: the list is listed again for the new position.
     const auto at = static_cast<size_t>(index);
-    const TBoardState position = Legal->Positions[at];
-    const TMovePath path = Legal->Paths[at];
-    ApplyMove(position, path);
+    const TPlayerMove move{.Ok = true, .Path = legal.Paths[at], .Position = legal.Positions[at]};
+    if (Turns->Asked() != &Person || !Person.Choose(move))
+        ApplyMove(move.Position, move.Path);
 }
 
-void TGameController::ApplyMove(TBoardState position, const TMovePath& path)
+void TGameController::ApplyMove(const TBoardState& position, const TMovePath& path)
 {
-    const TMoveText moveText = MoveText(*GameRecord->Board, path);
+    Turns->Play({.Ok = true, .Path = path, .Position = position});
+}
+
+void TGameController::MovePlayed(const TPlayerMove& move)
+{
+    // First, so that a move without a text (a broken path) changes nothing of the record.
+    const TMoveText moveText = MoveText(*GameRecord->Board, move.Path);
     // A turn still waiting for the last move to be shown belongs to a position now gone.
     TurnWaiting = false;
-    GameRecord->Position = position;
-    Record.push_back({position, moveText, path});
+    Record.push_back({move.Position, moveText, move.Path});
     LoadedResult = TGameResult::Unknown;
     // The move is recorded and drawn before any result is announced, so the user sees what
     // ended the game, and a take-back finds the move in the record.
@@ -109,87 +138,41 @@ void TGameController::ApplyMove(TBoardState position, const TMovePath& path)
         Turn = tsNone;
     else
         Turn = PlayerOf(SideToMove()) == PersonPlayer ? tsPerson : tsComputer;
-    ListLegalMoves();
     emit BoardChanged();
-    if (drawn) {
-        emit TurnChanged();
-        emit GameOver(TGameResult::Draw);
-    }
-    AnnounceEndIfStuck();
     // Set before the turn is announced, so the status bar says the computer is at it.
     const bool computersOnly = White != PersonPlayer && Black != PersonPlayer;
     TurnWaiting = Turn == tsComputer && MoveShowing && computersOnly;
+    Turns->Hold(TurnWaiting);
     emit TurnChanged();
-    if (Turn == tsComputer && !TurnWaiting)
-        StartComputerTurn(SideToMove());
     emit TakeBackPossible(true);
 }
 
-void TGameController::StartComputerTurn(int32_t side)
+void TGameController::PlayerAsked(const TPlayer& player)
 {
-    // The one brain serves one search at a time.
+    Turn = player.IsPerson() ? tsPerson : tsComputer;
+    emit TurnChanged();
+}
+
+void TGameController::GameEnded(const TVerdict& verdict)
+{
+    if (verdict.End == TGameEnd::KingMoves) {
+        Turn = tsNone;
+        emit TurnChanged();
+        AnnounceResult(TGameResult::Draw);
+    }
+    AnnounceEndIfStuck();
+}
+
+void TGameController::AskSideToMove()
+{
     StopComputer();
-    Turn = tsComputer;
-    if (PlayerOf(side) == MasterPlayer) {
-        StartMasterTurn();
-        return;
-    }
-    Searcher->Level = PlayerOf(side);
-    auto handBack = [this](bool ok, const TBoardState& position, const TMovePath& path) {
-        ComputerMoveChosen(ok, position, path);
-    };
-    ComputerThread =
-        std::make_unique<TWorker>(MakeMoveJob(*Searcher, MakeTurnGame(*GameRecord), handBack), PostToMain());
-    emit TurnChanged();
+    Turns->Ask();
 }
 
-// The master searches a copy of the game on a worker of its own and hands its move back as the
-// move thread does.
-std::function<void(std::function<void()>)> TGameController::PostToMain()
+bool TGameController::ComputerAsked() const
 {
-    return [this](std::function<void()> routine) {
-        QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
-    };
-}
-
-void TGameController::StartMasterTurn()
-{
-    auto onDepth = [this](const Analysis::TSearchReport& report) {
-        MasterDepth = report.Depth;
-        emit ThinkingProgress();
-    };
-    auto onDone = [this](bool ok, const Analysis::TSearchReport& report) {
-        MasterThread.reset();
-        MasterDepth = 0;
-        if (report.Line.empty())
-            ComputerMoveChosen(ok, GameRecord->Position, TMovePath{});
-        else
-            ComputerMoveChosen(ok, report.After, report.Line.front());
-    };
-    Analysis::TSearchLimits limits = MasterSearch;
-    if (!MasterTable)
-        MasterTable = std::make_shared<Analysis::TTranspositionTable>(limits.TableBytes);
-    limits.Table = MasterTable;
-    // One search at a time on the table: the one before has ended.
-    MasterThread.reset();
-    MasterThread = std::make_unique<TWorker>(
-        Analysis::MakeSearchJob(*GameRecord, GameRecord->Position, limits, onDepth, onDone), PostToMain());
-    emit TurnChanged();
-}
-
-void TGameController::ComputerMoveChosen(bool ok, const TBoardState& position, const TMovePath& path)
-{
-    // The hand-back passes copies, so the finished thread may go before the move is applied.
-    ComputerThread.reset();
-    if (!ok) {
-        HaltAfterFailure(QString());
-        return;
-    }
-    try {
-        ApplyMove(position, path);
-    } catch (const std::exception& error) {
-        HaltAfterFailure(QString::fromUtf8(error.what()));
-    }
+    const TPlayer* asked = Turns->Asked();
+    return asked != nullptr && !asked->IsPerson();
 }
 
 void TGameController::HaltAfterFailure(const QString& detail)
@@ -207,7 +190,7 @@ void TGameController::SetMoveShowing(bool showing)
         return;
     TurnWaiting = false;
     if (Turn == tsComputer)
-        StartComputerTurn(SideToMove());
+        AskSideToMove();
 }
 
 void TGameController::StopComputer()
@@ -216,22 +199,15 @@ void TGameController::StopComputer()
         TurnWaiting = false;
         emit TurnChanged();
     }
-    if (!ComputerThread && !MasterThread)
+    if (!ComputerAsked())
         return;
-    if (ComputerThread)
-        ComputerThread->Stop();
-    ComputerThread.reset();
-    MasterThread.reset();
-    MasterDepth = 0;
+    Turns->Stop();
     emit TurnChanged();
 }
 
 bool TGameController::HurryComputer()
 {
-    if (!MasterThread)
-        return false;
-    MasterThread->Hurry();
-    return true;
+    return Turns->Asked() == &Master && Master.Hurry();
 }
 
 void TGameController::TakeBack()
@@ -260,6 +236,8 @@ void TGameController::TakeBack()
     if (pastRecordStart)
         emit RecordRestarted();
     PositionChanged();
+    if (Turn == tsPerson)
+        Turns->Ask();
 }
 
 void TGameController::SetGame(std::unique_ptr<TGame> game)
@@ -268,10 +246,9 @@ void TGameController::SetGame(std::unique_ptr<TGame> game)
     game->OnChange = [this] { PositionChanged(); };
     GameRecord = std::move(game);
     // The old game's rules may judge the same pieces otherwise.
-    MasterTable.reset();
+    Master.ForgetTable();
     // Nothing may keep pointing at the old game, nor list its moves.
-    Legal->Game = GameRecord.get();
-    Legal->Count = 0;
+    Turns->SetGame(*GameRecord);
     Searcher->Game = GameRecord.get();
     Searcher->Mover->Game = GameRecord.get();
     // Positions of the old game may be of another size or use other king codes: they cannot
@@ -337,11 +314,7 @@ void TGameController::ContinueGame(int32_t white, int32_t black)
 {
     StopComputer();
     SetPlayers(white, black);
-    const int32_t side = SideToMove();
-    if (PlayerOf(side) == PersonPlayer)
-        SetTurnState(tsPerson);
-    else
-        StartComputerTurn(side);
+    Turns->Ask();
 }
 
 void TGameController::RestartRecord(int32_t first)
@@ -369,7 +342,7 @@ std::vector<TMovePath> TGameController::RecordedMoves() const
 
 TGameResult TGameController::Result() const
 {
-    const TGameResult result = GameResult(*GameRecord, GameRecord->Position);
+    const TGameResult result = Turns->Verdict().Result;
     return result == TGameResult::Unknown ? LoadedResult : result;
 }
 
@@ -390,5 +363,7 @@ void TGameController::LoadGame(std::unique_ptr<TGame> game, std::vector<THistory
     LoadedResult = result;
     Turn = PlayerOf(SideToMove()) == PersonPlayer && !KingMoveLimitReached() ? tsPerson : tsNone;
     PositionChanged();
+    if (Turn == tsPerson)
+        Turns->Ask();
     emit TakeBackPossible(HistoryCount() > 1);
 }

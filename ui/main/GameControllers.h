@@ -1,21 +1,23 @@
-// The game being played and who plays it: the turn loop, the computer's turn on its thread and
-// the history behind the take-back. Windows show what it reports through its signals and act on
-// it through its operations only.
+// The game being played and who plays it: the players of the sides, the turn loop that asks them,
+// and the history behind the take-back. Windows show what it reports through its signals and act
+// on it through its operations only.
 #pragma once
 
 #include "Brains.h"
+#include "ComputerPlayers.h"
 #include "Games.h"
 #include "Movers.h"
 #include "PdnReplay.h"
+#include "PersonPlayers.h"
 #include "Results.h"
-#include "Threads.h"
+#include "TurnLoops.h"
 #include "analysis/Search.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
+#include <map>
 #include <optional>
 #include <memory>
 #include <vector>
@@ -48,7 +50,7 @@ public:
     const TGame& Game() const { return *GameRecord; }
     // The legal moves of the position on the board with their paths and texts, listed once
     // whenever the position changes.
-    const TMover& LegalMoves() const { return *Legal; }
+    const TMover& LegalMoves() const { return Turns->LegalMoves(); }
     TBrain& Brain() { return *Searcher; }
     const TBrain& Brain() const { return *Searcher; }
     // Positions after each recorded half-move, the current one last.
@@ -58,17 +60,14 @@ public:
     int32_t BlackPlayer() const { return Black; }
     int32_t PlayerOf(int32_t side) const { return side == 0 ? White : Black; }
     TTurnState TurnState() const { return Turn; }
-    // A computer turn in progress (either computer), or one waiting for the last move to be shown.
-    bool ComputerThinking() const
-    {
-        return ComputerThread != nullptr || MasterThread != nullptr || TurnWaiting;
-    }
+    // A computer turn in progress (any computer), or one waiting for the last move to be shown.
+    bool ComputerThinking() const { return ComputerAsked() || TurnWaiting; }
     bool ComputerTurnWaiting() const { return TurnWaiting; }
     // The depth the master's search has finished so far on its move; 0 for the other players.
-    int32_t ThinkingDepth() const { return MasterDepth; }
+    int32_t ThinkingDepth() const { return Master.Depth(); }
     // How long or how far the master searches each move.
     const Analysis::TSearchLimits& MasterLimits() const { return MasterSearch; }
-    void SetMasterLimits(const Analysis::TSearchLimits& limits) { MasterSearch = limits; }
+    void SetMasterLimits(const Analysis::TSearchLimits& limits);
     // 0 when White is to move, 1 when Black is.
     int32_t SideToMove() const;
 
@@ -84,7 +83,7 @@ public:
     // The master's turn in progress ends with the best move it has found so far; the five
     // strengths search as they always do. False when no master is thinking.
     bool HurryComputer();
-    bool MasterThinking() const { return MasterThread != nullptr; }
+    bool MasterThinking() const { return Master.Thinking(); }
     // While a window shows a move travelling, the computer's next turn waits when it plays both
     // sides, so a person can follow the game; false lets a waiting turn start.
     void SetMoveShowing(bool showing);
@@ -158,16 +157,21 @@ signals:
     void OpenedTagsChanged();
 
 private:
-    // The move that leads to position through path; an empty path records no move text.
-    void ApplyMove(TBoardState position, const TMovePath& path);
-    void StartComputerTurn(int32_t side);
-    void StartMasterTurn();
-    // Runs a routine of a worker on the main thread, in the controller's turn of events.
-    std::function<void(std::function<void()>)> PostToMain();
-    // The hand-back of a computer turn, on the main thread: applies the chosen move, or halts
-    // the game and reports when the search failed (ok false) or the move could not be applied.
-    void ComputerMoveChosen(bool ok, const TBoardState& position, const TMovePath& path);
-    void ListLegalMoves();
+    // The move that leads to position through path, played by the turn loop; an empty path
+    // records no move text.
+    void ApplyMove(const TBoardState& position, const TMovePath& path);
+    // The turn loop's part: a move was played, a player asked, the game ended.
+    void MovePlayed(const TPlayerMove& move);
+    void PlayerAsked(const TPlayer& player);
+    void GameEnded(const TVerdict& verdict);
+    // The side to move's player is asked: a person takes clicks, a computer starts thinking.
+    void AskSideToMove();
+    bool ComputerAsked() const;
+    // The player object behind a player index.
+    TPlayer* PlayerObject(int32_t index);
+    // Announced once the events of the change are handled: a message box opened for it runs
+    // its own event loop, which must not run inside an update of the game.
+    void AnnounceResult(TGameResult result);
     void AnnounceEndIfStuck();
     void HaltAfterFailure(const QString& detail);
     bool KingMoveLimitReached() const;
@@ -176,8 +180,15 @@ private:
     void ForgetOpenedTags();
 
     std::unique_ptr<TGame> GameRecord;
-    std::unique_ptr<TMover> Legal;
     std::unique_ptr<TBrain> Searcher;
+    // The players: one person for either side, a level player of each strength asked for (all on
+    // the one brain), and the master, whose table keeps what it found on its earlier turns of
+    // this game.
+    TPersonPlayer Person;
+    std::map<int32_t, std::unique_ptr<TLevelPlayer>> Levels;
+    Analysis::TSearchLimits MasterSearch{.TimeMs = 1000};
+    TMasterPlayer Master{MasterSearch};
+    std::unique_ptr<TTurnLoop> Turns;
     std::vector<THistoryEntry> Record;
     int32_t White = PersonPlayer;
     int32_t Black = PersonPlayer;
@@ -186,12 +197,6 @@ private:
     int32_t RecordFirst = 0;  // the history entry of the record's first half-move
     TGameResult LoadedResult = TGameResult::Unknown;
     std::optional<TPdnHeader> Opened;
-    std::unique_ptr<TWorker> ComputerThread;  // the computer turn in progress, if any
-    std::unique_ptr<TWorker> MasterThread;    // or the master's
-    int32_t MasterDepth = 0;
-    Analysis::TSearchLimits MasterSearch{.TimeMs = 1000};
-    // What the master found on its earlier turns of this game; only its own turns use it.
-    std::shared_ptr<Analysis::TTranspositionTable> MasterTable;
     bool MoveShowing = false;
     bool TurnWaiting = false;  // a computer turn due once the move is shown
 };

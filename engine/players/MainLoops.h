@@ -1,4 +1,5 @@
-// A stand-in for the window's event loop: routines posted from any thread run on the test thread.
+// An event loop for a thread without a window (the command line, tests): routines posted from any
+// thread run on the thread that runs the loop.
 #pragma once
 
 #include "Threads.h"
@@ -9,7 +10,7 @@
 #include <functional>
 #include <mutex>
 
-class TTestMainLoop {
+class TMainLoop {
 public:
     using TClock = std::chrono::steady_clock;
 
@@ -20,6 +21,13 @@ public:
             Queue.push_back(std::move(routine));
             Posted.notify_all();
         };
+    }
+
+    // Runs posted routines until done() holds, however long it takes.
+    void Run(const std::function<bool()>& done)
+    {
+        while (!done())
+            RunOne(TClock::now() + std::chrono::hours(1));
     }
 
     // Runs posted routines until done() holds; false when the time runs out first.

@@ -1,0 +1,146 @@
+// One game's turns: ask, play, judge, go on.
+#include "TurnLoops.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace {
+
+// The legal moves of the largest board fit; the window's list has always had this room.
+constexpr int32_t LegalMoveCapacity = 1024;
+
+// The position without its king-move counter: what a repetition compares.
+TBoardState Placement(const TBoard& board, TBoardState position)
+{
+    position[board.CounterIndex] = 0;
+    return position;
+}
+
+}  // namespace
+
+TTurnLoop::TTurnLoop(TGame& game, TPostToMain toMain, TExtraDraws extraDraws)
+    : Played(&game), ToMain(std::move(toMain)), ExtraDraws(extraDraws), Legal(CreateMover(LegalMoveCapacity, &game))
+{
+    PositionSet();
+}
+
+TTurnLoop::~TTurnLoop()
+{
+    Stop();
+}
+
+void TTurnLoop::SetGame(TGame& game)
+{
+    Stop();
+    Played = &game;
+    Earlier.clear();
+    PlyCount = 0;
+    Legal->Game = Played;
+    Legal->Count = 0;
+}
+
+void TTurnLoop::SetPlayers(TPlayer* white, TPlayer* black)
+{
+    Players = {white, black};
+}
+
+int32_t TTurnLoop::SideToMove() const
+{
+    return Played->Position[Played->Board->SideIndex] == 0 ? 0 : 1;
+}
+
+void TTurnLoop::PositionSet()
+{
+    Earlier.clear();
+    PlyCount = 0;
+    Legal->Count = 0;
+    Legal->Game = Played;
+    GenerateMoves(*Legal, Played->Position, true);
+}
+
+TVerdict TTurnLoop::Verdict() const
+{
+    const TBoard& board = *Played->Board;
+    const TBoardState& position = Played->Position;
+    if (position[board.CounterIndex] >= KingMoveLimit(board))
+        return {TGameResult::Draw, TGameEnd::KingMoves};
+    if (Legal->Count == 0)
+        return {StuckSideResult(*Played, position), TGameEnd::NoMove};
+    if (ExtraDraws.Repetitions) {
+        const TBoardState placement = Placement(board, position);
+        const auto returns = std::count_if(Earlier.begin(), Earlier.end(), [&](const TBoardState& earlier) {
+            return Placement(board, earlier) == placement;
+        });
+        if (returns >= 2)
+            return {TGameResult::Draw, TGameEnd::Repetition};
+    }
+    if (ExtraDraws.PlyCap > 0 && PlyCount >= ExtraDraws.PlyCap)
+        return {TGameResult::Draw, TGameEnd::PlyCap};
+    return {};
+}
+
+void TTurnLoop::Play(const TPlayerMove& move)
+{
+    if (ExtraDraws.Repetitions)
+        Earlier.push_back(Played->Position);
+    ++PlyCount;
+    Played->Position = move.Position;
+    Legal->Count = 0;
+    Legal->Game = Played;
+    GenerateMoves(*Legal, Played->Position, true);
+    if (Moved)
+        Moved(move);
+    const TVerdict verdict = Verdict();
+    if (verdict.Result != TGameResult::Unknown) {
+        if (Ended)
+            Ended(verdict);
+        return;
+    }
+    if (!Held)
+        Ask();
+}
+
+void TTurnLoop::Ask()
+{
+    Stop();
+    TPlayer* player = PlayerOf(SideToMove());
+    if (!player)
+        return;
+    AskedPlayer = player;
+    static const std::vector<TBoardState> none;
+    player->Ask({.Game = *Played,
+                 .Earlier = ExtraDraws.Repetitions ? Earlier : none,
+                 .ToAsker = ToMain,
+                 .Answer = [this, player](const TPlayerMove& move) {
+                     if (AskedPlayer == player)
+                         Answered(move);
+                 }});
+    if (PlayerAsked && AskedPlayer == player)
+        PlayerAsked(*player);
+}
+
+void TTurnLoop::Stop()
+{
+    if (!AskedPlayer)
+        return;
+    // Cleared first: a stop may be asked for again from what it sets off.
+    TPlayer* asked = std::exchange(AskedPlayer, nullptr);
+    asked->Stop();
+}
+
+void TTurnLoop::Answered(const TPlayerMove& move)
+{
+    AskedPlayer = nullptr;
+    if (!move.Ok) {
+        if (Failed)
+            Failed({});
+        return;
+    }
+    try {
+        Play(move);
+    } catch (const std::exception& error) {
+        if (Failed)
+            Failed(error.what());
+    }
+}
