@@ -19,3 +19,4 @@ int RunWeights(TOptions& options);
 int RunSelfPlay(TOptions& options);
 int RunPdn(TOptions& options);
 int RunAnnotate(TOptions& options);
+int RunTables(TOptions& options);

@@ -44,6 +44,11 @@ const TCommand Commands[] = {
      "      position (1000) or N nodes, and write the games again (to FILE, else stdout) with each\n"
      "      move's evaluation, better move and sign (?!, ?, ?\?) as PDN comments; progress on stderr",
      RunAnnotate},
+    {"tables", "[selection] [--pieces P] [--men M] [--probe]",
+     "build the endgame tables of the game (by default the board's size; --pieces P holds every\n"
+     "      position of at most P pieces, --men M of them at most M men with P pieces), with its time\n"
+     "      and size and how many positions are won, drawn and lost; --probe also the result of the\n"
+     "      selected position", RunTables},
 };
 
 void PrintUsage(std::FILE* out)

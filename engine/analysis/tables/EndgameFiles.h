@@ -1,0 +1,24 @@
+// Endgame tables on disk: a header naming the rules, board and size they were built for, then
+// every position's byte, then a checksum of all before it.
+#pragma once
+
+#include "EndgameTables.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Analysis {
+
+// The file name of the tables of game's rules and board at size, e.g.
+// "endgames-8x8-dark-101111110-4-4.bin".
+std::string EndgameFileName(const TGame& game, TTableSize size);
+
+// Writes tables to path through a file beside it, renamed into place when whole. False when the
+// file cannot be written.
+bool SaveEndgames(const TEndgameTables& tables, const std::filesystem::path& path);
+
+// Reads path into tables, made for the game and size the file must match. False, with tables'
+// data unspecified, when the file is missing, short, for other rules, board or size, or damaged.
+bool LoadEndgames(TEndgameTables& tables, const std::filesystem::path& path);
+
+}  // namespace Analysis

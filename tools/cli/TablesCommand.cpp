@@ -1,0 +1,62 @@
+// zorvin-cli tables: builds the endgame tables of a game and says how long it took, how large they
+// are and how their positions stand.
+#include "Commands.h"
+#include "Selection.h"
+#include "analysis/tables/EndgameSolver.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string ProbeText(const Analysis::TEndgameTables& tables, const TGame& game, const TBoardState& state)
+{
+    const std::optional<Analysis::TTableResult> result = tables.Probe(game, state);
+    if (!result)
+        return "not in the tables";
+    if (result->Outcome == Analysis::TTableOutcome::Draw)
+        return "draw";
+    return std::string(result->Outcome == Analysis::TTableOutcome::Win ? "win" : "loss") + " for the side to move, " +
+           std::to_string(result->Distance) + " king moves before the winner's next capture or man's move";
+}
+
+}  // namespace
+
+int RunTables(TOptions& options)
+{
+    TSelection selection = LoadSelection(options);
+    Analysis::TTableSize size = Analysis::TableSizeFor(*selection.Game->Board);
+    if (const auto pieces = options.Integer("pieces", 1, Analysis::MaxTablePieces)) {
+        size.Pieces = static_cast<int32_t>(*pieces);
+        size.MenAtMost = size.Pieces;
+    }
+    if (const auto men = options.Integer("men", 0, Analysis::MaxTablePieces))
+        size.MenAtMost = static_cast<int32_t>(*men);
+    const bool probe = options.Flag("probe");
+    options.CheckAllUsed();
+
+    const auto start = std::chrono::steady_clock::now();
+    Analysis::TEndgameTables tables(*selection.Game, size);
+    Analysis::SolveEndgames(*selection.Game, tables);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+    int64_t wins = 0, draws = 0, losses = 0;
+    for (const uint8_t code : tables.Data()) {
+        if (code == Analysis::TableCode::Draw)
+            ++draws;
+        else if (code >= Analysis::TableCode::Loss)
+            ++losses;
+        else if (code >= Analysis::TableCode::Win)
+            ++wins;
+    }
+    std::printf("pieces %d (men at most %d with %d pieces), %zu slices, %zu bytes\n", size.Pieces, size.MenAtMost,
+                size.Pieces, tables.Slices().size(), tables.Data().size());
+    std::printf("wins %" PRId64 ", draws %" PRId64 ", losses %" PRId64 " for the side to move\n", wins, draws,
+                losses);
+    std::printf("built in %.0f ms\n", elapsed.count() * 1000.0);
+    if (probe)
+        std::printf("%s\n", ProbeText(tables, *selection.Game, selection.Position).c_str());
+    return 0;
+}
