@@ -8,6 +8,8 @@
 
 namespace {
 
+thread_local int64_t Generations = 0;
+
 void Resize(TMover& mover, int32_t capacity)
 {
     mover.Positions.resize(static_cast<size_t>(capacity));
@@ -32,8 +34,14 @@ std::unique_ptr<TMover> CreateMover(int32_t capacity, TGame* game)
     return mover;
 }
 
+int64_t GenerationsOnThisThread()
+{
+    return Generations;
+}
+
 int32_t GenerateMoves(TMover& mover, const TBoardState& position, TMoveRequest request)
 {
+    ++Generations;
     switch (request) {
     case TMoveRequest::Texts:
         return WriteMoves<TPlainWriter<TPathWriter>::For, false>(mover, position);

@@ -72,3 +72,6 @@ inline int32_t CountMoves(TMover& mover, const TBoardState& position)
 {
     return GenerateMoves(mover, position, TMoveRequest::Count);
 }
+
+// How many times GenerateMoves has run on the calling thread: tests count what a move costs.
+int64_t GenerationsOnThisThread();

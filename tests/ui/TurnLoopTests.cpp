@@ -126,6 +126,31 @@ private slots:
         QCOMPARE(window->GameController().TurnState(), tsNone);
     }
 
+    // The result box runs an event loop of its own; a command given while it is open finds the
+    // move that ended the game wholly done, and nothing of that move runs after the command.
+    void aCommandWhileTheResultIsShownKeepsTheGameWhole()
+    {
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"h8", &TGame::BlackKing}}, 0, 31);
+        boxes.OnShown = [&](const TShownMessage&) {
+            if (boxes.Shown.size() == 1)
+                ChoosePlayers(Find<QAction>(*window, "NewItem"), 0, 1);
+        };
+
+        ClickSquares(*window, {"a1", "b2"});
+        DeliverAnnouncements();
+
+        QCOMPARE(boxes.Shown, std::vector<TShownMessage>{Warning("Ничья")});
+        const TGameController& controller = window->GameController();
+        QCOMPARE(controller.HistoryCount(), 1);
+        QCOMPARE(controller.Game().Position, controller.History().front().Position);
+        QCOMPARE(controller.TurnState(), tsPerson);
+        QVERIFY(!controller.ComputerThinking());
+        QVERIFY(!Find<QAction>(*window, "BackMoveItem")->isEnabled());
+        QCOMPARE(GridRow(*window, 1), (QStringList{"", "", ""}));
+    }
+
     void drawInAStuckPositionAlsoEndsTheGame()
     {
         TMessageBoxRecorder boxes;
@@ -142,6 +167,24 @@ private slots:
                  (std::vector<TShownMessage>{Warning("Ничья"), Warning("Черные выиграли")}));
         QCOMPARE(window->GameController().TurnState(), tsNone);
         QVERIFY(!window->GameController().ComputerThinking());
+    }
+
+    // The legal moves are listed once per move, whoever plays it: the status bar, the marks, the
+    // board's input and the end-of-game check all read that one list. The computer's own search
+    // generates on its worker, which this thread's count leaves out.
+    void aMoveListsTheLegalMovesOnce()
+    {
+        auto window = OpenMainWindow();
+        const int64_t atStart = GenerationsOnThisThread();
+        ClickSquares(*window, {"c3", "d4"});
+        DeliverAnnouncements();
+        QCOMPARE(GenerationsOnThisThread() - atStart, int64_t{1});
+
+        const int64_t beforeReply = GenerationsOnThisThread();
+        QTRY_COMPARE_WITH_TIMEOUT(window->GameController().TurnState(), tsPerson, ComputerTimeoutMs);
+        DeliverAnnouncements();
+        QCOMPARE(window->GameController().HistoryCount(), 2);
+        QCOMPARE(GenerationsOnThisThread() - beforeReply, int64_t{1});
     }
 
     void computerRepliesThroughItsThread()
