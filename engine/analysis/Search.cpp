@@ -129,13 +129,16 @@ private:
     const int32_t MaxDepth;
     const bool Reductions;
     const int32_t KingMoveDrawAt;
-    TMovePicker<TSet> Picker;
     std::vector<TMoveList<TSet>> Lists;
     // Keys along the current line, and of the game before the root, for repetitions.
     std::array<uint64_t, MaxPly + 1> Keys{};
     std::vector<uint64_t> EarlierKeys;
     std::array<std::array<TMove<TSet>, MaxPly + 1>, MaxPly + 1> Lines{};
     std::array<int32_t, MaxPly + 1> LineLength{};
+    TMovePicker<TSet> Picker;
+
+    // The parts of a node marked always_inline are written inside Search by the compiler, as they
+    // were before they had names: as calls of their own they cost the search a few per cent.
 
     // The side to move without a move loses, or wins under giveaway.
     int32_t StuckScore(int32_t ply) const
@@ -143,7 +146,7 @@ private:
         return Rules.TakeAllWin ? -(WinScore - ply) : WinScore - ply;
     }
 
-    bool IsRepetition(const TPosition<TSet>& position, int32_t ply) const
+    [[gnu::always_inline]] bool IsRepetition(const TPosition<TSet>& position, int32_t ply) const
     {
         // Only positions since the last man move or capture can come again.
         const int32_t earlier = static_cast<int32_t>(EarlierKeys.size());
@@ -210,7 +213,7 @@ private:
     // What every node does first: counts itself and ends a stopped search, scores a draw by king
     // moves or repetition and a line at its deepest ply, else notes its key for the repetitions
     // below it. A score when the node ends here.
-    std::optional<int32_t> Enter(const TPosition<TSet>& position, int32_t ply)
+    [[gnu::always_inline]] std::optional<int32_t> Enter(const TPosition<TSet>& position, int32_t ply)
     {
         LineLength[static_cast<size_t>(ply)] = 0;
         if (Clock.CountNode())
@@ -269,7 +272,8 @@ private:
     // At the horizon only captures are searched, so that no position is judged while one is
     // pending; a position without one is judged as it stands. Where a side may move the other's
     // pieces too, its whole list is asked for: a capture, being compulsory, still comes alone.
-    int32_t Quiesce(const TPosition<TSet>& position, int32_t alpha, int32_t beta, int32_t ply)
+    [[gnu::always_inline]] int32_t Quiesce(const TPosition<TSet>& position, int32_t alpha, int32_t beta,
+                                           int32_t ply)
     {
         if (const std::optional<int32_t> score = Enter(position, ply))
             return *score;
@@ -290,9 +294,9 @@ private:
     // Searches the moves of list in the picker's order, the first with the whole window and the rest
     // with a null window first, and keeps the line of the best; ends at a cut-off, or at once when
     // the search is stopped.
-    TBestMove SearchMoves(const TPosition<TSet>& position, const TMoveList<TSet>& list, int32_t depth,
-                          int32_t childDepth, int32_t alpha, int32_t beta, int32_t ply, int32_t tableMove,
-                          bool captures)
+    [[gnu::always_inline]] TBestMove SearchMoves(const TPosition<TSet>& position, const TMoveList<TSet>& list,
+                                                 int32_t depth, int32_t childDepth, int32_t alpha, int32_t beta,
+                                                 int32_t ply, int32_t tableMove, bool captures)
     {
         const auto& order = Picker.Order(list, ply, tableMove);
         TBestMove best{-Infinity, -1};

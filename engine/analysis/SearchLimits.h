@@ -49,8 +49,9 @@ public:
     // The time from here on is the search's.
     void Start() { Started = std::chrono::steady_clock::now(); }
 
-    // Counts a node; true when the search is to end there, and from then on Stopped().
-    bool CountNode()
+    // Counts a node; true when the search is to end there, and from then on Stopped(). Inlined: it
+    // runs at every node.
+    [[gnu::always_inline]] bool CountNode()
     {
         ++Nodes;
         if (Limits.Stop != nullptr && (Nodes & PollMask) == 1 && Limits.Stop->load(std::memory_order_relaxed))
