@@ -87,7 +87,7 @@ template <typename TSet>
 class TSearcher {
 public:
     TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options)
-        : Game(game), Rules(ReadRules(game)), Generator(game), Evaluator(*game.Board, Rules, options.Weights),
+        : Game(game), Rules(ReadRules(game)), Generator(game), Evaluator(*game.Board, Rules, options),
           Table(limits.Table ? limits.Table : std::make_shared<TTranspositionTable>(NewTableBytes(limits))),
           Clock(limits), MaxDepth(limits.Depth > 0 ? std::min(limits.Depth, MaxSearchDepth) : MaxSearchDepth),
           Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)), Lists(MaxPly + 1)

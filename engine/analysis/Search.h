@@ -4,12 +4,14 @@
 #pragma once
 
 #include "Games.h"
+#include "LearnedWeights.h"
 #include "Moves.h"
 #include "SearchLimits.h"
 #include "Weights.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,12 +30,17 @@ inline std::optional<int32_t> PliesToEnd(int32_t score)
     return plies;
 }
 
-// How the search plays, beside its limits: the evaluation's weights, whether late quiet moves are
+// How the search plays, beside its limits: the evaluation and its weights, whether late quiet moves are
 // searched less deep first (on; off searches them in full, for comparison), and the
 // positions of the game before the searched one (oldest first), where a return counts as a
 // repetition.
 struct TSearchOptions {
+    // The hand-set evaluation's weights, played with where there are no learned weights.
     TWeights Weights;
+    // Learned weights to play with on the kind of game they were made for; none: the built-in
+    // ones of the game, when it has any. Classic: the hand-set evaluation whatever the game.
+    std::shared_ptr<const TLearnedWeights> Learned;
+    bool Classic = false;
     bool Reductions = true;
     std::vector<TBoardState> Earlier;
 };

@@ -30,6 +30,7 @@ bool IsBalanced(const TGame& game, const TBoardState& position)
                             .GiveawayKing = 0, .Advance = 0, .BackRank = 0, .Centre = 0, .Mobility = 0,
                             .GiveawayMobility = 0, .Runaway = 0, .KingsAgainstMen = 0, .MainRoad = 0,
                             .Simplify = 0, .Confinement = 0};
+    materialOnly.Classic = true;
     return std::abs(Analyse(game, position, limits, {}, materialOnly).Score) < man;
 }
 

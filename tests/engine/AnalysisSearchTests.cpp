@@ -257,7 +257,7 @@ TEST(AnalysisSearch, JudgementsStayInsideTheWinScores)
         WithSquareSet(*game->Board, [&](auto set) {
             Analysis::TPosition<decltype(set)> position;
             ASSERT_TRUE(Analysis::ReadPosition(*game, state, position));
-            const Analysis::TEvaluator<decltype(set)> evaluate(*game->Board, Analysis::ReadRules(*game),
+            const Analysis::TClassicEvaluator<decltype(set)> evaluate(*game->Board, Analysis::ReadRules(*game),
                                                                Analysis::TWeights{});
             const int32_t value = evaluate(position);
             EXPECT_LE(std::abs(value), Analysis::MaxJudgement);

@@ -50,7 +50,7 @@ TEST(AnalysisWeights, AKingsWorthFollowsTheBoard)
         WithSquareSet(*game->Board, [&](auto set) {
             TPosition<decltype(set)> position;
             ASSERT_TRUE(ReadPosition(*game, state, position));
-            const TEvaluator<decltype(set)> evaluate(*game->Board, ReadRules(*game), material);
+            const TClassicEvaluator<decltype(set)> evaluate(*game->Board, ReadRules(*game), material);
             EXPECT_EQ(evaluate(position), c.KingOverMan);
         });
     }

@@ -1,5 +1,6 @@
 // zorvin-cli analyse: the analysis' search in one position, depth by depth, then its move.
 #include "Commands.h"
+#include "EvaluationOption.h"
 #include "Fen.h"
 #include "Selection.h"
 #include "analysis/Search.h"
@@ -44,6 +45,9 @@ int RunAnalyse(TOptions& options)
     limits.Nodes = options.Integer("nodes", 1, most).value_or(0);
     limits.TimeMs = options.Integer("time", 1, most).value_or(0);
     limits.TableBytes = static_cast<size_t>(options.Integer("hash", 1, 16384).value_or(64)) << 20;
+    Analysis::TSearchOptions searchOptions;
+    if (const auto eval = options.Value("eval"))
+        ReadEvaluation(*eval, *selection.Game, searchOptions);
     options.CheckAllUsed();
     if (limits.Depth == 0 && limits.Nodes == 0 && limits.TimeMs == 0)
         throw TCliError("analyse needs --depth D, --nodes N or --time MS");
@@ -56,7 +60,7 @@ int RunAnalyse(TOptions& options)
             std::printf("depth %d score %s nodes %" PRId64 " nps %.0f pv%s\n", depth.Depth,
                         ScoreText(depth.Score).c_str(), depth.Nodes, rate, LineText(board, depth).c_str());
             std::fflush(stdout);
-        });
+        }, searchOptions);
     const bool moved = !report.Line.empty();
     std::printf("move %s\n", moved ? MoveText(board, report.Line[0]).Str().c_str() : "(none)");
     std::printf("fen %s\n", WriteFen(game, moved ? report.After : selection.Position).c_str());

@@ -1,7 +1,8 @@
 // zorvin-cli match: two players, each the analysis' search or a strength of the computer player,
 // over short openings played with both colours; wins, draws and losses of A, its score and Elo.
-// zorvin-cli weights: the evaluation weights a master plays with unless given a file.
+// zorvin-cli weights: the hand-set evaluation's weights a master plays with unless given a file.
 #include "Commands.h"
+#include "EvaluationOption.h"
 #include "Fen.h"
 #include "PdnWriter.h"
 #include "Selection.h"
@@ -21,7 +22,7 @@ namespace {
 using Analysis::TPlayerSettings;
 
 // "--a master" or "--a level:L", with the master's limits and settings in "--a-..." options.
-TPlayerSettings ReadPlayer(TOptions& options, const std::string& name)
+TPlayerSettings ReadPlayer(TOptions& options, const std::string& name, const TGame& game)
 {
     const std::optional<std::string> kind = options.Value(name);
     if (!kind)
@@ -49,18 +50,8 @@ TPlayerSettings ReadPlayer(TOptions& options, const std::string& name)
             throw TCliError("--" + name + "-lmr must be on or off, not '" + *lmr + "'");
         player.Options.Reductions = *lmr == "on";
     }
-    if (const auto path = options.Value(name + "-eval")) {
-        std::ifstream file(*path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        if (!file)
-            throw TCliError("cannot read " + *path);
-        try {
-            player.Options.Weights = Analysis::ParseWeights(text.str());
-        } catch (const std::invalid_argument& e) {
-            throw TCliError(*path + ": " + e.what());
-        }
-    }
+    if (const auto eval = options.Value(name + "-eval"))
+        ReadEvaluation(*eval, game, player.Options);
     return player;
 }
 
@@ -103,8 +94,8 @@ int RunMatch(TOptions& options)
 {
     TSelection selection = LoadSelection(options);
     Analysis::TMatchPlan plan;
-    plan.A = ReadPlayer(options, "a");
-    plan.B = ReadPlayer(options, "b");
+    plan.A = ReadPlayer(options, "a", *selection.Game);
+    plan.B = ReadPlayer(options, "b", *selection.Game);
     const auto openingCount = static_cast<int32_t>(options.Integer("openings", 1, 10000).value_or(8));
     plan.Seed = static_cast<uint64_t>(options.Integer("seed", 0, std::numeric_limits<int64_t>::max()).value_or(1));
     plan.PlyCap = static_cast<int32_t>(options.Integer("max-plies", 1, 100000).value_or(400));

@@ -17,22 +17,26 @@ const TCommand Commands[] = {
      "      --analysis counts with the analysis' generator instead of the rules engine's", RunPerft},
     {"search", "[selection] --level L [--seed S]", "the computer's move at strength L (1..5), its nodes and time",
      RunSearch},
-    {"analyse", "[selection] --depth D | --nodes N | --time MS [--hash MB]",
+    {"analyse", "[selection] --depth D | --nodes N | --time MS [--hash MB] [--eval EVAL]",
      "the analysis' search: one line per finished depth (score, nodes, nodes/s, best line),\n"
-     "      then its move and the position after it; --hash sizes its table (default 64 MB)", RunAnalyse},
+     "      then its move and the position after it; --hash sizes its table (default 64 MB);\n"
+     "      --eval as --a-eval of match", RunAnalyse},
     {"match",
      "[selection] --a PLAYER --b PLAYER [--openings K] [--seed S] [--max-plies N] [--verbose]\n"
      "      [--pdn FILE] [--concurrency N]",
      "games between A and B from K openings (default 8) of 2 to 4 random plies where no man is won\n"
      "      at once, each with both colours;\n"
      "      PLAYER is level:L (the computer at strength 1..5) or master, the analysis' search with\n"
-     "      --a-depth D | --a-nodes N | --a-time MS, --a-hash MB (16), --a-eval FILE (weights),\n"
+     "      --a-depth D | --a-nodes N | --a-time MS, --a-hash MB (16), --a-eval EVAL,\n"
+     "      EVAL classic (the hand-set evaluation), a file of learned weights from zorvin-train or of\n"
+     "      hand-set weights (as zorvin-cli weights prints them); without it the game's built-in\n"
+     "      learned weights where it has any, else the hand-set evaluation,\n"
      "      --a-lmr on|off (late-move reductions, on),\n"
      "      and the same with --b-; a draw on a third repetition or after N plies (400);\n"
      "      prints A's wins, draws and losses, score and Elo difference with its 95 % interval;\n"
      "      --verbose also each game's result and last position, --pdn FILE saves every game;\n"
      "      --concurrency N plays N games at once (1), with the same games and lines in order", RunMatch},
-    {"weights", "", "the analysis' evaluation weights, as --a-eval FILE of match reads them", RunWeights},
+    {"weights", "", "the hand-set evaluation's weights, as --a-eval FILE of match reads them", RunWeights},
     {"selfplay", "[selection] --white L --black L [--seed S] [--max-moves N] [--pdn FILE]",
      "a whole game between two strengths: the moves and the result (N half-moves, default 1000);\n"
      "      --pdn also saves it as a PDN file", RunSelfPlay},

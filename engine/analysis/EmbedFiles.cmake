@@ -1,0 +1,22 @@
+# Writes OUT, a C++ source holding the bytes of each file in FILES (a ;-list) as an Analysis::
+# TEmbeddedFile. Run by the build: cmake -DOUT=... -DFILES=... -P EmbedFiles.cmake
+set(arrays "")
+set(entries "")
+set(index 0)
+foreach(file IN LISTS FILES)
+  get_filename_component(name ${file} NAME)
+  file(READ ${file} hex HEX)
+  file(SIZE ${file} size)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+  string(APPEND arrays "const unsigned char File${index}[] = {\n${bytes}};\n")
+  string(APPEND entries "    {\"${name}\", File${index}, ${size}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+if(index EQUAL 0)
+  # No file yet: an array needs one entry.
+  set(entries "    {\"\", nullptr, 0},\n")
+endif()
+file(WRITE ${OUT}.new "// Written by the build from engine/analysis/weights/.\n#include \"BuiltInWeightData.h\"\n\nnamespace Analysis {\n\nnamespace {\n\n${arrays}\n}  // namespace\n\nconst TEmbeddedFile BuiltInWeightFiles[] = {\n${entries}};\nconst size_t BuiltInWeightFileCount = ${index};\n\n}  // namespace Analysis\n")
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.new)
