@@ -1,8 +1,14 @@
 #include "Mains.h"
 
+#include "AnalysisPanel.h"
 #include "AppTitle.h"
+#include "BoardInputs.h"
 #include "BoardViews.h"
+#include "Hints.h"
 #include "MessageBoxes.h"
+#include "MoveRecordViews.h"
+#include "NumberedMoves.h"
+#include "RecordBrowser.h"
 #include "StatusTexts.h"
 #include "StringGrids.h"
 
@@ -37,6 +43,9 @@ TMain::TMain(const QString& skinLocation, QWidget* parent)
     CreateView();
     CreateLanguageMenu();
     CreateAnalysis();
+    // Wired once every part exists; the board drawn at start-up is drawn again with all of them.
+    ConnectController();
+    GameBoardChanged();
 }
 
 std::unique_ptr<TMain> TMain::Create(const QString& skinLocation, QWidget* parent)
@@ -53,7 +62,7 @@ TMain::~TMain()
 {
     // The computer's turn and the hint's search end before any window they report to goes.
     Controller->StopComputer();
-    HintSearch.reset();
+    Hint->Clear();
 }
 
 void TMain::CreateControls()
@@ -63,7 +72,6 @@ void TMain::CreateControls()
 
     BoardPaint = new TBoardView(client);
     BoardPaint->setObjectName(QStringLiteral("BoardPaint"));
-    connect(BoardPaint, &TBoardView::CellClicked, this, &TMain::BoardPaintMouseDown);
 
     MoveList = new TStringGrid(3, MoveListRowHeight, client);
     MoveList->setObjectName(QStringLiteral("MoveList"));
@@ -72,43 +80,74 @@ void TMain::CreateControls()
     MoveList->resize(MoveListWidth, MoveList->height());
 }
 
+// One handler for each signal of the controller, so that the order of the parts' work is the one
+// written here, never that of connect calls.
 void TMain::ConnectController()
 {
-    connect(Controller, &TGameController::BoardChanged, this, [this] {
-        DrawBoard();
-        LayOut();
-        FollowBrowser();
-        ShowMoveTravelling();
-    });
+    connect(Controller, &TGameController::BoardChanged, this, &TMain::GameBoardChanged);
+    connect(Controller, &TGameController::TurnChanged, this, &TMain::GameTurnChanged);
+    connect(Controller, &TGameController::ThinkingProgress, this, &TMain::UpdateStatus);
     connect(Controller, &TGameController::GameOver, this, &TMain::ShowGameOver);
     connect(Controller, &TGameController::MoveRecorded, this, [this](const TMoveText& moveText) {
         ++MovesRecordedUndrawn;
-        WriteMoveText(moveText);
-        ScrollMoveList();
+        Record->WriteMoveText(moveText);
+        Record->ScrollMoveList();
     });
     connect(Controller, &TGameController::MoveTakenBack, this, [this] {
-        RemoveLastMoveText();
-        ClearSelection();
-        ScrollMoveList();
+        Record->RemoveLastMoveText();
+        Input->ClearSelection();
+        Record->ScrollMoveList();
     });
     connect(Controller, &TGameController::TakeBackPossible, BackMoveItem, &QAction::setEnabled);
-    connect(Controller, &TGameController::RecordCleared, this, &TMain::ClearMoveList);
-    connect(Controller, &TGameController::RecordRestarted, this, &TMain::RestartMoveList);
-    connect(Controller, &TGameController::OpenedTagsChanged, this, &TMain::ShowPlayerHeads);
+    connect(Controller, &TGameController::RecordCleared, Record, &TMoveRecordView::ClearMoveList);
+    connect(Controller, &TGameController::RecordRestarted, Record, &TMoveRecordView::RestartMoveList);
+    connect(Controller, &TGameController::OpenedTagsChanged, Record, &TMoveRecordView::ShowPlayerHeads);
     connect(Controller, &TGameController::ComputerFailed, this, &TMain::ShowComputerFailure);
+}
+
+void TMain::GameBoardChanged()
+{
+    Browser->GameChanged();
+    DrawBoard();
+    LayOut();
+    FollowBrowser();
+    ShowMoveTravelling();
+    UpdateMarks();
+    // Another game may number its squares, or not; a new move is to be numbered.
+    NumberedSquaresItem->setEnabled(PlayersNumbering(Controller->Game()) != nullptr);
+    if (NumberingShown())
+        Record->ShowRecordTexts(NumberingShown());
+    Hint->Clear();
+    AnalysisPanel->Follow(Controller->Game(), Controller->Game().Position);
+}
+
+void TMain::GameTurnChanged()
+{
+    UpdateStatus();
+    // New players may want the board the other way round.
+    FollowBoardTurning();
+    AnalysisPanel->SetPaused(Controller->ComputerThinking());
+    // Only the master's search can be cut short; the five strengths search a fixed budget.
+    HurryItem->setEnabled(Controller->MasterThinking());
 }
 
 void TMain::FormCreate()
 {
     Controller = new TGameController(this);
+    Record = new TMoveRecordView(*Controller, *MoveList, this);
+    Input = new TBoardInput(
+        *Controller, *BoardPaint, [this] { return Controller->TurnState() == tsPerson && !Browser->Browsing(); },
+        this);
+    connect(Input, &TBoardInput::MoveChosen, Controller, &TGameController::PlayMove);
+    connect(Input, &TBoardInput::SelectionChanged, this, &TMain::UpdateMarks);
+    connect(Input, &TBoardInput::NoMoveAt, this, &TMain::ShowRequiredCaptures);
     CreateBrowsing();
     CreateMoveShowing();
-    ConnectController();
     LoadSkins();
     move(0, 0);
     MoveList->SetCell(0, 0, tr("№"));
-    ShowPlayerHeads();
-    ClearMoveList();
+    Record->ShowPlayerHeads();
+    Record->ClearMoveList();
     Controller->SetTurnState(tsNone);
 }
 
@@ -141,7 +180,7 @@ void TMain::LayOut()
     // The record was scrolled for its old height (an opened game fills it before the new board
     // is laid out): its last row must stay in view.
     if (recordResized)
-        ScrollMoveList();
+        Record->ScrollMoveList();
 }
 
 void TMain::ShowGameOver(TGameResult result)
@@ -161,6 +200,11 @@ void TMain::ShowComputerFailure(const QString& detail)
 void TMain::GameStopItemClick()
 {
     Controller->StopComputer();
+}
+
+void TMain::BackMoveItemClick()
+{
+    Controller->TakeBack();
 }
 
 void TMain::ExitItemClick()

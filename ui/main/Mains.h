@@ -1,11 +1,11 @@
-// The main window: the menu, the board, the move record, and the wiring between them and the
-// game controller behind them.
+// The main window: the menu, the board, and the wiring between the parts that each do one thing
+// (the board's input, the move record, the hint, the analysis panel) and the game controller
+// behind them.
 #pragma once
 
 #include "GameControllers.h"
 #include "HelpContexts.h"
 #include "Skins.h"
-#include "Threads.h"
 #include "ViewOptions.h"
 #include "analysis/Search.h"
 
@@ -24,6 +24,8 @@ class QMenu;
 class QTimer;
 class TAboutBox;
 class TAnalysisPanel;
+class TBoardInput;
+class THints;
 class TMasterTime;
 class TBoardOption;
 class TBoardSettings;
@@ -31,6 +33,7 @@ class TBoardView;
 class TCustomizeBoard;
 class TDebugForm;
 class TMoveAnimation;
+class TMoveRecordView;
 class TRecordBrowser;
 class TStartGame;
 class TStringGrid;
@@ -101,6 +104,10 @@ private:
 
     TBoardView* BoardPaint = nullptr;  // the board: skin, picture, frames, clicks
     TStringGrid* MoveList = nullptr;
+    // Clicks on the board made into legal moves.
+    TBoardInput* Input = nullptr;
+    // The move record in MoveList.
+    TMoveRecordView* Record = nullptr;
 
     // The game and who plays it.
     TGameController* Controller = nullptr;
@@ -117,26 +124,11 @@ private:
     QString SkinLocation;
     int32_t LastSkinIndex = -1;
 
-    // The move being entered: the text so far (square names each followed by a separator)
-    // and the clicked squares, framed on the board.
-    std::string SelectedPath;
-    std::vector<TSquarePos> SelectedSquares;
-    int32_t SelectedCount = 0;
-
     // The board view.
     void LoadSkins();
     void DrawBoard();
 
-    // Move input: a press on a cell of the board, whatever the button.
-    void BoardPaintMouseDown(TSquarePos cell, Qt::MouseButton button, Qt::KeyboardModifiers shift);
-
-    // The move record and the take-back.
-    void ClearMoveList();
-    void ShowPlayerHeads();
-    void RestartMoveList();
-    void WriteMoveText(const TMoveText& moveText);
-    void ScrollMoveList();
-    void ShowRecordTexts();
+    // The take-back.
     void BackMoveItemClick();
 
     // Looking back over the record.
@@ -180,6 +172,11 @@ private:
     void CreateMenu();
     void CreateControls();
     void ConnectController();
+    // What the window shows follows the game, each part in this order: the record's browsing
+    // ends, the board is drawn, then the marks, the record's numbers, the hint and the panel.
+    void GameBoardChanged();
+    // Whose turn it is: the status bar, the board turned for the players, the panel and "Ходи сейчас".
+    void GameTurnChanged();
     void CreateDialogs();
     void FormCreate();
     void FormShow();
@@ -187,9 +184,6 @@ private:
     void LayOut();
     void ShowGameOver(TGameResult result);
     void ShowComputerFailure(const QString& detail);
-    void RemoveLastMoveText();
-
-    void ClearSelection();
 
     // Shows the players dialog; true when it was accepted.
     bool ChoosePlayers();
@@ -224,12 +218,10 @@ private:
     QAction* AnalysisPanelItem = nullptr;
     TAnalysisPanel* AnalysisPanel = nullptr;
     TMasterTime* MasterTime = nullptr;
-    // The hint being searched for the position on the board, if any.
-    std::unique_ptr<TWorker> HintSearch;
-    bool HintShown = false;
+    // The hint for the position on the board.
+    THints* Hint = nullptr;
     void CreateAnalysis();
     void HintItemClick();
     void ShowHint(const Analysis::TSearchReport& report);
-    void ClearHint();
     void MasterTimeItemClick();
 };

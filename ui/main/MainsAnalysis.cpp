@@ -4,12 +4,12 @@
 #include "AnalysisPanel.h"
 #include "AnalysisTexts.h"
 #include "BoardViews.h"
+#include "Hints.h"
 #include "Mains.h"
 #include "MasterTimes.h"
 #include "ModalDialogs.h"
 #include "MovePaths.h"
 #include "RecordBrowser.h"
-#include "analysis/SearchJobs.h"
 
 #include <QAction>
 #include <QMenu>
@@ -69,41 +69,21 @@ void TMain::CreateAnalysis()
     };
     connect(AnalysisPanelItem, &QAction::triggered, this, rememberPanel);
     connect(AnalysisPanel, &TAnalysisPanel::Closed, this, [rememberPanel] { rememberPanel(false); });
-    connect(Controller, &TGameController::BoardChanged, this, [this] {
-        ClearHint();
-        AnalysisPanel->Follow(Controller->Game(), Controller->Game().Position);
+
+    Hint = new THints(*Controller, this);
+    connect(Hint, &THints::Searching, this, [this] { statusBar()->showMessage(tr("Подсказка: ищу ход…")); });
+    connect(Hint, &THints::Found, this, &TMain::ShowHint);
+    connect(Hint, &THints::Cleared, this, [this] {
+        BoardPaint->SetMarks(TBoardMark::Hint, {});
+        statusBar()->clearMessage();
     });
-    connect(Controller, &TGameController::TurnChanged, this, [this] {
-        AnalysisPanel->SetPaused(Controller->ComputerThinking());
-        // Only the master's search can be cut short; the five strengths search a fixed budget.
-        HurryItem->setEnabled(Controller->MasterThinking());
-    });
-    AnalysisPanel->Follow(Controller->Game(), Controller->Game().Position);
 }
 
+// A hint is for the game's position, not for one looked back at.
 void TMain::HintItemClick()
 {
-    // The computer's own search has the processor while it thinks; a hint would only slow it.
-    // A hint is for the game's position, not for one looked back at.
-    if (Controller->ComputerThinking() || Controller->LegalMoves().Count == 0 ||
-        Browser->Browsing())
-        return;
-    ClearHint();
-    auto postToMain = [this](std::function<void()> routine) {
-        QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
-    };
-    auto onDone = [this](bool ok, const Analysis::TSearchReport& report) {
-        HintSearch.reset();
-        if (ok && !report.Line.empty())
-            ShowHint(report);
-    };
-    HintSearch = std::make_unique<TWorker>(
-        Analysis::MakeSearchJob(Controller->Game(), Controller->Game().Position, Controller->MasterLimits(),
-                                Analysis::TDepthReported{}, onDone),
-        postToMain);
-    // It may take the master's whole time per move.
-    statusBar()->showMessage(tr("Подсказка: ищу ход…"));
-    HintShown = true;
+    if (!Browser->Browsing())
+        Hint->Start();
 }
 
 void TMain::ShowHint(const Analysis::TSearchReport& report)
@@ -112,18 +92,6 @@ void TMain::ShowHint(const Analysis::TSearchReport& report)
     BoardPaint->SetMarks(TBoardMark::Hint, MovePathCells(*game.Board, report.Line.front()));
     statusBar()->showMessage(HintText(LineText(game, NumberingShown(), game.Position, {report.Line.front()}),
                                       report.Score, Controller->SideToMove()));
-    HintShown = true;
-}
-
-// At every change of position: the hint was for the position before.
-void TMain::ClearHint()
-{
-    HintSearch.reset();
-    if (!HintShown)
-        return;
-    HintShown = false;
-    BoardPaint->SetMarks(TBoardMark::Hint, {});
-    statusBar()->clearMessage();
 }
 
 void TMain::MasterTimeItemClick()

@@ -1,3 +1,4 @@
+#include "BoardInputs.h"
 #include "BoardViews.h"
 #include "Mains.h"
 #include "MoveAnimations.h"
@@ -29,6 +30,6 @@ void TMain::DrawBoard()
 {
     // A move on its way was drawn over the picture this replaces.
     Animation->Cancel();
-    BoardPaint->SetFrames(SelectedSquares);
+    BoardPaint->SetFrames(Input->SelectedSquares());
     BoardPaint->DrawPosition(Controller->Game(), Browser->Position());
 }

@@ -1,8 +1,10 @@
 // Looking back over the game: a click on a move of the record or the arrow keys on the board
 // show an earlier position, which the game may then go on from.
 #include "AnalysisPanel.h"
+#include "BoardInputs.h"
 #include "BoardMarks.h"
 #include "BoardViews.h"
+#include "Hints.h"
 #include "Mains.h"
 #include "RecordBrowser.h"
 #include "StringGrids.h"
@@ -38,8 +40,8 @@ void TMain::MoveListCellClick(int column, int row)
 void TMain::ShowBrowsedPosition()
 {
     // No move is entered on a position looked back at; DrawBoard ends a move on its way.
-    ClearSelection();
-    ClearHint();
+    Input->ClearSelection();
+    Hint->Clear();
     DrawBoard();
     UpdateMarks();
     UpdateStatus();

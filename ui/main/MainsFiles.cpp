@@ -1,6 +1,7 @@
 // Games on file and positions through the clipboard: saving the game the move record shows,
 // opening a game into the record and the take-back history, copying and pasting positions.
 #include "AppTitle.h"
+#include "BoardInputs.h"
 #include "Fen.h"
 #include "GameChoosers.h"
 #include "GameFolders.h"
@@ -122,7 +123,7 @@ void TMain::OpenGameItemClick()
     std::vector<THistoryEntry> record{{loaded.Start, TMoveText{}, TMovePath{}}};
     for (size_t i = 0; i < loaded.Positions.size(); ++i)
         record.push_back({loaded.Positions[i], loaded.Texts[i], loaded.Paths[i]});
-    ClearSelection();
+    Input->ClearSelection();
     Controller->LoadGame(std::move(loaded.Game), std::move(record), loaded.Result, std::move(loaded.Header));
     // The game is open; the user still learns what of the file it was read without.
     for (const std::string& notice : loaded.Notices)
@@ -150,7 +151,7 @@ void TMain::PastePositionItemClick()
                            .arg(QString::fromStdString(reason)));
         return;
     }
-    ClearSelection();
+    Input->ClearSelection();
     Controller->SetUpPosition(position);
     ContinueItemClick();
 }

@@ -1,6 +1,7 @@
 // The "Вид" menu and what its options show: the status bar, the marks on the board, the
 // coordinates, and tooltips for move texts the grid cuts off.
 #include "AnalysisPanel.h"
+#include "BoardInputs.h"
 #include "BoardMarks.h"
 #include "BoardSet.h"
 #include "CustBoard.h"
@@ -11,6 +12,7 @@
 #include "MoveAnimations.h"
 #include "MoveMatching.h"
 #include "MoveNotations.h"
+#include "MoveRecordViews.h"
 #include "NumberedMoves.h"
 #include "RecordBrowser.h"
 #include "StatusTexts.h"
@@ -90,17 +92,6 @@ void TMain::CreateView()
     connect(MustCaptureTimer, &QTimer::timeout, this,
             [this] { BoardPaint->SetMarks(TBoardMark::MustCapture, {}); });
 
-    connect(Controller, &TGameController::BoardChanged, this, &TMain::UpdateMarks);
-    // Another game may number its squares, or not; a new move is to be numbered.
-    connect(Controller, &TGameController::BoardChanged, this, [this] {
-        NumberedSquaresItem->setEnabled(PlayersNumbering(Controller->Game()) != nullptr);
-        if (NumberingShown())
-            ShowRecordTexts();
-    });
-    connect(Controller, &TGameController::TurnChanged, this, &TMain::UpdateStatus);
-    connect(Controller, &TGameController::ThinkingProgress, this, &TMain::UpdateStatus);
-    // New players may want the board the other way round.
-    connect(Controller, &TGameController::TurnChanged, this, &TMain::FollowBoardTurning);
     ApplyViewOptions();
 }
 
@@ -129,7 +120,7 @@ void TMain::FollowNumbering()
     // The panel comes after the view options.
     if (AnalysisPanel)
         AnalysisPanel->SetNumbered(numbered);
-    ShowRecordTexts();
+    Record->ShowRecordTexts(NumberingShown());
 }
 
 void TMain::FollowBoardTurning()
@@ -183,9 +174,9 @@ void TMain::UpdateMarks()
     BoardPaint->SetMarks(TBoardMark::LastMove, std::move(lastMove));
 
     TMoveTargets targets;
-    if (DestinationsItem->isChecked() && !SelectedPath.empty() &&
+    if (DestinationsItem->isChecked() && !Input->SelectedPath().empty() &&
         Controller->TurnState() == tsPerson && !Browser->Browsing())
-        targets = MoveTargets(Controller->LegalMoves(), board, SquareCodes(board, SelectedSquares));
+        targets = MoveTargets(Controller->LegalMoves(), board, SquareCodes(board, Input->SelectedSquares()));
     BoardPaint->SetMarks(TBoardMark::Destination, std::move(targets.Ends));
     BoardPaint->SetMarks(TBoardMark::RouteStep, std::move(targets.Steps));
 }

@@ -21,8 +21,6 @@ std::optional<int32_t> PlyOfRecordCell(TRecordCell cell, bool blackFirst)
 TRecordBrowser::TRecordBrowser(TGameController& controller, QObject* parent)
     : QObject(parent), Controller(controller)
 {
-    // The game's own signals redraw the board, so leaving needs no Changed of its own.
-    connect(&Controller, &TGameController::BoardChanged, this, [this] { Shown.reset(); });
 }
 
 int32_t TRecordBrowser::PlyCount() const

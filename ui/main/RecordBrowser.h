@@ -26,8 +26,6 @@ std::optional<int32_t> PlyOfRecordCell(TRecordCell cell, bool blackFirst);
 class TRecordBrowser : public QObject {
     Q_OBJECT
 public:
-    // Made before the window connects to controller, so that a change of the game ends browsing
-    // before the board is drawn for it.
     explicit TRecordBrowser(TGameController& controller, QObject* parent = nullptr);
 
     bool Browsing() const { return Shown.has_value(); }
@@ -44,6 +42,9 @@ public:
     void Show(int32_t ply);
     void Step(int32_t delta) { Show(Ply() + delta); }
     void Leave() { Show(PlyCount()); }
+    // The game changed: browsing ends. The window draws the board for the change, so this needs
+    // no Changed of its own.
+    void GameChanged() { Shown.reset(); }
     // The game goes on from the position shown: the later half-moves are taken back one by one.
     void ContinueFromHere();
     // Left, Right, Home, End and Esc; false for any other key.

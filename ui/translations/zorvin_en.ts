@@ -348,14 +348,6 @@
         <translation>No.</translation>
     </message>
     <message>
-        <source>Белые</source>
-        <translation>White</translation>
-    </message>
-    <message>
-        <source>Черные</source>
-        <translation>Black</translation>
-    </message>
-    <message>
         <source>Компьютер не смог сделать ход. Игра остановлена: продолжите её командой «Продолжение» или верните ход.</source>
         <translation>The computer could not make a move. The game is halted: go on with &quot;Continue&quot; or take the move back.</translation>
     </message>
@@ -520,10 +512,6 @@
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Вид</source>
         <translation>View</translation>
     </message>
@@ -556,10 +544,6 @@
         <translation>Show &amp;moves</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>&amp;Ходи сейчас</source>
         <translation>&amp;Move now</translation>
     </message>
@@ -589,6 +573,25 @@
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TMoveRecordView</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Белые</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Черные</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
     </message>
 </context>
 <context>

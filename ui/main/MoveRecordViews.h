@@ -1,0 +1,36 @@
+// The move record on the screen: the grid of the game's half-moves, a row per full move, with each
+// side's player beside its colour. It writes what the controller reports; the window wires it.
+#pragma once
+
+#include "Moves.h"
+#include "PdnVariants.h"
+
+#include <QObject>
+
+class TGameController;
+class TStringGrid;
+
+class TMoveRecordView : public QObject {
+    Q_OBJECT
+public:
+    TMoveRecordView(const TGameController& controller, TStringGrid& moveList, QObject* parent = nullptr);
+
+    // Each side's player beside its colour while an opened game names them.
+    void ShowPlayerHeads();
+    // Empty, for a new game; or restarted from the position on the board.
+    void ClearMoveList();
+    void RestartMoveList();
+    // The move just recorded goes into the column of the side that made it.
+    void WriteMoveText(const TMoveText& moveText);
+    // The text of the half-move just taken back leaves the grid.
+    void RemoveLastMoveText();
+    // The recorded moves written again in numbering's numbers, or by square names when it is
+    // nullptr.
+    void ShowRecordTexts(const TPdnNotation* numbering);
+    // The last rows in view.
+    void ScrollMoveList();
+
+private:
+    const TGameController& Controller;
+    TStringGrid& MoveList;
+};
