@@ -11,6 +11,7 @@
 #include "RecordBrowser.h"
 #include "StatusTexts.h"
 #include "StringGrids.h"
+#include "ViewMenus.h"
 
 #include <QAction>
 #include <QLayout>
@@ -41,7 +42,6 @@ TMain::TMain(const QString& skinLocation, QWidget* parent)
     FormCreate();
     CreateDialogs();
     CreateView();
-    CreateLanguageMenu();
     CreateAnalysis();
     // Wired once every part exists; the board drawn at start-up is drawn again with all of them.
     ConnectController();
@@ -114,7 +114,7 @@ void TMain::GameBoardChanged()
     ShowMoveTravelling();
     UpdateMarks();
     // Another game may number its squares, or not; a new move is to be numbered.
-    NumberedSquaresItem->setEnabled(PlayersNumbering(Controller->Game()) != nullptr);
+    View->OfferNumbering(PlayersNumbering(Controller->Game()) != nullptr);
     if (NumberingShown())
         Record->ShowRecordTexts(NumberingShown());
     Hint->Clear();

@@ -37,6 +37,7 @@ class TMoveRecordView;
 class TRecordBrowser;
 class TStartGame;
 class TStringGrid;
+class TViewMenu;
 
 class TMain : public QMainWindow {
     Q_OBJECT
@@ -86,19 +87,8 @@ private:
     QAction* N3 = nullptr;
     QAction* AboutItem = nullptr;
 
-    // "Вид": options of the view, remembered between runs.
-    QMenu* ViewMenu = nullptr;
-    QAction* StatusBarItem = nullptr;
-    QAction* LastMoveItem = nullptr;
-    QAction* DestinationsItem = nullptr;
-    QAction* CoordinatesItem = nullptr;
-    QAction* TurnBoardItem = nullptr;
-    QAction* AutoTurnItem = nullptr;
-    QAction* ShowMovesItem = nullptr;
-    QAction* NumberedSquaresItem = nullptr;
-    // "Вид → Язык": the windows' language from the next start (MainsLanguage.cpp).
-    QMenu* LanguageMenu = nullptr;
-    void CreateLanguageMenu();
+    // "Вид": options of the view, remembered between runs, and the language.
+    TViewMenu* View = nullptr;
     // The status bar's text: whose turn it is, the computer thinking, halted, or the result.
     QLabel* GameStatus = nullptr;
 
@@ -195,7 +185,6 @@ private:
     // The view options: the menu, the status bar, the marks on the board (MainsView.cpp).
     void CreateView();
     void ApplyViewOptions();
-    TViewOptions CheckedViewOptions() const;
     // The board, the position editor and the settings preview turned as the options and the
     // players say.
     void FollowBoardTurning();

@@ -10,6 +10,7 @@
 #include "ModalDialogs.h"
 #include "MovePaths.h"
 #include "RecordBrowser.h"
+#include "ViewMenus.h"
 
 #include <QAction>
 #include <QMenu>
@@ -50,7 +51,7 @@ void TMain::CreateAnalysis()
     AnalysisPanel = new TAnalysisPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, AnalysisPanel);
     AnalysisPanel->setVisible(options.Panel);
-    AnalysisPanel->SetNumbered(NumberedSquaresItem->isChecked());
+    AnalysisPanel->SetNumbered(View->Options().NumberedSquares);
     AnalysisPanelItem = AnalysisPanel->toggleViewAction();
     AnalysisPanelItem->setObjectName(QStringLiteral("AnalysisPanelItem"));
     AnalysisPanelItem->setText(tr("&Анализ позиции"));

@@ -2,6 +2,7 @@
 #include "BoardViews.h"
 #include "Mains.h"
 #include "MoveAnimations.h"
+#include "ViewMenus.h"
 
 #include <QAction>
 
@@ -23,7 +24,7 @@ void TMain::ShowMoveTravelling()
     const TBoardState before = PositionDrawn;
     PositionDrawn = game.Position;
     MovesRecordedUndrawn = 0;
-    if (oneMove && ShowMovesItem->isChecked() && !isMinimized())
+    if (oneMove && View->Options().ShowMoves && !isMinimized())
         Animation->Start(game, before, history.back().Path);
     Controller->SetMoveShowing(Animation->Running());
 }

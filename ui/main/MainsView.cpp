@@ -1,4 +1,4 @@
-// The "Вид" menu and what its options show: the status bar, the marks on the board, the
+// What the options of the "Вид" menu show: the status bar, the marks on the board, the
 // coordinates, and tooltips for move texts the grid cuts off.
 #include "AnalysisPanel.h"
 #include "BoardInputs.h"
@@ -17,6 +17,7 @@
 #include "RecordBrowser.h"
 #include "StatusTexts.h"
 #include "StringGrids.h"
+#include "ViewMenus.h"
 #include "ViewOptions.h"
 
 #include <QAction>
@@ -33,50 +34,12 @@ namespace {
 constexpr int MustCaptureMarkMs = 1500;
 constexpr int CaptureRequiredMessageMs = 3000;
 
-QAction* AddOption(QMenu* menu, const char* name, const QString& caption,
-                   const QKeySequence& shortcut, bool checked)
-{
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    item->setShortcut(shortcut);
-    item->setCheckable(true);
-    item->setChecked(checked);
-    return item;
-}
-
 }  // namespace
 
 void TMain::CreateView()
 {
-    const TViewOptions options = LoadViewOptions();
-    ViewMenu = new QMenu(tr("Вид"), this);
-    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    // Between "Игра" and "?".
-    menuBar()->insertMenu(HelpMenu->menuAction(), ViewMenu);
-    StatusBarItem = AddOption(ViewMenu, "StatusBarItem", tr("&Строка состояния"),
-                              Qt::CTRL | Qt::Key_1, options.StatusBar);
-    LastMoveItem = AddOption(ViewMenu, "LastMoveItem", tr("&Последний ход"),
-                             Qt::CTRL | Qt::Key_2, options.LastMove);
-    DestinationsItem = AddOption(ViewMenu, "DestinationsItem",
-                                 tr("&Куда может пойти шашка"), Qt::CTRL | Qt::Key_3,
-                                 options.Destinations);
-    CoordinatesItem = AddOption(ViewMenu, "CoordinatesItem", tr("К&оординаты"),
-                                Qt::CTRL | Qt::Key_4, options.Coordinates);
-    TurnBoardItem = AddOption(ViewMenu, "TurnBoardItem", tr("Пере&вернуть доску"),
-                              Qt::CTRL | Qt::Key_5, options.BoardTurned);
-    AutoTurnItem = AddOption(ViewMenu, "AutoTurnItem", tr("&Автоматически"),
-                             Qt::CTRL | Qt::Key_6,
-                             options.AutoTurn);
-    ShowMovesItem = AddOption(ViewMenu, "ShowMovesItem", tr("Показывать &ход"),
-                              Qt::CTRL | Qt::Key_7, options.ShowMoves);
-    NumberedSquaresItem = AddOption(ViewMenu, "NumberedSquaresItem", tr("&Нумерация полей"),
-                                    Qt::CTRL | Qt::Key_8, options.NumberedSquares);
-    for (QAction* item : ViewMenu->actions()) {
-        connect(item, &QAction::toggled, this, [this] {
-            SaveViewOptions(CheckedViewOptions());
-            ApplyViewOptions();
-        });
-    }
+    View = new TViewMenu(*menuBar(), HelpMenu->menuAction(), *this);
+    connect(View, &TViewMenu::Changed, this, &TMain::ApplyViewOptions);
 
     GameStatus = new QLabel(this);
     GameStatus->setObjectName(QStringLiteral("GameStatus"));
@@ -95,27 +58,15 @@ void TMain::CreateView()
     ApplyViewOptions();
 }
 
-TViewOptions TMain::CheckedViewOptions() const
-{
-    return {.StatusBar = StatusBarItem->isChecked(),
-            .LastMove = LastMoveItem->isChecked(),
-            .Destinations = DestinationsItem->isChecked(),
-            .Coordinates = CoordinatesItem->isChecked(),
-            .BoardTurned = TurnBoardItem->isChecked(),
-            .AutoTurn = AutoTurnItem->isChecked(),
-            .ShowMoves = ShowMovesItem->isChecked(),
-            .NumberedSquares = NumberedSquaresItem->isChecked()};
-}
-
 const TPdnNotation* TMain::NumberingShown() const
 {
-    return ShownNumbering(Controller->Game(), NumberedSquaresItem->isChecked());
+    return ShownNumbering(Controller->Game(), View->Options().NumberedSquares);
 }
 
 void TMain::FollowNumbering()
 {
-    const bool numbered = NumberedSquaresItem->isChecked();
-    NumberedSquaresItem->setEnabled(PlayersNumbering(Controller->Game()) != nullptr);
+    const bool numbered = View->Options().NumberedSquares;
+    View->OfferNumbering(PlayersNumbering(Controller->Game()) != nullptr);
     BoardPaint->SetSquareNumbers(numbered);
     // The panel comes after the view options.
     if (AnalysisPanel)
@@ -125,7 +76,7 @@ void TMain::FollowNumbering()
 
 void TMain::FollowBoardTurning()
 {
-    const bool turned = BoardTurnedFor(CheckedViewOptions(),
+    const bool turned = BoardTurnedFor(View->Options(),
                                        Controller->WhitePlayer() == PersonPlayer,
                                        Controller->BlackPlayer() == PersonPlayer);
     CustomizeBoard->SetBoardTurned(turned);
@@ -138,11 +89,11 @@ void TMain::FollowBoardTurning()
 
 void TMain::ApplyViewOptions()
 {
-    statusBar()->setVisible(StatusBarItem->isChecked());
-    BoardPaint->SetCoordinates(CoordinatesItem->isChecked());
+    statusBar()->setVisible(View->Options().StatusBar);
+    BoardPaint->SetCoordinates(View->Options().Coordinates);
     FollowNumbering();
     FollowBoardTurning();
-    if (!ShowMovesItem->isChecked())
+    if (!View->Options().ShowMoves)
         Animation->Cancel();
     LayOut();
     UpdateStatus();
@@ -164,7 +115,7 @@ void TMain::UpdateMarks()
     // The last recorded move, while its position is still the one on the board; a move looked
     // back at is marked whatever the option says, or nothing would tell which one it is.
     const std::vector<THistoryEntry>& history = Controller->History();
-    const bool lastMoveShown = LastMoveItem->isChecked() && !history.empty() &&
+    const bool lastMoveShown = View->Options().LastMove && !history.empty() &&
                                history.back().Position == game.Position;
     std::vector<TSquarePos> lastMove;
     if (Browser->Browsing())
@@ -174,7 +125,7 @@ void TMain::UpdateMarks()
     BoardPaint->SetMarks(TBoardMark::LastMove, std::move(lastMove));
 
     TMoveTargets targets;
-    if (DestinationsItem->isChecked() && !Input->SelectedPath().empty() &&
+    if (View->Options().Destinations && !Input->SelectedPath().empty() &&
         Controller->TurnState() == tsPerson && !Browser->Browsing())
         targets = MoveTargets(Controller->LegalMoves(), board, SquareCodes(board, Input->SelectedSquares()));
     BoardPaint->SetMarks(TBoardMark::Destination, std::move(targets.Ends));
@@ -191,7 +142,7 @@ void TMain::SetMustCaptureMarkTime(int milliseconds)
 void TMain::ShowRequiredCaptures(const TSquarePos& cell)
 {
     const TMover& moves = Controller->LegalMoves();
-    if (!DestinationsItem->isChecked() || moves.Count == 0 || !moves.Paths[0].IsCapture())
+    if (!View->Options().Destinations || moves.Count == 0 || !moves.Paths[0].IsCapture())
         return;
     const TGame& game = Controller->Game();
     const int8_t piece = game.Position[PosToSquare(*game.Board, cell)];

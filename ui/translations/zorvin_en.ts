@@ -412,26 +412,6 @@
         <translation>The clipboard holds no position for this board: %1.</translation>
     </message>
     <message>
-        <source>&amp;Язык</source>
-        <translation>&amp;Language</translation>
-    </message>
-    <message>
-        <source>Язык сменится при следующем запуске программы.</source>
-        <translation>The language changes the next time the program starts.</translation>
-    </message>
-    <message>
-        <source>Как в системе</source>
-        <translation>As the system</translation>
-    </message>
-    <message>
-        <source>Русский</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>Игра</source>
         <translation>Game</translation>
     </message>
@@ -512,44 +492,8 @@
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <source>Вид</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <source>&amp;Строка состояния</source>
-        <translation>&amp;Status bar</translation>
-    </message>
-    <message>
-        <source>&amp;Последний ход</source>
-        <translation>&amp;Last move</translation>
-    </message>
-    <message>
-        <source>&amp;Куда может пойти шашка</source>
-        <translation>&amp;Where a piece can go</translation>
-    </message>
-    <message>
-        <source>К&amp;оординаты</source>
-        <translation>C&amp;oordinates</translation>
-    </message>
-    <message>
-        <source>Пере&amp;вернуть доску</source>
-        <translation>&amp;Turn the board</translation>
-    </message>
-    <message>
-        <source>&amp;Автоматически</source>
-        <translation>&amp;Automatically</translation>
-    </message>
-    <message>
-        <source>Показывать &amp;ход</source>
-        <translation>Show &amp;moves</translation>
-    </message>
-    <message>
         <source>&amp;Ходи сейчас</source>
         <translation>&amp;Move now</translation>
-    </message>
-    <message>
-        <source>&amp;Нумерация полей</source>
-        <translation>&amp;Numbered squares</translation>
     </message>
 </context>
 <context>
@@ -733,6 +677,65 @@
     <message>
         <source>Бить обязательно: ходить можно только отмеченными шашками</source>
         <translation>Capturing is compulsory: only the marked pieces may move</translation>
+    </message>
+</context>
+<context>
+    <name>TViewMenu</name>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>&amp;Строка состояния</source>
+        <translation>&amp;Status bar</translation>
+    </message>
+    <message>
+        <source>&amp;Последний ход</source>
+        <translation>&amp;Last move</translation>
+    </message>
+    <message>
+        <source>&amp;Куда может пойти шашка</source>
+        <translation>&amp;Where a piece can go</translation>
+    </message>
+    <message>
+        <source>К&amp;оординаты</source>
+        <translation>C&amp;oordinates</translation>
+    </message>
+    <message>
+        <source>Пере&amp;вернуть доску</source>
+        <translation>&amp;Turn the board</translation>
+    </message>
+    <message>
+        <source>&amp;Автоматически</source>
+        <translation>&amp;Automatically</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;ход</source>
+        <translation>Show &amp;moves</translation>
+    </message>
+    <message>
+        <source>&amp;Нумерация полей</source>
+        <translation>&amp;Numbered squares</translation>
+    </message>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске программы.</source>
+        <translation>The language changes the next time the program starts.</translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
     </message>
 </context>
 </TS>
