@@ -179,6 +179,10 @@ private slots:
         QCOMPARE(PieceOn(*window, "f4"), international.WhiteKing);
         QCOMPARE(window->GameController().SideToMove(), 1);
         QCOMPARE(CopiedPosition(*window), "B:W28,K33:B19");
+        // Black's first move goes beside the "..." of the restarted record.
+        window->GameController().PlayMove(0);
+        QCOMPARE(GridRow(*window, 1).mid(0, 2), (QStringList{"1", "..."}));
+        QVERIFY2(GridRow(*window, 1)[2].contains(QRegularExpression("^19-2[34]$")), qPrintable(GridRow(*window, 1)[2]));
     }
 
     void hintAndPanelLineInNumbers()
