@@ -19,7 +19,7 @@ TPdnVariant FromStandard(int32_t gameType, int standard, bool numeric, TPdnNumbe
 {
     const TStandardGame& preset = StandardGames[static_cast<size_t>(standard)];
     return {gameType, preset.Rules, preset.Width, preset.Height, preset.FreeRows,
-            TPdnNotation{numeric, numbering, firstMoverIsBlack, false}, nullptr, false};
+            TPdnNotation{numeric, numbering, firstMoverIsBlack, false, false}, nullptr, false};
 }
 
 // The four games we play exactly come first: they are also what we write.
