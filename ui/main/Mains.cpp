@@ -7,6 +7,7 @@
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "MoveRecordViews.h"
+#include "MoveShowings.h"
 #include "NumberedMoves.h"
 #include "RecordBrowser.h"
 #include "StatusTexts.h"
@@ -89,7 +90,7 @@ void TMain::ConnectController()
     connect(Controller, &TGameController::ThinkingProgress, this, &TMain::UpdateStatus);
     connect(Controller, &TGameController::GameOver, this, &TMain::ShowGameOver);
     connect(Controller, &TGameController::MoveRecorded, this, [this](const TMoveText& moveText) {
-        ++MovesRecordedUndrawn;
+        Showing->MoveRecorded();
         Record->WriteMoveText(moveText);
         Record->ScrollMoveList();
     });
@@ -111,7 +112,7 @@ void TMain::GameBoardChanged()
     DrawBoard();
     LayOut();
     FollowBrowser();
-    ShowMoveTravelling();
+    Showing->BoardDrawn(View->Options().ShowMoves && !isMinimized());
     UpdateMarks();
     // Another game may number its squares, or not; a new move is to be numbered.
     View->OfferNumbering(PlayersNumbering(Controller->Game()) != nullptr);
@@ -142,7 +143,7 @@ void TMain::FormCreate()
     connect(Input, &TBoardInput::SelectionChanged, this, &TMain::UpdateMarks);
     connect(Input, &TBoardInput::NoMoveAt, this, &TMain::ShowRequiredCaptures);
     CreateBrowsing();
-    CreateMoveShowing();
+    Showing = new TMoveShowing(*Controller, *BoardPaint, this);
     LoadSkins();
     move(0, 0);
     MoveList->SetCell(0, 0, tr("№"));

@@ -32,8 +32,8 @@ class TBoardSettings;
 class TBoardView;
 class TCustomizeBoard;
 class TDebugForm;
-class TMoveAnimation;
 class TMoveRecordView;
+class TMoveShowing;
 class TRecordBrowser;
 class TStartGame;
 class TStringGrid;
@@ -103,12 +103,8 @@ private:
     TGameController* Controller = nullptr;
     // An earlier position of the record shown instead of the game's (MainsBrowsing.cpp).
     TRecordBrowser* Browser = nullptr;
-    // A move shown travelling (MainsMoveShowing.cpp): the position the board showed before it,
-    // and how many moves were recorded since it was drawn (a game opened from a file records
-    // them all at once, and is not shown moving).
-    TMoveAnimation* Animation = nullptr;
-    TBoardState PositionDrawn;
-    int32_t MovesRecordedUndrawn = 0;
+    // The game's moves shown travelling.
+    TMoveShowing* Showing = nullptr;
 
     // Where the skins are looked up, and the number of the last one found.
     QString SkinLocation;
@@ -127,8 +123,6 @@ private:
     void FollowBrowser();
     void MoveListCellClick(int column, int row);
 
-    void CreateMoveShowing();
-    void ShowMoveTravelling();
 
     // The dialogs, created with the window and kept until it goes.
     TBoardSettings* BoardSettings = nullptr;

@@ -1,7 +1,7 @@
 #include "BoardInputs.h"
 #include "BoardViews.h"
 #include "Mains.h"
-#include "MoveAnimations.h"
+#include "MoveShowings.h"
 #include "RecordBrowser.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ void TMain::LoadSkins()
 void TMain::DrawBoard()
 {
     // A move on its way was drawn over the picture this replaces.
-    Animation->Cancel();
+    Showing->Cancel();
     BoardPaint->SetFrames(Input->SelectedSquares());
     BoardPaint->DrawPosition(Controller->Game(), Browser->Position());
 }

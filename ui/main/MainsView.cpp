@@ -9,7 +9,7 @@
 #include "CutTextTips.h"
 #include "Mains.h"
 #include "MovePaths.h"
-#include "MoveAnimations.h"
+#include "MoveShowings.h"
 #include "MoveMatching.h"
 #include "MoveNotations.h"
 #include "MoveRecordViews.h"
@@ -94,7 +94,7 @@ void TMain::ApplyViewOptions()
     FollowNumbering();
     FollowBoardTurning();
     if (!View->Options().ShowMoves)
-        Animation->Cancel();
+        Showing->Cancel();
     LayOut();
     UpdateStatus();
     UpdateMarks();
