@@ -31,8 +31,9 @@ TFenForm TakeForm(TFuzzBytes& bytes)
 
 bool Read(const TGame& game, const TFenForm& form, std::string_view fen, TBoardState& position)
 {
+    TMessage reason;
     std::string error;
-    return form.Pdn ? ReadPdnFen(game, form.Notation, fen, position, error) : ParseFen(game, fen, position, error);
+    return form.Pdn ? ReadPdnFen(game, form.Notation, fen, position, reason) : ParseFen(game, fen, position, error);
 }
 
 std::string Write(const TGame& game, const TFenForm& form, const TBoardState& position)

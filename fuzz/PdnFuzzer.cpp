@@ -1,5 +1,6 @@
 // Game files: every game of a PDN text that replays is written as PDN and read back to the same
 // game, start, moves, positions, result, names, comments and signs.
+#include "CliTexts.h"
 #include "PdnReader.h"
 #include "PdnReplay.h"
 #include "PdnWriter.h"
@@ -39,7 +40,7 @@ void CheckRoundTrip(const TLoadedGame& loaded)
     const std::string written =
         WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, loaded.Result, loaded.Header, loaded.Notes);
     std::vector<TPdnGame> games;
-    std::string error;
+    TMessage error;
     if (!ReadPdn(written, games, error))
         Fail("the written file does not read", written);
     if (games.size() != 1)
@@ -47,7 +48,7 @@ void CheckRoundTrip(const TLoadedGame& loaded)
     TLoadedGame again;
     TPdnError replayError;
     if (!ReplayPdnGame(games[0], again, replayError))
-        Fail(("the written game does not replay: " + PdnErrorMessage(replayError)).c_str(), written);
+        Fail(("the written game does not replay: " + CliTexts::PdnErrorText(replayError)).c_str(), written);
     if (!SameGame(*again.Game, *loaded.Game))
         Fail("the written game reads as another game", written);
     if (again.Start != loaded.Start)
@@ -68,7 +69,7 @@ void CheckRoundTrip(const TLoadedGame& loaded)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<TPdnGame> games;
-    std::string error;
+    TMessage error;
     if (!ReadPdn({reinterpret_cast<const char*>(data), size}, games, error))
         return 0;
     for (const TPdnGame& pdn : games) {

@@ -1,9 +1,7 @@
 // Reading and writing PDN's FEN tag.
 #include "PdnFen.h"
 
-#include "Errors.h"
 #include "Fen.h"
-#include "Strings.h"
 
 #include <vector>
 
@@ -31,10 +29,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
 }
 
 bool PlacePiece(const TGame& game, int32_t square, bool white, bool king, TBoardState& position,
-                std::string_view item, std::string& reason)
+                std::string_view item, TMessage& reason)
 {
     if (position[square] != 0) {
-        reason = FormatText(Strings::PdnFenTwice, {item});
+        reason = {TMessageCode::PdnFenTwice, {std::string(item)}};
         return false;
     }
     position[square] = PieceCode(game, white, king);
@@ -56,7 +54,7 @@ bool IsKingMark(const TBoard& board, std::string_view item)
 
 // One side's list: "K13,5,21-24".
 bool ReadList(const TGame& game, const TPdnNotation& notation, std::string_view list, bool white,
-              TBoardState& position, std::string& reason)
+              TBoardState& position, TMessage& reason)
 {
     const TBoard& board = *game.Board;
     for (std::string_view item : Split(list, ',')) {
@@ -67,7 +65,7 @@ bool ReadList(const TGame& game, const TPdnNotation& notation, std::string_view 
         const size_t dash = squares.find('-');
         const int32_t first = PdnTextToSquare(board, notation, squares.substr(0, dash));
         if (first < 0) {
-            reason = FormatText(Strings::PdnFenBadSquare, {item});
+            reason = {TMessageCode::PdnFenBadSquare, {std::string(item)}};
             return false;
         }
         if (dash == std::string_view::npos) {
@@ -80,7 +78,7 @@ bool ReadList(const TGame& game, const TPdnNotation& notation, std::string_view 
         const int32_t lastSquare = PdnTextToSquare(board, notation, squares.substr(dash + 1));
         const int32_t to = lastSquare < 0 ? 0 : PdnSquareToNumber(board, notation.Numbering, lastSquare);
         if (squares[0] < '0' || squares[0] > '9' || to < from) {
-            reason = FormatText(Strings::PdnFenBadSquare, {item});
+            reason = {TMessageCode::PdnFenBadSquare, {std::string(item)}};
             return false;
         }
         for (int32_t number = from; number <= to; ++number) {
@@ -95,16 +93,16 @@ bool ReadList(const TGame& game, const TPdnNotation& notation, std::string_view 
 }  // namespace
 
 bool ReadPdnFen(const TGame& game, const TPdnNotation& notation, std::string_view fen,
-                TBoardState& position, std::string& reason)
+                TBoardState& position, TMessage& reason)
 {
     position = TBoardState{};
     const std::vector<std::string_view> fields = Split(Trim(fen), ':');
     if (fields.size() < 3) {
-        reason = Strings::PdnFenFields;
+        reason = {TMessageCode::PdnFenFields};
         return false;
     }
     if (fields[0] != "W" && fields[0] != "B") {
-        reason = Strings::PdnFenSide;
+        reason = {TMessageCode::PdnFenSide};
         return false;
     }
     for (size_t i = 1; i < fields.size(); ++i) {

@@ -3,14 +3,15 @@
 #pragma once
 
 #include "Games.h"
+#include "Messages.h"
 #include "PdnVariants.h"
 
 #include <string>
 #include <string_view>
 
 // Fills position (empty first, counter 0) with the game's piece codes. On bad input returns false
-// with a Russian reason; position is then unspecified.
+// with the reason; position is then unspecified.
 bool ReadPdnFen(const TGame& game, const TPdnNotation& notation, std::string_view fen,
-                TBoardState& position, std::string& reason);
+                TBoardState& position, TMessage& reason);
 
 std::string WritePdnFen(const TGame& game, const TPdnNotation& notation, const TBoardState& position);

@@ -1,8 +1,6 @@
 // Reading PDN text into games of tags, move texts and a result.
 #include "PdnReader.h"
 
-#include "Errors.h"
-#include "Strings.h"
 
 #include <array>
 #include <filesystem>
@@ -342,49 +340,49 @@ const std::string* TPdnGame::Tag(std::string_view name) const
     return nullptr;
 }
 
-bool ReadPdn(std::string_view text, std::vector<TPdnGame>& games, std::string& error)
+bool ReadPdn(std::string_view text, std::vector<TPdnGame>& games, TMessage& error)
 {
     games.clear();
     if (text.size() > MaxPdnTextSize) {
-        error = Strings::PdnTooLarge;
+        error = {TMessageCode::PdnTooLarge};
         return false;
     }
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     if (LooksBinary(text)) {
-        error = Strings::PdnBinary;
+        error = {TMessageCode::PdnBinary};
         return false;
     }
     TScanner(text, games).Run();
     if (games.empty()) {
-        error = Strings::PdnNoGames;
+        error = {TMessageCode::PdnNoGames};
         return false;
     }
     return true;
 }
 
-bool ReadPdnFile(const std::string& path, std::string& text, std::string& error)
+bool ReadPdnFile(const std::string& path, std::string& text, TMessage& error)
 {
     std::error_code ignored;
     std::ifstream file(path, std::ios::binary);
     if (!std::filesystem::is_regular_file(path, ignored) || !file) {
-        error = FormatText(Strings::PdnCannotRead, {path});
+        error = {TMessageCode::PdnCannotRead, {path}};
         return false;
     }
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
     if (size < 0) {
-        error = FormatText(Strings::PdnCannotRead, {path});
+        error = {TMessageCode::PdnCannotRead, {path}};
         return false;
     }
     if (static_cast<uint64_t>(size) > MaxPdnTextSize) {
-        error = Strings::PdnTooLarge;
+        error = {TMessageCode::PdnTooLarge};
         return false;
     }
     file.seekg(0, std::ios::beg);
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     if (file.bad()) {
-        error = FormatText(Strings::PdnCannotRead, {path});
+        error = {TMessageCode::PdnCannotRead, {path}};
         return false;
     }
     return true;

@@ -3,6 +3,8 @@
 // nothing of rules or boards.
 #pragma once
 
+#include "Messages.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -54,7 +56,7 @@ inline constexpr size_t MaxPdnTextSize = 2 * 1024 * 1024;
 
 // Splits text into games. Returns false with a message when the text is no PDN at all: too
 // large, binary, or without a single tag or move.
-bool ReadPdn(std::string_view text, std::vector<TPdnGame>& games, std::string& error);
+bool ReadPdn(std::string_view text, std::vector<TPdnGame>& games, TMessage& error);
 
 // The whole file, or false with a message when it cannot be read or is too large.
-bool ReadPdnFile(const std::string& path, std::string& text, std::string& error);
+bool ReadPdnFile(const std::string& path, std::string& text, TMessage& error);

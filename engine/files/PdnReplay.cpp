@@ -1,10 +1,8 @@
 // A PDN game replayed move by move through the move generator.
 #include "PdnReplay.h"
 
-#include "Errors.h"
 #include "Fen.h"
 #include "PdnSetup.h"
-#include "Strings.h"
 
 #include <algorithm>
 
@@ -212,7 +210,7 @@ TPdnResult ReadResult(const TPdnGame& pdn, const TPdnNotation& notation)
 TPdnNotation NotationOf(const TPdnGame& pdn)
 {
     TPdnSetup setup;
-    std::string reason;
+    TMessage reason;
     SetUpPdnGame(pdn, setup, reason);
     return setup.Notation;
 }
@@ -228,9 +226,8 @@ void SettleResultOnBoard(TGame& game, const TBoardState& last, const TPdnNotatio
     if (loaded.Result != decided && loaded.Result != TGameResult::Unknown) {
         const bool whiteStuck = last[game.Board->SideIndex] == 0;
         const bool whiteWon = decided == TGameResult::WhiteWon;
-        loaded.Notices.push_back(FormatText(Strings::PdnResultOnBoard,
-                                            {whiteStuck ? Strings::OfWhite : Strings::OfBlack,
-                                             whiteWon ? Strings::WhiteSide : Strings::BlackSide, loaded.ResultText}));
+        loaded.Notices.push_back(
+            {TMessageCode::PdnResultOnBoard, {whiteStuck ? "0" : "1", whiteWon ? "0" : "1", loaded.ResultText}});
     }
     loaded.Result = decided;
     loaded.ResultText = PdnResultText(decided, notation);
@@ -274,7 +271,7 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
 {
     error = TPdnError{};
     if (pdn.CutInTag) {
-        error.Reason = Strings::PdnCutInTag;
+        error.Reason = {TMessageCode::PdnCutInTag};
         return false;
     }
     TPdnSetup setup;
@@ -303,22 +300,22 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
     loaded.Paths.clear();
     loaded.Notes.clear();
     for (size_t ply = 0; ply < moves.size(); ++ply) {
-        const auto fail = [&](const char* reason) {
+        const auto fail = [&](TMessageCode reason) {
             error.MoveNumber = PdnMoveNumber(blackStarts, ply);
             error.MoveText = pdn.Moves[ply];
-            error.Reason = setup.PartialRules ? FormatText(Strings::PdnPartialRules, {reason, setup.PartialRules})
-                                              : std::string(reason);
+            error.Reason = {reason};
+            error.PartialRules = setup.PartialRules;
             return false;
         };
         if (moves[ply].empty()) {
             error.MoveNumber = PdnMoveNumber(blackStarts, ply);
             error.MoveText = pdn.Moves[ply];
-            error.Reason = Strings::PdnBadMoveText;
+            error.Reason = {TMessageCode::PdnBadMoveText};
             return false;
         }
         std::vector<TCandidate> found = replayer.Candidates(position, ply);
         if (found.empty())
-            return fail(Strings::PdnIllegalMove);
+            return fail(TMessageCode::PdnIllegalMove);
         if (found.size() > 1) {
             // Keep the routes after which the rest of the game goes on longest.
             std::vector<size_t> reach;
@@ -326,7 +323,7 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
                 reach.push_back(replayer.PlayableAfter(candidate.Position, ply + 1, LookaheadPlies));
             const size_t best = *std::max_element(reach.begin(), reach.end());
             if (std::count(reach.begin(), reach.end(), best) > 1)
-                return fail(Strings::PdnAmbiguousMove);
+                return fail(TMessageCode::PdnAmbiguousMove);
             found.front() = found[static_cast<size_t>(std::max_element(reach.begin(), reach.end()) - reach.begin())];
         }
         position = found.front().Position;
@@ -337,11 +334,4 @@ bool ReplayPdnGame(const TPdnGame& pdn, TLoadedGame& loaded, TPdnError& error)
     }
     SettleResultOnBoard(game, position, setup.Notation, loaded);
     return true;
-}
-
-std::string PdnErrorMessage(const TPdnError& error)
-{
-    if (error.MoveNumber == 0)
-        return FormatText(Strings::PdnGameErrorAlone, {error.Reason});
-    return FormatText(Strings::PdnMoveError, {std::to_string(error.MoveNumber), error.MoveText, error.Reason});
 }

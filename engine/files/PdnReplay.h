@@ -3,19 +3,23 @@
 #pragma once
 
 #include "Games.h"
+#include "Messages.h"
 #include "Movers.h"
 #include "PdnReader.h"
 #include "PdnVariants.h"
 #include "Results.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct TPdnError {
     int32_t MoveNumber = 0;  // 0 when the game fails before its moves
     std::string MoveText;    // the move as written
-    std::string Reason;      // Russian, without a final dot
+    TMessage Reason;
+    // With a move the rules we have refuse: why they are only the nearest to the file's.
+    std::optional<TMessageCode> PartialRules;
 };
 
 // A game's tags beside those that say its game, set-up and result: the players in our colours.
@@ -52,9 +56,9 @@ struct TLoadedGame {
     // otherwise: then that result, written as the file would.
     std::string ResultText;
     TGameResult Result = TGameResult::Unknown;
-    // Russian sentences on what of the file was passed over, such as a GameType we do not know,
-    // or a result the last position contradicts.
-    std::vector<std::string> Notices;
+    // What of the file was passed over, such as a GameType we do not know, or a result the last
+    // position contradicts.
+    std::vector<TMessage> Notices;
 };
 
 // Builds and replays one game. On failure returns false with error filled; loaded then holds the
@@ -74,6 +78,3 @@ const char* PdnResultText(TGameResult result, const TPdnNotation& notation);
 
 // The move number of half-move ply (from 0) of a game whose start has blackToMove.
 int32_t PdnMoveNumber(bool blackToMove, size_t ply);
-
-// One Russian sentence for a message box: the move and the reason, or the reason alone.
-std::string PdnErrorMessage(const TPdnError& error);

@@ -3,7 +3,6 @@
 
 #include "Errors.h"
 #include "PdnFen.h"
-#include "Strings.h"
 
 #include <charconv>
 #include <optional>
@@ -24,9 +23,9 @@ std::optional<int32_t> ParseNumber(std::string_view text)
     return value;
 }
 
-std::string BadTag(std::string_view name, std::string_view value)
+TMessage BadTag(std::string_view name, std::string_view value)
 {
-    return FormatText(Strings::PdnBadTagValue, {name, value});
+    return {TMessageCode::PdnBadTagValue, {std::string(name), std::string(value)}};
 }
 
 // Without GameType: names of squares mean Russian on 8x8, numbers up to 32 English, larger
@@ -79,7 +78,7 @@ struct TShape {
 
 // GameType is "Type[,Colour,Width,Height,Notation[,Invert]]"; a type we do not know counts as no
 // tag at all.
-bool ReadGameType(const TPdnGame& pdn, TShape& shape, TPdnSetup& setup, std::string& reason)
+bool ReadGameType(const TPdnGame& pdn, TShape& shape, TPdnSetup& setup, TMessage& reason)
 {
     const std::string* tag = pdn.Tag("GameType");
     const TPdnVariant* variant = nullptr;
@@ -100,7 +99,7 @@ bool ReadGameType(const TPdnGame& pdn, TShape& shape, TPdnSetup& setup, std::str
         }
         variant = FindPdnVariant(*number);
         if (!variant) {
-            setup.Notices.push_back(FormatText(Strings::PdnUnknownGameType, {*tag}));
+            setup.Notices.push_back({TMessageCode::PdnUnknownGameType, {*tag}});
             fields.clear();
         }
     }
@@ -136,7 +135,7 @@ bool ReadGameType(const TPdnGame& pdn, TShape& shape, TPdnSetup& setup, std::str
 }
 
 // Our own tags override whatever GameType said.
-bool ReadOwnTags(const TPdnGame& pdn, TShape& shape, std::string& reason)
+bool ReadOwnTags(const TPdnGame& pdn, TShape& shape, TMessage& reason)
 {
     if (const std::string* rules = pdn.Tag(PdnTags::Rules)) {
         if (rules->size() != RuleCount || rules->find_first_not_of("01") != std::string::npos) {
@@ -179,7 +178,7 @@ bool ReadOwnTags(const TPdnGame& pdn, TShape& shape, std::string& reason)
 
 }  // namespace
 
-bool SetUpPdnGame(const TPdnGame& pdn, TPdnSetup& setup, std::string& reason)
+bool SetUpPdnGame(const TPdnGame& pdn, TPdnSetup& setup, TMessage& reason)
 {
     TShape shape;
     if (!ReadGameType(pdn, shape, setup, reason) || !ReadOwnTags(pdn, shape, reason))
@@ -187,15 +186,15 @@ bool SetUpPdnGame(const TPdnGame& pdn, TPdnSetup& setup, std::string& reason)
     try {
         setup.Game = CreateGame(CreateBoard(shape.Width, shape.Height, shape.A1Color), shape.Rules,
                                 shape.FreeRows, 0);
-    } catch (const std::exception& e) {
-        reason = e.what();
+    } catch (const EEngineError& e) {
+        reason = e.Message();
         return false;
     }
     const std::string* fen = pdn.Tag("FEN");
     if (fen && !fen->empty()) {
-        std::string fenReason;
+        TMessage fenReason;
         if (!ReadPdnFen(*setup.Game, setup.Notation, *fen, setup.Game->Position, fenReason)) {
-            reason = FormatText(Strings::PdnBadFen, {*fen, fenReason});
+            reason = {TMessageCode::PdnBadFen, {*fen}, {fenReason}};
             return false;
         }
     }

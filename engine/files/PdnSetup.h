@@ -3,10 +3,12 @@
 #pragma once
 
 #include "Games.h"
+#include "Messages.h"
 #include "PdnReader.h"
 #include "PdnVariants.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,10 @@ struct TPdnSetup {
     // Its Position is the game's starting position.
     std::unique_ptr<TGame> Game;
     TPdnNotation Notation;
-    const char* PartialRules = nullptr;  // see TPdnVariant
-    std::vector<std::string> Notices;    // see TLoadedGame
+    std::optional<TMessageCode> PartialRules;  // see TPdnVariant
+    std::vector<TMessage> Notices;             // see TLoadedGame
 };
 
-// Returns false with a Russian reason for a bad tag value, a game or board we cannot play, or a
-// broken FEN.
-bool SetUpPdnGame(const TPdnGame& pdn, TPdnSetup& setup, std::string& reason);
+// Returns false with the reason for a bad tag value, a game or board we cannot play, or a broken
+// FEN.
+bool SetUpPdnGame(const TPdnGame& pdn, TPdnSetup& setup, TMessage& reason);

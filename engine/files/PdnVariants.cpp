@@ -3,7 +3,6 @@
 
 #include "Fen.h"
 #include "StandardGames.h"
-#include "Strings.h"
 
 #include <array>
 
@@ -19,7 +18,7 @@ TPdnVariant FromStandard(int32_t gameType, int standard, bool numeric, TPdnNumbe
 {
     const TStandardGame& preset = StandardGames[static_cast<size_t>(standard)];
     return {gameType, preset.Rules, preset.Width, preset.Height, preset.FreeRows,
-            TPdnNotation{numeric, numbering, firstMoverIsBlack, false, false}, nullptr, false};
+            TPdnNotation{numeric, numbering, firstMoverIsBlack, false, false}, std::nullopt, false};
 }
 
 // The four games we play exactly come first: they are also what we write.
@@ -42,8 +41,8 @@ const std::array<TPdnVariant, 6>& Variants()
         list[4].Notation.TwoPointScores = true;
         list[4].Width = 8;
         list[4].Height = 8;
-        list[4].PartialRules = Strings::PdnBrazilianRules;
-        list[5].PartialRules = Strings::PdnItalianRules;
+        list[4].PartialRules = TMessageCode::PdnBrazilianRules;
+        list[5].PartialRules = TMessageCode::PdnItalianRules;
         list[5].A1Light = true;
         return list;
     }();

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "Games.h"
+#include "Messages.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,8 +37,8 @@ struct TPdnVariant {
     int32_t Height;
     int32_t FreeRows;
     TPdnNotation Notation;
-    // Null when our rules are this game's; else why its moves are checked only approximately.
-    const char* PartialRules;
+    // None when our rules are this game's; else why its moves are checked only approximately.
+    std::optional<TMessageCode> PartialRules;
     // The game's own board has a light bottom-left square; we play it on our board in a mirror.
     bool A1Light;
 };

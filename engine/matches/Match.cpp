@@ -54,7 +54,7 @@ TGameOutcome PlayGame(TGame& game, const TBoardState& start, TPlayer* const play
     bool failed = false;
     turns.Moved = [&](const TPlayerMove& move) { outcome.Moves.push_back(move.Path); };
     turns.Ended = [&](const TVerdict&) { over = true; };
-    turns.Failed = [&](const std::string&) { failed = true; };
+    turns.Failed = [&](std::exception_ptr) { failed = true; };
     if (turns.Verdict().Result == TGameResult::Unknown) {
         turns.Ask();
         loop.Run([&] { return over || failed; });

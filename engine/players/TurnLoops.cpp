@@ -134,13 +134,13 @@ void TTurnLoop::Answered(const TPlayerMove& move)
     AskedPlayer = nullptr;
     if (!move.Ok) {
         if (Failed)
-            Failed({});
+            Failed(nullptr);
         return;
     }
     try {
         Play(move);
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         if (Failed)
-            Failed(error.what());
+            Failed(std::current_exception());
     }
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,9 +75,9 @@ public:
     // A player was asked for a move (and a computer has started thinking).
     std::function<void(const TPlayer& player)> PlayerAsked;
     std::function<void(const TVerdict& verdict)> Ended;
-    // A player failed to choose, or its move could not be played (detail says why, when known);
-    // nobody is asked any more.
-    std::function<void(const std::string& detail)> Failed;
+    // A player failed to choose, or its move could not be played (error says why, when known:
+    // the owner writes it in its words); nobody is asked any more.
+    std::function<void(std::exception_ptr error)> Failed;
 
 private:
     void Answered(const TPlayerMove& move);

@@ -2,7 +2,6 @@
 #include "Boards.h"
 
 #include "Errors.h"
-#include "Strings.h"
 
 #include <string>
 
@@ -66,9 +65,9 @@ void BuildSteps(TBoard& board)
 std::unique_ptr<TBoard> CreateBoard(int32_t width, int32_t height, int32_t a1Color)
 {
     if (width < MinBoardSide || height < MinBoardSide || width > MaxBoardSide || height > MaxBoardSide)
-        throw EInvalidBoard(FormatMessage(Strings::InvalidBoardSize, width, height));
+        throw EInvalidBoard({TMessageCode::InvalidBoardSize, {std::to_string(width), std::to_string(height)}});
     if (static_cast<uint32_t>(a1Color) > 1)
-        throw EInvalidBoard(Strings::InvalidA1Color);
+        throw EInvalidBoard(TMessage(TMessageCode::InvalidA1Color));
 
     auto board = std::make_unique<TBoard>();
     board->Width = width;
@@ -102,7 +101,7 @@ std::unique_ptr<TBoard> CreateBoard(int32_t width, int32_t height, int32_t a1Col
 void SquareToPos(const TBoard& board, int32_t square, TSquarePos& pos)
 {
     if (square < 0 || square >= board.SquareCount)
-        throw EInvalidCode(FormatMessage(Strings::InvalidSquareCode, square));
+        throw EInvalidCode({TMessageCode::InvalidSquareCode, {std::to_string(square)}});
     int32_t linear = 2 * square;
     pos = {linear % board.Width, linear / board.Width};
     if (!IsPlayable(board, pos)) {

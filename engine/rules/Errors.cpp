@@ -1,33 +1,34 @@
-// The texts of the rules engine's errors, filled in with their values.
+// The rules engine's errors in the words of the program's string table.
 #include "Errors.h"
 
+#include "Strings.h"
+
 #include <cstdio>
+#include <string>
 
-std::string FormatMessage(const char* format, int a)
+namespace {
+
+// The message's values are whole numbers (sizes, square codes), filled into format in their order.
+std::string TableText(const TMessage& message)
 {
+    const auto value = [&](size_t i) { return i < message.Values.size() ? std::stoi(message.Values[i]) : 0; };
     char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, a);
-    return buffer;
-}
-
-std::string FormatMessage(const char* format, int a, int b)
-{
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, a, b);
-    return buffer;
-}
-
-std::string FormatText(const char* format, std::initializer_list<std::string_view> args)
-{
-    std::string text;
-    auto next = args.begin();
-    for (const char* c = format; *c != 0; ++c) {
-        if (c[0] == '%' && c[1] == 's' && next != args.end()) {
-            text += *next++;
-            ++c;
-        } else {
-            text += *c;
-        }
+    switch (message.Code) {
+    case TMessageCode::InvalidBoardSize:
+        std::snprintf(buffer, sizeof buffer, Strings::InvalidBoardSize, value(0), value(1));
+        return buffer;
+    case TMessageCode::InvalidSquareCode:
+        std::snprintf(buffer, sizeof buffer, Strings::InvalidSquareCode, value(0));
+        return buffer;
+    case TMessageCode::InvalidA1Color:
+        return Strings::InvalidA1Color;
+    case TMessageCode::EmptyBoardField:
+        return Strings::EmptyBoardField;
+    default:
+        return {};
     }
-    return text;
 }
+
+}  // namespace
+
+EEngineError::EEngineError(TMessage message) : std::runtime_error(TableText(message)), Said(std::move(message)) {}

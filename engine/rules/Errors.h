@@ -1,28 +1,31 @@
-// The three error classes of the rules engine.
+// The three error classes of the rules engine. Each carries its message twice: as the program's
+// string table writes it (what()), and as a code with its values for the window's own words.
 #pragma once
 
+#include "Messages.h"
+
 #include <stdexcept>
-#include <initializer_list>
-#include <string>
-#include <string_view>
 
-class EInvalidBoard : public std::runtime_error {
+class EEngineError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EEngineError(TMessage message);
+    const TMessage& Message() const { return Said; }
+
+private:
+    TMessage Said;
 };
 
-class EInvalidCode : public std::runtime_error {
+class EInvalidBoard : public EEngineError {
 public:
-    using std::runtime_error::runtime_error;
+    using EEngineError::EEngineError;
 };
 
-class EInvalidGame : public std::runtime_error {
+class EInvalidCode : public EEngineError {
 public:
-    using std::runtime_error::runtime_error;
+    using EEngineError::EEngineError;
 };
 
-// printf-style formatting of a message from the string table.
-std::string FormatMessage(const char* format, int a);
-std::string FormatMessage(const char* format, int a, int b);
-// The same for texts: each "%s" of format takes the next argument.
-std::string FormatText(const char* format, std::initializer_list<std::string_view> args);
+class EInvalidGame : public EEngineError {
+public:
+    using EEngineError::EEngineError;
+};

@@ -2,13 +2,12 @@
 #include "Games.h"
 
 #include "Errors.h"
-#include "Strings.h"
 
 std::unique_ptr<TGame> CreateGame(std::shared_ptr<TBoard> board, const TGameRules& rules,
                                   int32_t freeRows, int32_t orientation)
 {
     if (!board)
-        throw EInvalidGame(Strings::EmptyBoardField);
+        throw EInvalidGame(TMessage(TMessageCode::EmptyBoardField));
     auto game = std::make_unique<TGame>();
     game->Rules() = rules;
     game->Board = std::move(board);

@@ -1,5 +1,6 @@
 // A game's verdicts in its file: written as signs and comment commands, saved, opened again and
 // read back to the same verdicts; another program's comments kept beside ours.
+#include "CliTexts.h"
 #include "PdnReader.h"
 #include "PdnReplay.h"
 #include "PdnWriter.h"
@@ -107,11 +108,11 @@ TEST(GameNotes, AnAnalysedGameReadsBackItsVerdicts)
 
         const std::string text = WritePdnGame(*game, positions[0], moves, TGameResult::Unknown, {}, notes);
         std::vector<TPdnGame> games;
-        std::string error;
-        ASSERT_TRUE(ReadPdn(text, games, error)) << error;
+        TMessage error;
+        ASSERT_TRUE(ReadPdn(text, games, error)) << CliTexts::MessageText(error);
         TLoadedGame loaded;
         TPdnError replayError;
-        ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+        ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << CliTexts::PdnErrorText(replayError);
         ASSERT_EQ(loaded.Notes, notes) << text;
         bool marked = false;
         for (size_t i = 0; i < moves.size(); ++i) {

@@ -1,5 +1,6 @@
 // Moves in square numbers: games as their players wrote them, read where the files lie.
 #include "NumberedMoves.h"
+#include "CliTexts.h"
 #include "PdnReader.h"
 #include "PdnSamples.h"
 #include "PdnReplay.h"
@@ -27,15 +28,15 @@ TEST_P(NumberedRecords, EveryGameIsWrittenAsItsFileWritesIt)
     if (folder.empty())
         GTEST_SKIP() << "the PDN samples folder '" ZORVIN_PDN_SAMPLES "' is absent";
     std::string text;
-    std::string error;
+    TMessage error;
     std::vector<TPdnGame> games;
-    ASSERT_TRUE(ReadPdnFile((folder / GetParam()).string(), text, error)) << error;
-    ASSERT_TRUE(ReadPdn(text, games, error)) << error;
+    ASSERT_TRUE(ReadPdnFile((folder / GetParam()).string(), text, error)) << CliTexts::MessageText(error);
+    ASSERT_TRUE(ReadPdn(text, games, error)) << CliTexts::MessageText(error);
     for (size_t i = 0; i < games.size(); ++i) {
         SCOPED_TRACE("game " + std::to_string(i + 1));
         TLoadedGame loaded;
         TPdnError replayError;
-        ASSERT_TRUE(ReplayPdnGame(games[i], loaded, replayError)) << PdnErrorMessage(replayError);
+        ASSERT_TRUE(ReplayPdnGame(games[i], loaded, replayError)) << CliTexts::PdnErrorText(replayError);
         const TPdnNotation* numbering = PlayersNumbering(*loaded.Game);
         ASSERT_NE(numbering, nullptr);
         EXPECT_EQ(NumberedMoveTexts(*loaded.Game, *numbering, loaded.Start, loaded.Paths), games[i].Moves);

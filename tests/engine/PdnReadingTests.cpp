@@ -1,12 +1,11 @@
 // Reading PDN: small texts for each tag, notation, comment, variation and line end, and each kind
 // of bad input with its message.
-#include "Errors.h"
+#include "CliTexts.h"
 #include "Fen.h"
 #include "PdnReader.h"
 #include "PdnReplay.h"
 #include "PdnWriter.h"
 #include "StandardGames.h"
-#include "Strings.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -81,19 +80,19 @@ TEST_P(PdnReading, GivesTheGamesMovesAndResult)
 {
     const TReadCase& sample = GetParam();
     std::vector<TPdnGame> games;
-    std::string error;
-    ASSERT_TRUE(ReadPdn(sample.Text, games, error)) << error;
+    TMessage error;
+    ASSERT_TRUE(ReadPdn(sample.Text, games, error)) << CliTexts::MessageText(error);
     ASSERT_EQ(games.size(), sample.Games);
     TLoadedGame loaded;
     TPdnError replayError;
-    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << CliTexts::PdnErrorText(replayError);
     std::vector<std::string> texts;
     for (const TMoveText& text : loaded.Texts)
         texts.push_back(text.Str());
     EXPECT_EQ(texts, sample.Moves);
     EXPECT_EQ(loaded.ResultText, sample.Result);
     for (size_t i = 1; i < games.size(); ++i)
-        EXPECT_TRUE(ReplayPdnGame(games[i], loaded, replayError)) << PdnErrorMessage(replayError);
+        EXPECT_TRUE(ReplayPdnGame(games[i], loaded, replayError)) << CliTexts::PdnErrorText(replayError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PdnReading, testing::ValuesIn(ReadCases),
@@ -103,13 +102,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, PdnReading, testing::ValuesIn(ReadCases),
 TLoadedGame ReplayedFirstGame(const std::string& text)
 {
     std::vector<TPdnGame> games;
-    std::string error;
+    TMessage error;
     TLoadedGame loaded;
     TPdnError replayError;
     if (!ReadPdn(text, games, error))
-        ADD_FAILURE() << error;
+        ADD_FAILURE() << CliTexts::MessageText(error);
     else if (!ReplayPdnGame(games.front(), loaded, replayError))
-        ADD_FAILURE() << PdnErrorMessage(replayError);
+        ADD_FAILURE() << CliTexts::PdnErrorText(replayError);
     return loaded;
 }
 
@@ -211,24 +210,25 @@ TEST(PdnReading, ALastPositionWithoutAMoveDecidesTheResult)
     // Black won, says the file: "1-0" for its White tag, the side that moves second.
     const std::string englishText =
         WritePdnGame(*english, englishStart, {capture->Paths[0]}, TGameResult::BlackWon, TPdnHeader{});
+    // The side without a move and the winner, "0" White and "1" Black, and the file's result.
     const auto noted = [](const char* stuck, const char* winner, const char* written) {
-        return std::vector<std::string>{FormatText(Strings::PdnResultOnBoard, {stuck, winner, written})};
+        return std::vector<TMessage>{{TMessageCode::PdnResultOnBoard, {stuck, winner, written}}};
     };
     const struct {
         std::string Text;
         TGameResult Result;
         const char* ResultText;
-        std::vector<std::string> Notices;
+        std::vector<TMessage> Notices;
     } cases[] = {
         {"[FEN \"W:Wc3:Bd4\"]\n[Result \"0-1\"]\n1. c3:e5 0-1", TGameResult::WhiteWon, "1-0",
-         noted(Strings::OfBlack, Strings::WhiteSide, "0-1")},
+         noted("1", "0", "0-1")},
         {"[FEN \"W:Wc3:Bd4\"]\n1. c3:e5 1/2-1/2", TGameResult::WhiteWon, "1-0",
-         noted(Strings::OfBlack, Strings::WhiteSide, "1/2-1/2")},
+         noted("1", "0", "1/2-1/2")},
         {"[FEN \"W:Wc3:Bd4\"]\n1. c3:e5 1-0", TGameResult::WhiteWon, "1-0", {}},
         {"[FEN \"W:Wc3:Bd4\"]\n1. c3:e5 *", TGameResult::WhiteWon, "1-0", {}},
         {"[ZorvinRules \"101111100\"]\n[FEN \"W:Wc3:Bd4\"]\n1. c3:e5 1-0", TGameResult::BlackWon, "0-1",
-         noted(Strings::OfBlack, Strings::BlackSide, "1-0")},
-        {englishText, TGameResult::WhiteWon, "0-1", noted(Strings::OfBlack, Strings::WhiteSide, "1-0")},
+         noted("1", "1", "1-0")},
+        {englishText, TGameResult::WhiteWon, "0-1", noted("1", "0", "1-0")},
         // Moves left: the file's word stands.
         {"[FEN \"W:Wc3:Bd4,h8\"]\n1. c3:e5 0-1", TGameResult::BlackWon, "0-1", {}},
     };
@@ -246,14 +246,14 @@ TEST(PdnReading, ALastPositionWithoutAMoveDecidesTheResult)
 TEST(PdnReading, TheHeaderKeepsEveryOtherTag)
 {
     std::vector<TPdnGame> games;
-    std::string error;
+    TMessage error;
     ASSERT_TRUE(ReadPdn("[Event \"Cup\"] [Site \"Here\"] [Date \"1950.??.??\"] [Round \"3\"] [Black \"First\"]\n"
                         "[White \"Second\"] [Result \"1-0\"] [GameType \"21\"] [Annotator \"A\"] [PlyCount \"1\"]\n"
                         "1. 11-15 *",
                         games, error));
     TLoadedGame loaded;
     TPdnError replayError;
-    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << CliTexts::PdnErrorText(replayError);
     for (const TPdnHeader& header : {loaded.Header, ReadPdnHeader(games[0])}) {
         EXPECT_EQ(header.Event, "Cup");
         EXPECT_EQ(header.Date, "1950.??.??");
@@ -272,11 +272,11 @@ TEST(PdnReading, UnknownGameTypeIsPassedOverWithANotice)
 {
     struct TCase {
         const char* Tag;
-        std::vector<std::string> Notices;
+        std::vector<TMessage> Notices;
     };
     const TCase cases[] = {
-        {"[Gametype \"100\"]", {FormatText(Strings::PdnUnknownGameType, {"100"})}},
-        {"[GameType \"100,W,8,8,A0,0\"]", {FormatText(Strings::PdnUnknownGameType, {"100,W,8,8,A0,0"})}},
+        {"[Gametype \"100\"]", {{TMessageCode::PdnUnknownGameType, {"100"}}}},
+        {"[GameType \"100,W,8,8,A0,0\"]", {{TMessageCode::PdnUnknownGameType, {"100,W,8,8,A0,0"}}}},
         {"[GameType \"20\"]", {}},
         {"", {}},
     };
@@ -308,14 +308,14 @@ TEST(PdnReading, InvertFlagGivesTheColourOfA1)
 TEST(PdnReading, FileCutInsideATagSpoilsThatGame)
 {
     std::vector<TPdnGame> games;
-    std::string error;
+    TMessage error;
     ASSERT_TRUE(ReadPdn("[Event \"a\"]\n1. c3-d4 *\n[Event \"b\"]\n[Black \"М", games, error));
     ASSERT_EQ(games.size(), 2u);
     TLoadedGame loaded;
     TPdnError replayError;
-    EXPECT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    EXPECT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << CliTexts::PdnErrorText(replayError);
     EXPECT_FALSE(ReplayPdnGame(games[1], loaded, replayError));
-    EXPECT_EQ(PdnErrorMessage(replayError), std::string(Strings::PdnCutInTag) + ".");
+    EXPECT_EQ(replayError.Reason, TMessage(TMessageCode::PdnCutInTag));
 }
 
 // A tag whose closing quote is missing ends at its line end, whichever: the value keeps no CR, so
@@ -326,8 +326,8 @@ TEST(PdnReading, UnclosedTagValueEndsAtItsLineEnd)
         SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
         const std::string text = std::string("[Event \"Cup") + lineEnd + "[White \"Ann\"]" + lineEnd + "1. c3-d4 *";
         std::vector<TPdnGame> games;
-        std::string error;
-        ASSERT_TRUE(ReadPdn(text, games, error)) << error;
+        TMessage error;
+        ASSERT_TRUE(ReadPdn(text, games, error)) << CliTexts::MessageText(error);
         ASSERT_EQ(games.size(), 1u);
         ASSERT_NE(games[0].Tag("Event"), nullptr);
         EXPECT_EQ(*games[0].Tag("Event"), "Cup");
@@ -340,13 +340,13 @@ TEST(PdnReading, UnclosedTagValueEndsAtItsLineEnd)
 TEST(PdnReading, EnglishColoursMapToOurs)
 {
     std::vector<TPdnGame> games;
-    std::string error;
+    TMessage error;
     ASSERT_TRUE(ReadPdn("[GameType \"21\"] [Black \"First\"] [White \"Second\"] [Result \"0-1\"]\n"
                         "[FEN \"B:WK32,5:B1\"] 1. 1-6 *",
                         games, error));
     TLoadedGame loaded;
     TPdnError replayError;
-    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << CliTexts::PdnErrorText(replayError);
     EXPECT_EQ(loaded.Header.White, "First");
     EXPECT_EQ(loaded.Header.Black, "Second");
     EXPECT_EQ(loaded.Result, TGameResult::WhiteWon);
@@ -367,16 +367,17 @@ TEST(PdnReading, OpenCaptureRouteIsSettledByTheRestOrReported)
     for (const TCase& c : {TCase{"f6-g5 *", "e3:c5:e7"}, TCase{"d6-c5 *", "e3:g5:e7"}, TCase{"*", ""}}) {
         SCOPED_TRACE(c.Rest);
         std::vector<TPdnGame> games;
-        std::string error;
+        TMessage error;
         ASSERT_TRUE(ReadPdn(game + c.Rest, games, error));
         TLoadedGame loaded;
         TPdnError replayError;
         const bool replayed = ReplayPdnGame(games[0], loaded, replayError);
         if (*c.Text == 0) {
             ASSERT_FALSE(replayed);
-            EXPECT_EQ(PdnErrorMessage(replayError), std::string("Ход 1 «e3:e7»: ") + Strings::PdnAmbiguousMove + ".");
+            EXPECT_EQ(replayError.MoveText, "e3:e7");
+            EXPECT_EQ(replayError.Reason, TMessage(TMessageCode::PdnAmbiguousMove));
         } else {
-            ASSERT_TRUE(replayed) << PdnErrorMessage(replayError);
+            ASSERT_TRUE(replayed) << CliTexts::PdnErrorText(replayError);
             EXPECT_EQ(loaded.Texts[0].Str(), c.Text);
         }
     }
@@ -385,21 +386,21 @@ TEST(PdnReading, OpenCaptureRouteIsSettledByTheRestOrReported)
 struct TBadCase {
     const char* Name;
     std::string Text;
-    std::string Message;  // what the reader or the replay says
+    std::string Message;  // what the reader or the replay says, in the command line's words
 };
 
 const std::vector<TBadCase> BadCases = {
-    {"empty", "", Strings::PdnNoGames},
-    {"blank_and_comments_only", "  \r\n{just a comment}\n; and a line\n", Strings::PdnNoGames},
-    {"binary", std::string("PK\x03\x04\0\0\x14\x00", 8), Strings::PdnBinary},
-    {"several_megabytes", std::string(MaxPdnTextSize + 1, ' '), Strings::PdnTooLarge},
+    {"empty", "", "В файле нет ни одной партии."},
+    {"blank_and_comments_only", "  \r\n{just a comment}\n; and a line\n", "В файле нет ни одной партии."},
+    {"binary", std::string("PK\x03\x04\0\0\x14\x00", 8), "Файл не текстовый: это не файл партий PDN."},
+    {"several_megabytes", std::string(MaxPdnTextSize + 1, ' '), "Файл больше 2 МБ: это не файл партий PDN."},
     {"game_type_not_a_number", "[GameType \"abc\"] *", "Неверное значение тега GameType: «abc»."},
     {"game_type_invert_flag", "[GameType \"25,W,7,8,A0,2\"] *", "Неверное значение тега GameType: «25,W,7,8,A0,2»."},
     {"board_too_big", "[GameType \"20,W,16,16,N1,0\"] *",
-     FormatMessage(Strings::InvalidBoardSize, 16, 16) + "."},
+     "Неправильные параметры при создании доски: ширина=16 высота=16."},
     {"own_rules_tag", "[ZorvinRules \"10\"] *", "Неверное значение тега ZorvinRules: «10»."},
     {"own_board_tag", "[ZorvinBoard \"8 by 8\"] *", "Неверное значение тега ZorvinBoard: «8 by 8»."},
-    {"own_board_too_small", "[ZorvinBoard \"3x8\"] *", FormatMessage(Strings::InvalidBoardSize, 3, 8) + "."},
+    {"own_board_too_small", "[ZorvinBoard \"3x8\"] *", "Неправильные параметры при создании доски: ширина=3 высота=8."},
     {"own_a1_tag", "[ZorvinA1 \"grey\"] *", "Неверное значение тега ZorvinA1: «grey»."},
     {"own_free_rows_tag", "[ZorvinFreeRows \"-1\"] *", "Неверное значение тега ZorvinFreeRows: «-1»."},
     {"fen_without_fields", "[FEN \"hello\"] *", "Неверная позиция FEN «hello»: нужны три части через двоеточие."},
@@ -429,9 +430,9 @@ TEST_P(PdnBadInput, GivesOneClearMessage)
 {
     const TBadCase& bad = GetParam();
     std::vector<TPdnGame> games;
-    std::string error;
+    TMessage error;
     if (!ReadPdn(bad.Text, games, error)) {
-        EXPECT_EQ(error, bad.Message);
+        EXPECT_EQ(CliTexts::MessageText(error), bad.Message);
         EXPECT_TRUE(games.empty());
         return;
     }
@@ -439,7 +440,7 @@ TEST_P(PdnBadInput, GivesOneClearMessage)
     TLoadedGame loaded;
     TPdnError replayError;
     ASSERT_FALSE(ReplayPdnGame(games[0], loaded, replayError));
-    EXPECT_EQ(PdnErrorMessage(replayError), bad.Message);
+    EXPECT_EQ(CliTexts::PdnErrorText(replayError), bad.Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PdnBadInput, testing::ValuesIn(BadCases),
@@ -450,8 +451,8 @@ TEST(PdnBadInput, DeeplyNestedVariationsCostNoStack)
     const size_t depth = 500000;
     const std::string text = "1. c3-d4 " + std::string(depth, '(') + "1... f6-g5" + std::string(depth, ')') + " *";
     std::vector<TPdnGame> games;
-    std::string error;
-    ASSERT_TRUE(ReadPdn(text, games, error)) << error;
+    TMessage error;
+    ASSERT_TRUE(ReadPdn(text, games, error)) << CliTexts::MessageText(error);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].Moves, std::vector<std::string>{"c3-d4"});
 }
@@ -472,9 +473,9 @@ TEST(PdnBadInput, ManyTagsReadInOnePass)
     }
     for (const std::string* text : {&perLine, &oneLine, &valueless}) {
         std::vector<TPdnGame> games;
-        std::string error;
+        TMessage error;
         ASSERT_LE(text->size(), MaxPdnTextSize);
-        ASSERT_TRUE(ReadPdn(*text + "\n1. c3-d4 *", games, error)) << error;
+        ASSERT_TRUE(ReadPdn(*text + "\n1. c3-d4 *", games, error)) << CliTexts::MessageText(error);
         ASSERT_EQ(games.size(), 1u);
         EXPECT_EQ(games[0].Tags.size(), text == &valueless ? 0u : count);
         EXPECT_EQ(games[0].Moves, std::vector<std::string>{"c3-d4"});
@@ -484,11 +485,11 @@ TEST(PdnBadInput, ManyTagsReadInOnePass)
 TEST(PdnBadInput, UnreadableFile)
 {
     std::string text;
-    std::string error;
+    TMessage error;
     EXPECT_FALSE(ReadPdnFile("/nonexistent/games.pdn", text, error));
-    EXPECT_EQ(error, "Не удалось прочитать файл «/nonexistent/games.pdn».");
+    EXPECT_EQ(CliTexts::MessageText(error), "Не удалось прочитать файл «/nonexistent/games.pdn».");
     EXPECT_FALSE(ReadPdnFile("/", text, error));
-    EXPECT_EQ(error, "Не удалось прочитать файл «/».");
+    EXPECT_EQ(CliTexts::MessageText(error), "Не удалось прочитать файл «/».");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Games written as PDN and read back: the same rules, board, positions, move texts and tags.
 #include "TestSupport.h"
 
+#include "CliTexts.h"
 #include "PdnReader.h"
 #include "PdnReplay.h"
 #include "PdnWriter.h"
@@ -55,12 +56,12 @@ void ExpectRoundTrip(const TPlayed& played, TGameResult result)
     SCOPED_TRACE(text.substr(0, 600));
 
     std::vector<TPdnGame> games;
-    std::string error;
-    ASSERT_TRUE(ReadPdn(text, games, error)) << error;
+    TMessage error;
+    ASSERT_TRUE(ReadPdn(text, games, error)) << CliTexts::MessageText(error);
     ASSERT_EQ(games.size(), 1u);
     TLoadedGame loaded;
     TPdnError replayError;
-    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << CliTexts::PdnErrorText(replayError);
 
     const TGame& game = *loaded.Game;
     EXPECT_EQ(game.Rules(), played.Game->Rules());
@@ -260,11 +261,11 @@ TEST(PdnRoundTrip, AnOpenedGameKeepsItsTags)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
         std::vector<TPdnGame> games;
-        std::string error;
-        ASSERT_TRUE(ReadPdn(c.File, games, error)) << error;
+        TMessage error;
+        ASSERT_TRUE(ReadPdn(c.File, games, error)) << CliTexts::MessageText(error);
         TLoadedGame loaded;
         TPdnError replayError;
-        ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+        ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << CliTexts::PdnErrorText(replayError);
         // As after the file's resignation was taken back and played again.
         EXPECT_EQ(WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, TGameResult::Unknown, loaded.Header),
                   c.Written);
@@ -306,11 +307,11 @@ TEST(PdnRoundTrip, CommentsAndSignsStayWithTheirMoves)
                              "2. b2-c3 ; to the end } of the line\nf6-g5 !? 3. a3-b4 {" +
                              longComment + "} $1 *\n";
     std::vector<TPdnGame> games;
-    std::string error;
-    ASSERT_TRUE(ReadPdn(file, games, error)) << error;
+    TMessage error;
+    ASSERT_TRUE(ReadPdn(file, games, error)) << CliTexts::MessageText(error);
     TLoadedGame loaded;
     TPdnError replayError;
-    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << PdnErrorMessage(replayError);
+    ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << CliTexts::PdnErrorText(replayError);
     const std::vector<TPdnMoveNote> expected = {
         {"?!", "a comment over two lines and another"}, {"??", ""}, {"", "to the end ) of the line"},
         {"!?", ""}, {"!", longComment}};
@@ -324,9 +325,9 @@ TEST(PdnRoundTrip, CommentsAndSignsStayWithTheirMoves)
         << written;
     EXPECT_NE(written.find("1... d6-c5?? 2. b2-c3 {to the end ) of the line}"), std::string::npos) << written;
     EXPECT_NE(written.find("2... f6-g5!? 3. a3-b4! {a long"), std::string::npos) << written;
-    ASSERT_TRUE(ReadPdn(written, games, error)) << error;
+    ASSERT_TRUE(ReadPdn(written, games, error)) << CliTexts::MessageText(error);
     TLoadedGame again;
-    ASSERT_TRUE(ReplayPdnGame(games[0], again, replayError)) << PdnErrorMessage(replayError);
+    ASSERT_TRUE(ReplayPdnGame(games[0], again, replayError)) << CliTexts::PdnErrorText(replayError);
     EXPECT_EQ(again.Notes, expected);
     EXPECT_EQ(again.Header.Comment, loaded.Header.Comment);
     // Written without notes the moves stand alone, as before.

@@ -1,10 +1,10 @@
 // Every game of the PDN files other programs and sites wrote, read where they lie and replayed;
 // saved again, each keeps its comments and signs.
+#include "CliTexts.h"
 #include "PdnReader.h"
 #include "PdnSamples.h"
 #include "PdnReplay.h"
 #include "PdnWriter.h"
-#include "Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,11 @@ void ExpectNotesKeptWhenSaved(const TLoadedGame& loaded)
     const std::string written =
         WritePdnGame(*loaded.Game, loaded.Start, loaded.Paths, loaded.Result, loaded.Header, loaded.Notes);
     std::vector<TPdnGame> games;
-    std::string error;
-    ASSERT_TRUE(ReadPdn(written, games, error)) << error;
+    TMessage error;
+    ASSERT_TRUE(ReadPdn(written, games, error)) << CliTexts::MessageText(error);
     TLoadedGame again;
     TPdnError replayError;
-    ASSERT_TRUE(ReplayPdnGame(games[0], again, replayError)) << PdnErrorMessage(replayError);
+    ASSERT_TRUE(ReplayPdnGame(games[0], again, replayError)) << CliTexts::PdnErrorText(replayError);
     EXPECT_EQ(again.Notes, loaded.Notes);
     EXPECT_EQ(again.Header.Comment, loaded.Header.Comment);
 }
@@ -97,10 +97,10 @@ TEST_P(PdnSamples, EveryGameReplaysOrStopsWhereExpected)
                         "' is absent (set ZORVIN_PDN_SAMPLES when configuring to read it)";
     const TSampleFile& sample = GetParam();
     std::string text;
-    std::string error;
+    TMessage error;
     std::vector<TPdnGame> games;
-    ASSERT_TRUE(ReadPdnFile((folder / sample.Path).string(), text, error)) << error;
-    ASSERT_TRUE(ReadPdn(text, games, error)) << error;
+    ASSERT_TRUE(ReadPdnFile((folder / sample.Path).string(), text, error)) << CliTexts::MessageText(error);
+    ASSERT_TRUE(ReadPdn(text, games, error)) << CliTexts::MessageText(error);
     ASSERT_EQ(games.size(), sample.Games);
 
     for (size_t i = 0; i < games.size(); ++i) {
@@ -110,7 +110,7 @@ TEST_P(PdnSamples, EveryGameReplaysOrStopsWhereExpected)
         const bool replayed = ReplayPdnGame(games[i], loaded, replayError);
         const auto expected = sample.Failures.find(i + 1);
         if (expected == sample.Failures.end()) {
-            EXPECT_TRUE(replayed) << PdnErrorMessage(replayError);
+            EXPECT_TRUE(replayed) << CliTexts::PdnErrorText(replayError);
             EXPECT_EQ(loaded.Texts.size(), games[i].Moves.size());
             if (replayed)
                 ExpectNotesKeptWhenSaved(loaded);
@@ -120,11 +120,10 @@ TEST_P(PdnSamples, EveryGameReplaysOrStopsWhereExpected)
         const TExpectedFailure& failure = expected->second;
         EXPECT_EQ(replayError.MoveNumber, failure.MoveNumber);
         EXPECT_EQ(replayError.MoveText, failure.MoveText);
-        const char* reason =
-            failure.Kind == TFailure::Illegal ? Strings::PdnIllegalMove : Strings::PdnAmbiguousMove;
-        EXPECT_EQ(replayError.Reason.rfind(reason, 0), 0u) << replayError.Reason;
+        EXPECT_EQ(replayError.Reason.Code, failure.Kind == TFailure::Illegal ? TMessageCode::PdnIllegalMove
+                                                                             : TMessageCode::PdnAmbiguousMove);
         // It says that the rules are only the closest we have.
-        EXPECT_NE(replayError.Reason.find(Strings::PdnItalianRules), std::string::npos);
+        EXPECT_EQ(replayError.PartialRules, TMessageCode::PdnItalianRules);
     }
 }
 

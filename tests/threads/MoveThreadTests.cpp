@@ -47,7 +47,15 @@ struct TLoopGame {
             ListLegal();
         };
         Turns->Ended = [this](const TVerdict&) { Over = true; };
-        Turns->Failed = [](const std::string& detail) { ADD_FAILURE() << "the search failed " << detail; };
+        Turns->Failed = [](std::exception_ptr error) {
+            try {
+                if (error)
+                    std::rethrow_exception(error);
+                ADD_FAILURE() << "the search failed";
+            } catch (const std::exception& raised) {
+                ADD_FAILURE() << "the search failed " << raised.what();
+            }
+        };
         ListLegal();
     }
 

@@ -94,7 +94,7 @@ private slots:
             QSKIP("the PDN samples folder is absent");
         const std::string path = (folder / file.toStdString()).string();
         std::string text;
-        std::string error;
+        TMessage error;
         std::vector<TPdnGame> games;
         QVERIFY(ReadPdnFile(path, text, error) && ReadPdn(text, games, error));
         QStringList fileMoves;

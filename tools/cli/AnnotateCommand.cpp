@@ -1,5 +1,6 @@
 // zorvin-cli annotate: the games of a PDN file analysed move by move and written again with the
 // evaluations, better moves and marks as comments and signs.
+#include "CliTexts.h"
 #include "Commands.h"
 #include "PdnFiles.h"
 #include "PdnReplay.h"
@@ -74,7 +75,7 @@ int RunAnnotate(TOptions& options)
         if (ReplayPdnGame(games[i], loaded, replayError)) {
             written += AnnotateGame(loaded, i + 1, limits);
         } else {
-            std::fprintf(stderr, "game %zu: left out: %s\n", i + 1, PdnErrorMessage(replayError).c_str());
+            std::fprintf(stderr, "game %zu: left out: %s\n", i + 1, CliTexts::PdnErrorText(replayError).c_str());
             ++failed;
         }
     }

@@ -1,4 +1,5 @@
 // zorvin-cli pdn: replays the games of a PDN file through the rules engine.
+#include "CliTexts.h"
 #include "Commands.h"
 #include "Fen.h"
 #include "PdnFiles.h"
@@ -14,17 +15,17 @@ namespace {
 void PrintError(size_t index, const TPdnError& error)
 {
     if (error.MoveNumber == 0)
-        std::printf("game %zu: error: %s\n", index, error.Reason.c_str());
+        std::printf("game %zu: error: %s\n", index, CliTexts::PdnReasonText(error).c_str());
     else
         std::printf("game %zu: error at move %d \"%s\": %s\n", index, error.MoveNumber, error.MoveText.c_str(),
-                    error.Reason.c_str());
+                    CliTexts::PdnReasonText(error).c_str());
 }
 
 // "game K: note: text" for each part of the file the game was read without.
 void PrintNotices(size_t index, const TLoadedGame& loaded)
 {
-    for (const std::string& notice : loaded.Notices)
-        std::printf("game %zu: note: %s\n", index, notice.c_str());
+    for (const TMessage& notice : loaded.Notices)
+        std::printf("game %zu: note: %s\n", index, CliTexts::MessageText(notice).c_str());
 }
 
 // The result as the file writes it, then who won in the board's colours (White moves first), as

@@ -1,14 +1,13 @@
 // zorvin-cli search and selfplay: the computer player's choice in one position, and whole games
 // between two strengths.
 #include "Brains.h"
+#include "CliTexts.h"
 #include "Commands.h"
-#include "Errors.h"
 #include "Fen.h"
 #include "PdnWriter.h"
 #include "Random.h"
 #include "Results.h"
 #include "Selection.h"
-#include "Strings.h"
 
 #include <chrono>
 #include <cinttypes>
@@ -42,9 +41,9 @@ void SeedFromOptions(TOptions& options)
 const char* ResultMessage(TGameResult result)
 {
     switch (result) {
-    case TGameResult::WhiteWon: return Strings::WhiteWon;
-    case TGameResult::BlackWon: return Strings::BlackWon;
-    case TGameResult::Draw: return Strings::Draw;
+    case TGameResult::WhiteWon: return CliTexts::WhiteWon;
+    case TGameResult::BlackWon: return CliTexts::BlackWon;
+    case TGameResult::Draw: return CliTexts::Draw;
     case TGameResult::Unknown: break;
     }
     return "*";
@@ -66,8 +65,8 @@ void SavePdn(const std::string& path, const TGame& game, const TBoardState& star
     TPdnHeader header;
     header.Event = "zorvin-cli selfplay";
     header.Date = Today();
-    header.White = FormatMessage(Strings::ComputerPlayer, levels[0]);
-    header.Black = FormatMessage(Strings::ComputerPlayer, levels[1]);
+    header.White = CliTexts::FormatText(CliTexts::ComputerPlayer, {std::to_string(levels[0])});
+    header.Black = CliTexts::FormatText(CliTexts::ComputerPlayer, {std::to_string(levels[1])});
     std::ofstream file(path, std::ios::binary);
     file << WritePdnGame(game, start, moves, result, header);
     file.close();

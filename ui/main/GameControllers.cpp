@@ -1,5 +1,6 @@
 #include "GameControllers.h"
 
+#include "EngineTexts.h"
 #include "Random.h"
 
 #include <stdexcept>
@@ -30,7 +31,7 @@ TGameController::TGameController(QObject* parent) : QObject(parent)
     Turns->Moved = [this](const TPlayerMove& move) { MovePlayed(move); };
     Turns->Ended = [this](const TVerdict& verdict) { GameEnded(verdict); };
     Turns->PlayerAsked = [this](const TPlayer& player) { PlayerAsked(player); };
-    Turns->Failed = [this](const std::string& detail) { HaltAfterFailure(QString::fromStdString(detail)); };
+    Turns->Failed = [this](std::exception_ptr error) { HaltAfterFailure(TEngineTexts::Error(error)); };
     SetPlayers(White, Black);
     RestartRecord(0);
 }

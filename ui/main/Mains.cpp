@@ -4,6 +4,7 @@
 #include "AppTitle.h"
 #include "BoardInputs.h"
 #include "BoardViews.h"
+#include "EngineTexts.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "MoveRecordViews.h"
@@ -54,7 +55,7 @@ std::unique_ptr<TMain> TMain::Create(const QString& skinLocation, QWidget* paren
     try {
         return std::unique_ptr<TMain>(new TMain(skinLocation, parent));
     } catch (const std::exception& error) {
-        ShowMessageBox(parent, TMessageIcon::Error, QString::fromUtf8(error.what()));
+        ShowMessageBox(parent, TMessageIcon::Error, TEngineTexts::Error(error));
         return nullptr;
     }
 }

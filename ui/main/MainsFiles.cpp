@@ -2,6 +2,7 @@
 // opening a game into the record and the take-back history, copying and pasting positions.
 #include "AppTitle.h"
 #include "BoardInputs.h"
+#include "EngineTexts.h"
 #include "Fen.h"
 #include "GameChoosers.h"
 #include "GameFolders.h"
@@ -90,17 +91,15 @@ void TMain::OpenGameItemClick()
     const std::optional<QString> path = ChooseGameFile(this, QFileDialog::AcceptOpen);
     if (!path)
         return;
-    const auto refuse = [&](const std::string& reason) {
-        ShowMessageBox(this, TMessageIcon::Error,
-                       tr("Партию из файла «%1» открыть нельзя. %2")
-                           .arg(FileName(*path), QString::fromStdString(reason)));
+    const auto refuse = [&](const QString& reason) {
+        ShowMessageBox(this, TMessageIcon::Error, tr("Партию из файла «%1» открыть нельзя. %2").arg(FileName(*path), reason));
     };
     std::string text;
-    std::string error;
+    TMessage error;
     std::vector<TPdnGame> games;
     if (!ReadPdnFile(QFile::encodeName(*path).toStdString(), text, error) ||
         !ReadPdn(text, games, error)) {
-        refuse(error);
+        refuse(TEngineTexts::Message(error));
         return;
     }
     size_t chosen = 0;
@@ -114,9 +113,9 @@ void TMain::OpenGameItemClick()
     TPdnError replayError;
     if (!ReplayPdnGame(games[chosen], loaded, replayError)) {
         // What the file was read without may be why it does not replay.
-        std::string reason = PdnErrorMessage(replayError);
-        for (const std::string& notice : loaded.Notices)
-            reason += " " + notice;
+        QString reason = TEngineTexts::PdnError(replayError);
+        for (const TMessage& notice : loaded.Notices)
+            reason += " " + TEngineTexts::Message(notice);
         refuse(reason);
         return;
     }
@@ -126,8 +125,8 @@ void TMain::OpenGameItemClick()
     Input->ClearSelection();
     Controller->LoadGame(std::move(loaded.Game), std::move(record), loaded.Result, std::move(loaded.Header));
     // The game is open; the user still learns what of the file it was read without.
-    for (const std::string& notice : loaded.Notices)
-        ShowMessageBox(this, TMessageIcon::Warning, QString::fromStdString(notice));
+    for (const TMessage& notice : loaded.Notices)
+        ShowMessageBox(this, TMessageIcon::Warning, TEngineTexts::Message(notice));
 }
 
 void TMain::CopyPositionItemClick()
@@ -143,12 +142,11 @@ void TMain::PastePositionItemClick()
 {
     const std::string text = QGuiApplication::clipboard()->text().trimmed().toStdString();
     TBoardState position;
-    std::string reason;
+    TMessage reason;
     const TPdnNotation* numbering = NumberingShown();
     if (!ReadPdnFen(Controller->Game(), numbering ? *numbering : TPdnNotation{}, text, position, reason)) {
         ShowMessageBox(this, TMessageIcon::Warning,
-                       tr("В буфере обмена нет позиции для этой доски: %1.")
-                           .arg(QString::fromStdString(reason)));
+                       tr("В буфере обмена нет позиции для этой доски: %1.").arg(TEngineTexts::Message(reason)));
         return;
     }
     Input->ClearSelection();

@@ -300,6 +300,125 @@
     </message>
 </context>
 <context>
+    <name>TEngineTexts</name>
+    <message>
+        <source>Неправильные параметры при создании доски: ширина=%1 высота=%2</source>
+        <translation>Wrong parameters for a new board: width=%1 height=%2</translation>
+    </message>
+    <message>
+        <source>Неверное значение цвета поля A1</source>
+        <translation>Wrong value of the colour of square A1</translation>
+    </message>
+    <message>
+        <source>Неправильное значение кода поля (%1)</source>
+        <translation>Wrong square code (%1)</translation>
+    </message>
+    <message>
+        <source>Поле Board не может быть пустым.</source>
+        <translation>The Board field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл «%1».</source>
+        <translation>Could not read the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл больше 2 МБ: это не файл партий PDN.</source>
+        <translation>The file is larger than 2 MB: it is no PDN game file.</translation>
+    </message>
+    <message>
+        <source>Файл не текстовый: это не файл партий PDN.</source>
+        <translation>The file is not text: it is no PDN game file.</translation>
+    </message>
+    <message>
+        <source>В файле нет ни одной партии.</source>
+        <translation>The file holds no game.</translation>
+    </message>
+    <message>
+        <source>Неверное значение тега %1: «%2»</source>
+        <translation>Wrong value of the tag %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Игра GameType «%1» не поддерживается: тег пропущен, игра определена по записи ходов.</source>
+        <translation>The game GameType &quot;%1&quot; is not supported: the tag is passed over, the game is told by its moves.</translation>
+    </message>
+    <message>
+        <source>Файл обрывается внутри тега</source>
+        <translation>The file ends inside a tag</translation>
+    </message>
+    <message>
+        <source>Неверная позиция FEN «%1»: %2</source>
+        <translation>Wrong FEN position &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>нужны три части через двоеточие</source>
+        <translation>three parts separated by colons are needed</translation>
+    </message>
+    <message>
+        <source>первой должна стоять сторона хода, W или B</source>
+        <translation>the side to move, W or B, must come first</translation>
+    </message>
+    <message>
+        <source>неверное поле «%1»</source>
+        <translation>wrong square &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>поле «%1» занято дважды</source>
+        <translation>square &quot;%1&quot; is taken twice</translation>
+    </message>
+    <message>
+        <source>запись хода не распознана</source>
+        <translation>the move is not understood</translation>
+    </message>
+    <message>
+        <source>такого хода нет в этой позиции</source>
+        <translation>there is no such move in this position</translation>
+    </message>
+    <message>
+        <source>записи подходят несколько разных взятий, и продолжение партии не выбирает одно из них</source>
+        <translation>several different captures fit the move, and the rest of the game does not choose one of them</translation>
+    </message>
+    <message>
+        <source>итальянские шашки проверяются по ближайшим правилам: простые бьют только вперёд, дамки ходят на одно поле, бить надо наибольшее число шашек, но простые здесь могут бить и дамок</source>
+        <translation>Italian draughts are checked by the nearest rules: men capture forwards only, kings move one square, the most pieces must be taken, but men here may take kings too</translation>
+    </message>
+    <message>
+        <source>бразильские шашки проверяются по ближайшим правилам: международные на доске 8×8, где наибольшее взятие считается для каждой шашки отдельно</source>
+        <translation>Brazilian draughts are checked by the nearest rules: international ones on an 8×8 board, where the greatest capture is counted for each piece on its own</translation>
+    </message>
+    <message>
+        <source>В последней позиции нет хода у %1, выиграли %2; результат «%3» из файла не принят.</source>
+        <translation>In the last position %1 has no move, %2 won; the result &quot;%3&quot; of the file is not taken.</translation>
+    </message>
+    <message>
+        <source>черных</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>белых</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>черные</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>белые</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Ход %1 «%2»: %3.</source>
+        <translation>Move %1 &quot;%2&quot;: %3.</translation>
+    </message>
+</context>
+<context>
     <name>TGameChooser</name>
     <message>
         <source>Выбор партии</source>
