@@ -35,6 +35,7 @@ class TDebugForm;
 class TMoveRecordView;
 class TMoveShowing;
 class TRecordBrowser;
+class TShownMarks;
 class TStartGame;
 class TStringGrid;
 class TViewMenu;
@@ -191,7 +192,8 @@ private:
     void ShowRequiredCaptures(const TSquarePos& cell);
 
     bool FormShown = false;
-    QTimer* MustCaptureTimer = nullptr;
+    // The marks over the board.
+    TShownMarks* Marks = nullptr;
 
     // "Анализ": a hint, the master's time, the analysis panel (MainsAnalysis.cpp).
     QMenu* AnalysisMenu = nullptr;

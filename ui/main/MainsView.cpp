@@ -1,37 +1,29 @@
 // What the options of the "Вид" menu show: the status bar, the marks on the board, the
 // coordinates, and tooltips for move texts the grid cuts off.
 #include "AnalysisPanel.h"
-#include "BoardInputs.h"
-#include "BoardMarks.h"
 #include "BoardSet.h"
 #include "CustBoard.h"
 #include "BoardViews.h"
 #include "CutTextTips.h"
 #include "Mains.h"
-#include "MovePaths.h"
 #include "MoveShowings.h"
-#include "MoveMatching.h"
 #include "MoveNotations.h"
 #include "MoveRecordViews.h"
 #include "NumberedMoves.h"
 #include "RecordBrowser.h"
+#include "ShownMarks.h"
 #include "StatusTexts.h"
 #include "StringGrids.h"
 #include "ViewMenus.h"
-#include "ViewOptions.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 
 namespace {
 
-// How long the pieces that must capture stay marked after a click on one that may not move.
-constexpr int MustCaptureMarkMs = 1500;
 constexpr int CaptureRequiredMessageMs = 3000;
 
 }  // namespace
@@ -49,11 +41,7 @@ void TMain::CreateView()
 
     new TCutTextTips(*MoveList);
 
-    MustCaptureTimer = new QTimer(this);
-    MustCaptureTimer->setSingleShot(true);
-    MustCaptureTimer->setInterval(MustCaptureMarkMs);
-    connect(MustCaptureTimer, &QTimer::timeout, this,
-            [this] { BoardPaint->SetMarks(TBoardMark::MustCapture, {}); });
+    Marks = new TShownMarks(*Controller, *Browser, *Input, *BoardPaint, this);
 
     ApplyViewOptions();
 }
@@ -107,49 +95,17 @@ void TMain::UpdateStatus()
 
 void TMain::UpdateMarks()
 {
-    const TGame& game = Controller->Game();
-    const TBoard& board = *game.Board;
-    MustCaptureTimer->stop();
-    BoardPaint->SetMarks(TBoardMark::MustCapture, {});
-
-    // The last recorded move, while its position is still the one on the board; a move looked
-    // back at is marked whatever the option says, or nothing would tell which one it is.
-    const std::vector<THistoryEntry>& history = Controller->History();
-    const bool lastMoveShown = View->Options().LastMove && !history.empty() &&
-                               history.back().Position == game.Position;
-    std::vector<TSquarePos> lastMove;
-    if (Browser->Browsing())
-        lastMove = MovePathCells(board, Browser->Path());
-    else if (lastMoveShown)
-        lastMove = MovePathCells(board, history.back().Path);
-    BoardPaint->SetMarks(TBoardMark::LastMove, std::move(lastMove));
-
-    TMoveTargets targets;
-    if (View->Options().Destinations && !Input->SelectedPath().empty() &&
-        Controller->TurnState() == tsPerson && !Browser->Browsing())
-        targets = MoveTargets(Controller->LegalMoves(), board, SquareCodes(board, Input->SelectedSquares()));
-    BoardPaint->SetMarks(TBoardMark::Destination, std::move(targets.Ends));
-    BoardPaint->SetMarks(TBoardMark::RouteStep, std::move(targets.Steps));
+    Marks->Update(View->Options());
 }
 
 void TMain::SetMustCaptureMarkTime(int milliseconds)
 {
-    MustCaptureTimer->setInterval(milliseconds);
+    Marks->SetMustCaptureTime(milliseconds);
 }
 
-// A click on a piece that may not move: when that is because a capture is compulsory, the
-// pieces that can capture are marked for a while and the status bar says why.
+// The status bar says why the piece may not move.
 void TMain::ShowRequiredCaptures(const TSquarePos& cell)
 {
-    const TMover& moves = Controller->LegalMoves();
-    if (!View->Options().Destinations || moves.Count == 0 || !moves.Paths[0].IsCapture())
-        return;
-    const TGame& game = Controller->Game();
-    const int8_t piece = game.Position[PosToSquare(*game.Board, cell)];
-    const bool ownPiece = piece != 0 && (piece > 0) == (Controller->SideToMove() == 0);
-    if (piece == 0 || (game.MoveOnlyOwn && !ownPiece))
-        return;
-    BoardPaint->SetMarks(TBoardMark::MustCapture, MoveStarts(moves, *game.Board));
-    MustCaptureTimer->start();
-    statusBar()->showMessage(CaptureRequiredText(), CaptureRequiredMessageMs);
+    if (Marks->ShowRequiredCaptures(View->Options(), cell))
+        statusBar()->showMessage(CaptureRequiredText(), CaptureRequiredMessageMs);
 }
