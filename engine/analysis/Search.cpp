@@ -7,6 +7,7 @@
 #include "MovePicker.h"
 #include "Results.h"
 #include "TranspositionTable.h"
+#include "tables/EndgameStore.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,8 @@ constexpr uint16_t NoMove = 0xFFFF;
 static_assert(MaxJudgement < WinScore - MaxSearchDepth * 4 && MaxJudgement < WinBound,
               "a judged position would read as a won or lost one");
 static_assert(Infinity <= INT16_MAX, "the table keeps scores in 16 bits");
+static_assert(MaxJudgement < TableScoreLeast && TableWinScore < WinScore - MaxSearchDepth * 4,
+              "an endgame table's score would read as a judgement or as a win seen to its end");
 
 // Up to two plies from the horizon, a quiet position this far above beta for each ply left is cut;
 // one ply from it, one this far below alpha.
@@ -66,15 +69,22 @@ uint64_t TableKey(uint64_t key, int8_t kingMoves)
     return key ^ (static_cast<uint64_t>(static_cast<uint8_t>(kingMoves)) * KingMoveKeyStep);
 }
 
-// The table holds win scores as distances from the position, not from the root.
+// Whether a score counts the plies from the root: a win or loss seen to its end or in the
+// endgame tables.
+bool CountsPlies(int32_t score)
+{
+    return std::abs(score) > WinBound || IsTableScore(score);
+}
+
+// The table holds such scores as distances from the position, not from the root.
 int32_t ToTable(int32_t score, int32_t ply)
 {
-    return score > WinBound ? score + ply : score < -WinBound ? score - ply : score;
+    return !CountsPlies(score) ? score : score > 0 ? score + ply : score - ply;
 }
 
 int32_t FromTable(int32_t score, int32_t ply)
 {
-    return score > WinBound ? score - ply : score < -WinBound ? score + ply : score;
+    return !CountsPlies(score) ? score : score > 0 ? score - ply : score + ply;
 }
 
 // The best of a node's moves: its score and its index in the node's list (-1 for none).
@@ -86,8 +96,10 @@ struct TBestMove {
 template <typename TSet>
 class TSearcher {
 public:
-    TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options)
-        : Game(game), Rules(ReadRules(game)), Generator(game), Evaluator(*game.Board, Rules, options),
+    TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options,
+              std::shared_ptr<const TEndgameTables> tables)
+        : Game(game), Tables(std::move(tables)), Rules(ReadRules(game)), Generator(game),
+          Evaluator(*game.Board, Rules, options),
           Table(limits.Table ? limits.Table : std::make_shared<TTranspositionTable>(NewTableBytes(limits))),
           Clock(limits), MaxDepth(limits.Depth > 0 ? std::min(limits.Depth, MaxSearchDepth) : MaxSearchDepth),
           Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)), Lists(MaxPly + 1)
@@ -102,6 +114,11 @@ public:
     TSearchReport Run(const TPosition<TSet>& root, const std::function<void(const TSearchReport&)>& onDepth)
     {
         Clock.Start();
+        if (std::optional<TSearchReport> won = PlayFromTables(root)) {
+            if (onDepth)
+                onDepth(*won);
+            return *std::move(won);
+        }
         TSearchReport best;
         for (int32_t depth = 1; depth <= MaxDepth; ++depth) {
             const int32_t score = Search(root, depth, -Infinity, Infinity, 0);
@@ -121,6 +138,7 @@ public:
 
 private:
     const TGame& Game;
+    const std::shared_ptr<const TEndgameTables> Tables;
     const TRules Rules;
     TMoveGenerator<TSet> Generator;
     TEvaluator<TSet> Evaluator;
@@ -210,9 +228,24 @@ private:
         return child;
     }
 
+    // The winner takes the shortest way into the tables and then to its next capture or man's
+    // move, the loser the longest.
+    static int32_t TableScore(const TTableResult& result, int32_t ply)
+    {
+        switch (result.Outcome) {
+        case TTableOutcome::Win:
+            return TableWinScore - result.Distance - ply;
+        case TTableOutcome::Loss:
+            return result.Distance + ply - TableWinScore;
+        case TTableOutcome::Draw:
+            break;
+        }
+        return 0;
+    }
+
     // What every node does first: counts itself and ends a stopped search, scores a draw by king
-    // moves or repetition and a line at its deepest ply, else notes its key for the repetitions
-    // below it. A score when the node ends here.
+    // moves or repetition, a position the endgame tables hold and a line at its deepest ply, else
+    // notes its key for the repetitions below it. A score when the node ends here.
     [[gnu::always_inline]] std::optional<int32_t> Enter(const TPosition<TSet>& position, int32_t ply)
     {
         LineLength[static_cast<size_t>(ply)] = 0;
@@ -220,6 +253,10 @@ private:
             return 0;
         if (ply > 0 && (position.KingMoves >= KingMoveDrawAt || IsRepetition(position, ply)))
             return 0;
+        if (ply > 0 && Tables) {
+            if (const std::optional<TTableResult> result = Tables->Probe(position))
+                return TableScore(*result, ply);
+        }
         if (ply >= MaxPly)
             return Evaluator(position);
         Keys[static_cast<size_t>(ply)] = position.Key;
@@ -383,6 +420,56 @@ private:
         return report;
     }
 
+    // A root the endgame tables call won is played from them: a capture or man's move that keeps
+    // the win first, the one after which the loser holds out least, else the king move after which
+    // it holds out least. The line goes on so, the loser holding out longest, up to the winner's
+    // next capture or man's move.
+    std::optional<TSearchReport> PlayFromTables(const TPosition<TSet>& root)
+    {
+        const std::optional<TTableResult> result = Tables ? Tables->Probe(root) : std::nullopt;
+        if (!result || result->Outcome != TTableOutcome::Win)
+            return std::nullopt;
+        TPosition<TSet> position = root;
+        int32_t length = 0;
+        bool winner = true;
+        while (length < MaxPly) {
+            const std::optional<TMove<TSet>> move = TableMove(position, winner);
+            if (!move)
+                break;
+            Lines[0][static_cast<size_t>(length++)] = *move;
+            position = MakeMove(position, *move);
+            if (winner && position.KingMoves == 0)
+                break;
+            winner = !winner;
+        }
+        LineLength[0] = length;
+        return Report(root, 1, TableScore(*result, 0));
+    }
+
+    // The tables' move for the side to move, the winner or the loser, as PlayFromTables says.
+    std::optional<TMove<TSet>> TableMove(const TPosition<TSet>& position, bool winner)
+    {
+        TMoveList<TSet>& list = Lists[0];
+        list.Clear();
+        Generator.Generate(position, list, false);
+        std::optional<TMove<TSet>> best;
+        int32_t bestRank = 0;
+        for (const TMove<TSet>& move : list) {
+            const TPosition<TSet> child = MakeMove(position, move);
+            const std::optional<TTableResult> result = Tables->Probe(child);
+            if (!result || result->Outcome != (winner ? TTableOutcome::Loss : TTableOutcome::Win))
+                continue;
+            // The smaller the better.
+            const int32_t rank = winner ? (child.KingMoves == 0 ? 0 : TableDistanceMost + 1) + result->Distance
+                                        : -result->Distance;
+            if (!best || rank < bestRank) {
+                best = move;
+                bestRank = rank;
+            }
+        }
+        return best;
+    }
+
     // A line cut short where the table already knew a position (searched in an earlier depth or
     // an earlier search) goes on with the table's best moves, up to the depth, until the game
     // ends or a position comes again.
@@ -415,8 +502,11 @@ TSearchReport Analyse(const TGame& game, const TBoardState& position, const TSea
         TPosition<TSet> root;
         if (!ReadPosition(game, position, root))
             throw std::invalid_argument("a square holds a byte that is no piece code");
+        std::shared_ptr<const TEndgameTables> tables;
+        if (options.Endgames != nullptr)
+            tables = TablesForSearch(*options.Endgames, game, position, limits.Stop);
         // Large: the lines and lists of every ply.
-        auto searcher = std::make_unique<TSearcher<TSet>>(game, limits, options);
+        auto searcher = std::make_unique<TSearcher<TSet>>(game, limits, options, std::move(tables));
         return searcher->Run(root, onDepth);
     });
 }

@@ -20,6 +20,23 @@ namespace Analysis {
 // A won position scores WinScore less the plies to the win; a lost one the negative.
 inline constexpr int32_t WinScore = 30000;
 
+// A position the endgame tables decide scores TableWinScore less its distance and its ply, or the
+// negative: above every judgement, below every win the search sees to its end. A root the tables
+// decide is played from them: a won one by its shortest way to the next capture or man's move
+// that keeps the win.
+inline constexpr int32_t TableWinScore = 29500;
+inline constexpr int32_t TableDistanceMost = MaxBoardSide * MaxBoardSide / 2;
+inline constexpr int32_t TableScoreLeast = TableWinScore - TableDistanceMost - MaxPly;
+
+// Whether a score is a win or loss the endgame tables found.
+inline bool IsTableScore(int32_t score)
+{
+    const int32_t size = score < 0 ? -score : score;
+    return size <= TableWinScore && size >= TableScoreLeast;
+}
+
+class TEndgameStore;
+
 // The plies to the end of the game a won or lost score says (extensions may go past the nominal
 // depth); nothing for any other score.
 inline std::optional<int32_t> PliesToEnd(int32_t score)
@@ -31,9 +48,12 @@ inline std::optional<int32_t> PliesToEnd(int32_t score)
 }
 
 // How the search plays, beside its limits: the evaluation and its weights, whether late quiet moves are
-// searched less deep first (on; off searches them in full, for comparison), and the
+// searched less deep first (on; off searches them in full, for comparison), the
 // positions of the game before the searched one (oldest first), where a return counts as a
-// repetition.
+// repetition, and where its endgame tables come from (none: it looks nothing up). The tables are
+// got before the search starts, built on first use, and only for a root with few pieces enough
+// (TablesForSearch), so a node-limited search gives the same result whether they were at hand or
+// not.
 struct TSearchOptions {
     // The hand-set evaluation's weights, played with where there are no learned weights.
     TWeights Weights;
@@ -43,6 +63,7 @@ struct TSearchOptions {
     bool Classic = false;
     bool Reductions = true;
     std::vector<TBoardState> Earlier;
+    TEndgameStore* Endgames = nullptr;
 };
 
 // One finished depth: the score from the side to move's view, the nodes searched so far, and the

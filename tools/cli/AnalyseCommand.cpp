@@ -4,6 +4,7 @@
 #include "Fen.h"
 #include "Selection.h"
 #include "analysis/Search.h"
+#include "analysis/tables/EndgameStore.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -13,9 +14,15 @@
 
 namespace {
 
-// Wins and losses by distance as "win N" / "loss N" (N plies), other scores in hundredths of a man.
+// Wins and losses by distance as "win N" / "loss N" (N plies), those of the endgame tables as
+// "table win N" / "table loss N" (N quiet king moves before the winner's next capture or man's
+// move), other scores in hundredths of a man.
 std::string ScoreText(int32_t score)
 {
+    if (Analysis::IsTableScore(score)) {
+        const int32_t distance = Analysis::TableWinScore - (score < 0 ? -score : score);
+        return (score > 0 ? "table win " : "table loss ") + std::to_string(distance);
+    }
     const std::optional<int32_t> plies = Analysis::PliesToEnd(score);
     if (!plies)
         return std::to_string(score);
@@ -48,6 +55,8 @@ int RunAnalyse(TOptions& options)
     Analysis::TSearchOptions searchOptions;
     if (const auto eval = options.Value("eval"))
         ReadEvaluation(*eval, *selection.Game, searchOptions);
+    if (options.Flag("tables"))
+        searchOptions.Endgames = &Analysis::UserEndgameStore();
     options.CheckAllUsed();
     if (limits.Depth == 0 && limits.Nodes == 0 && limits.TimeMs == 0)
         throw TCliError("analyse needs --depth D, --nodes N or --time MS");

@@ -9,6 +9,7 @@
 #include "matches/Elo.h"
 #include "matches/Match.h"
 #include "matches/MatchGames.h"
+#include "analysis/tables/EndgameStore.h"
 
 #include <cstdio>
 #include <fstream>
@@ -49,6 +50,11 @@ TPlayerSettings ReadPlayer(TOptions& options, const std::string& name, const TGa
         if (*lmr != "on" && *lmr != "off")
             throw TCliError("--" + name + "-lmr must be on or off, not '" + *lmr + "'");
         player.Options.Reductions = *lmr == "on";
+    }
+    if (const auto tables = options.Value(name + "-tables")) {
+        if (*tables != "on" && *tables != "off")
+            throw TCliError("--" + name + "-tables must be on or off, not '" + *tables + "'");
+        player.Options.Endgames = *tables == "on" ? &Analysis::UserEndgameStore() : nullptr;
     }
     if (const auto eval = options.Value(name + "-eval"))
         ReadEvaluation(*eval, game, player.Options);

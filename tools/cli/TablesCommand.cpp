@@ -1,12 +1,17 @@
 // zorvin-cli tables: builds the endgame tables of a game and says how long it took, how large they
-// are and how their positions stand.
+// are and how their positions stand; or how the games of a file went on from the first position
+// the tables call won.
 #include "Commands.h"
+#include "PdnFiles.h"
+#include "PdnReplay.h"
 #include "Selection.h"
 #include "analysis/tables/EndgameSolver.h"
+#include "analysis/tables/EndgameStore.h"
 
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace {
@@ -22,10 +27,51 @@ std::string ProbeText(const Analysis::TEndgameTables& tables, const TGame& game,
            std::to_string(result->Distance) + " king moves before the winner's next capture or man's move";
 }
 
+// Of the games that reach a position the tables call won (for the side to move, at its king-move
+// counter, or lost for it), how many the side ahead then won, drew or lost, by the name of its
+// player.
+int CountWonEndings(const std::string& path)
+{
+    struct TTally {
+        int32_t Reached = 0;
+        int32_t Won = 0;
+        int32_t Drawn = 0;
+    };
+    std::map<std::string, TTally> tallies;
+    for (const TPdnGame& pdn : LoadPdnGames(path, std::nullopt)) {
+        TLoadedGame loaded;
+        TPdnError error;
+        if (!ReplayPdnGame(pdn, loaded, error))
+            continue;
+        const TGame& game = *loaded.Game;
+        const auto tables = Analysis::UserEndgameStore().Tables(game);
+        for (const TBoardState& position : loaded.Positions) {
+            const std::optional<Analysis::TTableResult> result = tables->Probe(game, position);
+            if (!result || result->Outcome == Analysis::TTableOutcome::Draw)
+                continue;
+            const bool whiteToMove = position[game.Board->SideIndex] == 0;
+            const bool whiteAhead = (result->Outcome == Analysis::TTableOutcome::Win) == whiteToMove;
+            TTally& tally = tallies[whiteAhead ? loaded.Header.White : loaded.Header.Black];
+            ++tally.Reached;
+            tally.Won += loaded.Result == (whiteAhead ? TGameResult::WhiteWon : TGameResult::BlackWon);
+            tally.Drawn += loaded.Result == TGameResult::Draw || loaded.Result == TGameResult::Unknown;
+            break;
+        }
+    }
+    for (const auto& [player, tally] : tallies)
+        std::printf("%s ahead in a won ending in %d games: %d won, %d drawn, %d lost\n", player.c_str(),
+                    tally.Reached, tally.Won, tally.Drawn, tally.Reached - tally.Won - tally.Drawn);
+    return 0;
+}
+
 }  // namespace
 
 int RunTables(TOptions& options)
 {
+    if (const std::optional<std::string> games = options.Value("games")) {
+        options.CheckAllUsed();
+        return CountWonEndings(*games);
+    }
     TSelection selection = LoadSelection(options);
     Analysis::TTableSize size = Analysis::TableSizeFor(*selection.Game->Board);
     if (const auto pieces = options.Integer("pieces", 1, Analysis::MaxTablePieces)) {

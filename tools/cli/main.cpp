@@ -17,10 +17,11 @@ const TCommand Commands[] = {
      "      --analysis counts with the analysis' generator instead of the rules engine's", RunPerft},
     {"search", "[selection] --level L [--seed S]", "the computer's move at strength L (1..5), its nodes and time",
      RunSearch},
-    {"analyse", "[selection] --depth D | --nodes N | --time MS [--hash MB] [--eval EVAL]",
+    {"analyse", "[selection] --depth D | --nodes N | --time MS [--hash MB] [--eval EVAL] [--tables]",
      "the analysis' search: one line per finished depth (score, nodes, nodes/s, best line),\n"
      "      then its move and the position after it; --hash sizes its table (default 64 MB);\n"
-     "      --eval as --a-eval of match", RunAnalyse},
+     "      --eval as --a-eval of match; --tables looks positions up in the endgame tables (built on\n"
+     "      first use)", RunAnalyse},
     {"match",
      "[selection] --a PLAYER --b PLAYER [--openings K] [--seed S] [--max-plies N] [--verbose]\n"
      "      [--pdn FILE] [--concurrency N]",
@@ -31,7 +32,7 @@ const TCommand Commands[] = {
      "      EVAL classic (the hand-set evaluation), a file of learned weights from zorvin-train or of\n"
      "      hand-set weights (as zorvin-cli weights prints them); without it the game's built-in\n"
      "      learned weights where it has any, else the hand-set evaluation,\n"
-     "      --a-lmr on|off (late-move reductions, on),\n"
+     "      --a-lmr on|off (late-move reductions, on), --a-tables on|off (endgame tables, off),\n"
      "      and the same with --b-; a draw on a third repetition or after N plies (400);\n"
      "      prints A's wins, draws and losses, score and Elo difference with its 95 % interval;\n"
      "      --verbose also each game's result and last position, --pdn FILE saves every game;\n"
@@ -48,11 +49,12 @@ const TCommand Commands[] = {
      "      position (1000) or N nodes, and write the games again (to FILE, else stdout) with each\n"
      "      move's evaluation, better move and sign (?!, ?, ?\?) as PDN comments; progress on stderr",
      RunAnnotate},
-    {"tables", "[selection] [--pieces P] [--men M] [--probe]",
+    {"tables", "[selection] [--pieces P] [--men M] [--probe] | --games FILE",
      "build the endgame tables of the game (by default the board's size; --pieces P holds every\n"
      "      position of at most P pieces, --men M of them at most M men with P pieces), with its time\n"
      "      and size and how many positions are won, drawn and lost; --probe also the result of the\n"
-     "      selected position", RunTables},
+     "      selected position; --games FILE counts the games of a PDN file that reach a position\n"
+     "      the tables call won, and how many of them the side ahead won", RunTables},
 };
 
 void PrintUsage(std::FILE* out)

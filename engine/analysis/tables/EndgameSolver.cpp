@@ -38,11 +38,14 @@ uint8_t Code(uint8_t base, int32_t distance)
     return static_cast<uint8_t>(base + distance);
 }
 
+// Thrown out of the solver when it is told to stop.
+struct TSolvingStopped {};
+
 template <typename TSet>
 class TSolver {
 public:
-    TSolver(const TGame& game, TEndgameTables& tables)
-        : Board(*game.Board), MoveOnlyOwn(game.MoveOnlyOwn != 0), FlyingKings(game.LongMam != 0), Tables(tables), Data(tables.Data()), Generator(game), DrawAt(tables.KingMoveLimit()),
+    TSolver(const TGame& game, TEndgameTables& tables, const std::atomic<bool>* stop)
+        : Stop(stop), Board(*game.Board), MoveOnlyOwn(game.MoveOnlyOwn != 0), FlyingKings(game.LongMam != 0), Tables(tables), Data(tables.Data()), Generator(game), DrawAt(tables.KingMoveLimit()),
           StuckLoses(game.TakeAllWin != 0)
     {
         const TBoard& board = Board;
@@ -76,6 +79,8 @@ public:
     }
 
 private:
+    // The stop flag is read every so many positions.
+    static constexpr uint32_t StopCheckEvery = 4096;
     // Per position of a placement while it is solved.
     static constexpr uint8_t HasKingMoves = 1;
     // A capture or man's move that does not lead to a win of the other side: no loss then.
@@ -83,6 +88,8 @@ private:
     // Listed to be looked at in the next level.
     static constexpr uint8_t Candidate = 4;
 
+    const std::atomic<bool>* const Stop;
+    uint32_t UntilStopCheck = StopCheckEvery;
     const TBoard& Board;
     const bool MoveOnlyOwn;
     const bool FlyingKings;
@@ -101,6 +108,15 @@ private:
     // The positions of the placement decided at the last level, and those to look at in the next.
     std::vector<uint32_t> Decided;
     std::vector<uint32_t> Candidates;
+
+    void CheckStop()
+    {
+        if (--UntilStopCheck != 0)
+            return;
+        UntilStopCheck = StopCheckEvery;
+        if (Stop != nullptr && Stop->load(std::memory_order_relaxed))
+            throw TSolvingStopped{};
+    }
 
     const TSet& SetOf(int32_t count, uint64_t rank) const
     {
@@ -226,6 +242,7 @@ private:
     // Level 0: the side to move without a move, or the captures and men's moves.
     uint8_t FirstLook(const TPosition<TSet>& position, uint8_t& flags)
     {
+        CheckStop();
         List.Clear();
         if (Generator.Generate(position, List, false) == 0)
             return Code(StuckLoses ? TableCode::Loss : TableCode::Win, 0);
@@ -250,6 +267,7 @@ private:
     uint8_t LookAtLevel(const TTableSlice& slice, size_t base, const TPosition<TSet>& position, int32_t level,
                         uint8_t flags)
     {
+        CheckStop();
         List.Clear();
         Generator.Generate(position, List, false);
         bool allWin = (flags & Escapes) == 0;
@@ -272,12 +290,17 @@ private:
 
 }  // namespace
 
-void SolveEndgames(const TGame& game, TEndgameTables& tables)
+bool SolveEndgames(const TGame& game, TEndgameTables& tables, const std::atomic<bool>* stop)
 {
-    WithSquareSet(*game.Board, [&](auto set) {
-        TSolver<decltype(set)> solver(game, tables);
-        solver.Run();
-    });
+    try {
+        WithSquareSet(*game.Board, [&](auto set) {
+            TSolver<decltype(set)> solver(game, tables, stop);
+            solver.Run();
+        });
+    } catch (const TSolvingStopped&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Analysis

@@ -4,9 +4,12 @@
 
 #include "EndgameTables.h"
 
+#include <atomic>
+
 namespace Analysis {
 
-// Fills every byte of tables, made for game's rules and board.
-void SolveEndgames(const TGame& game, TEndgameTables& tables);
+// Fills every byte of tables, made for game's rules and board. Gives up when stop (if given) is
+// set, from any thread, and returns false: the tables are then unfinished.
+bool SolveEndgames(const TGame& game, TEndgameTables& tables, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace Analysis

@@ -9,10 +9,13 @@
 
 namespace Analysis {
 
-TEndgameStore::TEndgameStore(std::filesystem::path folder) : CacheFolder(std::move(folder)) {}
+TEndgameStore::TEndgameStore(std::filesystem::path folder, std::optional<TTableSize> size)
+    : CacheFolder(std::move(folder)), Size(size)
+{
+}
 
 std::shared_ptr<const TEndgameTables> TEndgameStore::Tables(const TGame& game, TTableSize size,
-                                                            TTablesOrigin* origin)
+                                                            TTablesOrigin* origin, const std::atomic<bool>* stop)
 {
     const std::string name = EndgameFileName(game, size);
     const std::lock_guard<std::mutex> hold(Lock);
@@ -26,7 +29,8 @@ std::shared_ptr<const TEndgameTables> TEndgameStore::Tables(const TGame& game, T
     TTablesOrigin how = TTablesOrigin::File;
     if (path.empty() || !LoadEndgames(*tables, path)) {
         how = TTablesOrigin::Built;
-        SolveEndgames(game, *tables);
+        if (!SolveEndgames(game, *tables, stop))
+            return nullptr;
         if (!path.empty())
             SaveEndgames(*tables, path);
     }
@@ -38,6 +42,17 @@ std::shared_ptr<const TEndgameTables> TEndgameStore::Tables(const TGame& game, T
     }
     Kept.emplace(name, tables);
     return tables;
+}
+
+std::shared_ptr<const TEndgameTables> TablesForSearch(TEndgameStore& store, const TGame& game,
+                                                      const TBoardState& root, const std::atomic<bool>* stop)
+{
+    int32_t pieces = 0;
+    for (int32_t s = 0; s < game.Board->SquareCount; ++s)
+        pieces += root[s] != 0;
+    if (pieces > store.SizeFor(*game.Board).Pieces + TablesReach)
+        return nullptr;
+    return store.Tables(game, nullptr, stop);
 }
 
 std::filesystem::path UserCacheFolder()

@@ -1,0 +1,99 @@
+// The search with endgame tables: it plays won endings out to the win before the king-move draw,
+// its node-limited result does not hang on whether the tables were built or read, and a build
+// told to stop gives up.
+#include "Results.h"
+#include "StandardGames.h"
+#include "TestSupport.h"
+#include "analysis/Search.h"
+#include "analysis/tables/EndgameSolver.h"
+#include "analysis/tables/EndgameStore.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+
+namespace {
+
+using namespace Analysis;
+
+struct TWonEnding {
+    const char* Name;
+    int Game;
+    TTableSize Size;
+    const char* Fen;
+    TGameResult Result;
+};
+
+const TWonEnding WonEndings[] = {
+    {"russian three kings against one, Petrov's start", 0, {4, 0}, "W:WKa1,Kc1,Ke1:BKf8", TGameResult::WhiteWon},
+    {"american two kings against one in the double corner", 3, {3, 0}, "W:WKe1,Kd4:BKh2", TGameResult::WhiteWon},
+    {"russian, a man to crown first", 0, {4, 1}, "B:WKh2:Bf2,Kc3,Kh6", TGameResult::BlackWon},
+    {"giveaway, the lone man is never taken", 1, {3, 3}, "W:Wc3:Bf6,h6", TGameResult::BlackWon},
+};
+
+TEST(EndgameSearch, WonEndingsArePlayedOutToTheWin)
+{
+    for (const TWonEnding& ending : WonEndings) {
+        SCOPED_TRACE(ending.Name);
+        auto game = CreateStandardGame(ending.Game);
+        TEndgameStore store({}, ending.Size);
+        TSearchOptions options;
+        options.Endgames = &store;
+        TSearchLimits limits;
+        limits.Nodes = 2000;
+        limits.TableBytes = size_t{1} << 20;
+        TBoardState position = FenPosition(*game, ending.Fen);
+        TGameResult result = TGameResult::Unknown;
+        for (int plies = 0; plies < 200 && (result = GameResult(*game, position)) == TGameResult::Unknown; ++plies) {
+            const TSearchReport report = Analyse(*game, position, limits, {}, options);
+            // The side to move is the winner or the loser: the score says which, from the tables.
+            EXPECT_TRUE(IsTableScore(report.Score)) << WriteFen(*game, position);
+            options.Earlier.push_back(position);
+            position = report.After;
+        }
+        EXPECT_EQ(result, ending.Result) << WriteFen(*game, position);
+    }
+}
+
+TEST(EndgameSearch, NodeLimitedResultTheSameWhetherTablesWereBuiltOrRead)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "zorvin-endgame-search";
+    std::filesystem::remove_all(folder);
+    auto game = CreateStandardGame(0);
+    // Five pieces: the root is outside the tables, the search comes down into them.
+    const TBoardState position = FenPosition(*game, "W:Wc3,Ke1:Bf6,Kh8,Ka7");
+    TSearchLimits limits;
+    limits.Nodes = 30000;
+    const auto search = [&](TTablesOrigin expected) {
+        TEndgameStore store(folder, TTableSize{3, 3});
+        TTablesOrigin origin = TTablesOrigin::Memory;
+        store.Tables(*game, &origin);
+        EXPECT_EQ(origin, expected);
+        TSearchOptions options;
+        options.Endgames = &store;
+        return Analyse(*game, position, limits, {}, options);
+    };
+    const TSearchReport built = search(TTablesOrigin::Built);
+    const TSearchReport read = search(TTablesOrigin::File);
+    EXPECT_EQ(read.Score, built.Score);
+    EXPECT_EQ(read.Nodes, built.Nodes);
+    EXPECT_EQ(read.After, built.After);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(EndgameSearch, BuildToldToStopGivesUp)
+{
+    auto game = CreateStandardGame(0);
+    const std::atomic<bool> stop{true};
+    TEndgameTables tables(*game, {4, 4});
+    EXPECT_FALSE(SolveEndgames(*game, tables, &stop));
+    TEndgameStore store({}, TTableSize{4, 4});
+    EXPECT_EQ(store.Tables(*game, nullptr, &stop), nullptr);
+    // Nothing unfinished is kept: asked again, the store builds them.
+    TEndgameStore small({}, TTableSize{2, 2});
+    EXPECT_EQ(small.Tables(*game, nullptr, &stop), nullptr);
+    EXPECT_NE(small.Tables(*game), nullptr);
+}
+
+}  // namespace
