@@ -2,16 +2,20 @@
 // between two strengths.
 #include "Brains.h"
 #include "CliTexts.h"
+#include "ComputerPlayers.h"
 #include "Commands.h"
 #include "Fen.h"
+#include "MainLoops.h"
 #include "PdnWriter.h"
 #include "Random.h"
 #include "Results.h"
 #include "Selection.h"
+#include "TurnLoops.h"
 
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <exception>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -110,25 +114,37 @@ int RunSelfPlay(TOptions& options)
     options.CheckAllUsed();
 
     TGame& game = *selection.Game;
-    const TBoard& board = *game.Board;
     game.Position = selection.Position;
+    // One brain for both sides, as in the window: one sequence of noise from the seed.
     auto brain = CreateBrain(&game);
+    TLevelPlayer white(*brain, levels[0]);
+    TLevelPlayer black(*brain, levels[1]);
+    TMainLoop loop;
+    TTurnLoop turns(game, loop.Poster(), {.PlyCap = static_cast<int32_t>(maxMoves)});
+    turns.SetPlayers(&white, &black);
 
     const TBoardState start = game.Position;
     std::vector<TMovePath> played;
-    // A game cut off by the move limit stays Unknown and is written as unfinished.
-    TGameResult result = TGameResult::Unknown;
-    int64_t halfMoves = 0;
-    while ((result = GameResult(game, game.Position)) == TGameResult::Unknown && halfMoves < maxMoves) {
-        const bool whiteMoves = game.Position[board.SideIndex] == 0;
-        brain->Level = levels[whiteMoves ? 0 : 1];
-        TMovePath path;
-        ChooseMove(*brain, path);
-        const TMoveText text = MoveText(board, path);
-        std::printf("%" PRId64 "%s %s\n", halfMoves / 2 + 1, whiteMoves ? "." : "...", text.Str().c_str());
-        played.push_back(path);
-        ++halfMoves;
+    bool over = false;
+    bool failed = false;
+    turns.Moved = [&](const TPlayerMove& move) {
+        const int32_t halfMove = turns.Plies() - 1;
+        const bool whiteMoved = turns.SideToMove() == 1;
+        const TMoveText text = MoveText(*game.Board, move.Path);
+        std::printf("%d%s %s\n", halfMove / 2 + 1, whiteMoved ? "." : "...", text.Str().c_str());
+        played.push_back(move.Path);
+    };
+    turns.Ended = [&](const TVerdict&) { over = true; };
+    turns.Failed = [&](std::exception_ptr) { failed = true; };
+    if (turns.Verdict().Result == TGameResult::Unknown) {
+        turns.Ask();
+        loop.Run([&] { return over || failed; });
     }
+    if (failed)
+        throw TCliError("the computer player failed to choose a move");
+    // A game cut off by the move limit stays Unknown and is written as unfinished.
+    const TVerdict verdict = turns.Verdict();
+    const TGameResult result = verdict.End == TGameEnd::PlyCap ? TGameResult::Unknown : verdict.Result;
     std::printf("%s\n", ResultMessage(result));
     if (pdnPath)
         SavePdn(*pdnPath, game, start, played, result, levels);
