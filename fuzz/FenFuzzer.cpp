@@ -31,9 +31,8 @@ TFenForm TakeForm(TFuzzBytes& bytes)
 
 bool Read(const TGame& game, const TFenForm& form, std::string_view fen, TBoardState& position)
 {
-    TMessage reason;
-    std::string error;
-    return form.Pdn ? ReadPdnFen(game, form.Notation, fen, position, reason) : ParseFen(game, fen, position, error);
+    TMessage error;
+    return form.Pdn ? ReadPdnFen(game, form.Notation, fen, position, error) : ParseFen(game, fen, position, error);
 }
 
 std::string Write(const TGame& game, const TFenForm& form, const TBoardState& position)

@@ -33,7 +33,7 @@ bool TakePosition(TFuzzBytes& bytes, const TGame& game, TBoardState& position)
 {
     const std::string_view rest = bytes.Rest();
     if (rest.size() >= 2 && (rest[0] == 'W' || rest[0] == 'B') && rest[1] == ':') {
-        std::string error;
+        TMessage error;
         return ParseFen(game, rest, position, error);
     }
     const int8_t codes[] = {0, game.WhiteMan, game.BlackMan, game.WhiteKing, game.BlackKing};

@@ -38,7 +38,7 @@ bool ParseName(std::string_view name, TSquarePos& pos)
 }
 
 bool ParsePieces(const TGame& game, std::string_view list, bool white, TBoardState& position,
-                 std::string& error)
+                 TMessage& error)
 {
     if (list.empty())
         return true;
@@ -51,22 +51,22 @@ bool ParsePieces(const TGame& game, std::string_view list, bool white, TBoardSta
         }
         TSquarePos pos;
         if (!ParseName(name, pos)) {
-            error = "bad piece '" + std::string(item) + "' in FEN";
+            error = {TMessageCode::FenBadPiece, {std::string(item)}};
             return false;
         }
         const TBoard& board = *game.Board;
         if (pos.Column >= board.Width || pos.Row >= board.Height) {
-            error = "square " + std::string(name) + " is off the " + std::to_string(board.Width) + "x" +
-                    std::to_string(board.Height) + " board";
+            error = {TMessageCode::FenOffBoard,
+                     {std::string(name), std::to_string(board.Width), std::to_string(board.Height)}};
             return false;
         }
         if (!IsPlayable(board, pos)) {
-            error = "square " + std::string(name) + " is a light square";
+            error = {TMessageCode::FenLightSquare, {std::string(name)}};
             return false;
         }
         const int32_t square = PosToSquare(board, pos);
         if (position[square] != 0) {
-            error = "square " + std::string(name) + " is given twice";
+            error = {TMessageCode::FenSquareTwice, {std::string(name)}};
             return false;
         }
         position[square] = PieceCode(game, white, king);
@@ -85,20 +85,20 @@ int32_t NotationToSquare(const TBoard& board, std::string_view name)
     return PosToSquare(board, pos);
 }
 
-bool ParseFen(const TGame& game, std::string_view fen, TBoardState& position, std::string& error)
+bool ParseFen(const TGame& game, std::string_view fen, TBoardState& position, TMessage& error)
 {
     position = TBoardState{};
     const std::vector<std::string_view> fields = Split(fen, ':');
     if (fields.size() != 3) {
-        error = "FEN '" + std::string(fen) + "' must have three fields separated by ':'";
+        error = {TMessageCode::FenFields, {std::string(fen)}};
         return false;
     }
     if (fields[0] != "W" && fields[0] != "B") {
-        error = "side to move in FEN must be W or B, not '" + std::string(fields[0]) + "'";
+        error = {TMessageCode::FenSide, {std::string(fields[0])}};
         return false;
     }
     if (fields[1].empty() || fields[1][0] != 'W' || fields[2].empty() || fields[2][0] != 'B') {
-        error = "FEN '" + std::string(fen) + "' must list White's pieces after W and Black's after B";
+        error = {TMessageCode::FenLists, {std::string(fen)}};
         return false;
     }
     if (!ParsePieces(game, fields[1].substr(1), true, position, error) ||

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Games.h"
+#include "Messages.h"
 
 #include <string>
 #include <string_view>
@@ -12,8 +13,8 @@
 int32_t NotationToSquare(const TBoard& board, std::string_view name);
 
 // Fills position (every square empty first, counter 0) with the game's piece codes. On bad
-// input returns false and a one-line reason in error; position is then unspecified.
-bool ParseFen(const TGame& game, std::string_view fen, TBoardState& position, std::string& error);
+// input returns false with the reason; position is then unspecified.
+bool ParseFen(const TGame& game, std::string_view fen, TBoardState& position, TMessage& error);
 
 // Squares in ascending code order, White's list then Black's. Bytes that are no piece code are left out.
 std::string WriteFen(const TGame& game, const TBoardState& position);

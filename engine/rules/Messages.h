@@ -14,6 +14,14 @@ enum class TMessageCode : uint8_t {
     InvalidA1Color,
     InvalidSquareCode,
     EmptyBoardField,
+    // Positions as FEN text. Values in brackets.
+    FenBadPiece,     // [item]
+    FenOffBoard,     // [square, board width, board height]
+    FenLightSquare,  // [square]
+    FenSquareTwice,  // [square]
+    FenFields,       // [FEN]
+    FenSide,         // [side as written]
+    FenLists,        // [FEN]
     // Game files (PDN). Values in brackets.
     PdnCannotRead,       // [path]
     PdnTooLarge,

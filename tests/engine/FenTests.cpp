@@ -1,4 +1,5 @@
 // Positions as text: reading, writing and the complaints about bad input.
+#include "CliTexts.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -65,9 +66,9 @@ TEST_P(BadFens, AreRefusedWithAReason)
 {
     auto game = MakeGame();
     TBoardState position;
-    std::string error;
+    TMessage error;
     EXPECT_FALSE(ParseFen(*game, GetParam().Fen, position, error));
-    EXPECT_EQ(error, GetParam().Error);
+    EXPECT_EQ(CliTexts::MessageText(error), GetParam().Error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

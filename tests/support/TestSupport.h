@@ -44,9 +44,9 @@ inline std::unique_ptr<TGame> MakeGame(const TGameRules& rules = DefaultRules(),
 inline TBoardState FenPosition(const TGame& game, std::string_view fen)
 {
     TBoardState position;
-    std::string error;
+    TMessage error;
     if (!ParseFen(game, fen, position, error))
-        throw std::invalid_argument(error);
+        throw std::invalid_argument("a test's FEN is refused: " + std::string(fen));
     return position;
 }
 

@@ -1,5 +1,6 @@
-// The engine's messages in the window's words: in Russian the same words as the command line's,
-// in English every one translated, and errors raised by the engine written from their codes.
+// The engine's messages in the window's words: in Russian the same words as the command line's
+// (but for FEN positions, which the command line reports in English), in English every one
+// translated, and errors raised by the engine written from their codes.
 #include "Boards.h"
 #include "CliTexts.h"
 #include "EngineTexts.h"
@@ -49,6 +50,8 @@ private slots:
     {
         QVERIFY(UseLanguage(TLanguage::Russian));
         for (const TMessage& message : EveryMessage()) {
+            if (message.Code >= TMessageCode::FenBadPiece && message.Code <= TMessageCode::FenLists)
+                continue;
             QCOMPARE(TEngineTexts::Message(message), QString::fromStdString(CliTexts::MessageText(message)));
         }
         for (const TPdnError& error : {MoveError(std::nullopt), MoveError(TMessageCode::PdnItalianRules),

@@ -9,6 +9,15 @@ namespace CliTexts {
 
 namespace {
 
+// The FEN messages, in English like the rest of the command line's own. "%s" takes the next value.
+constexpr const char* FenBadPiece = "bad piece '%s' in FEN";
+constexpr const char* FenOffBoard = "square %s is off the %sx%s board";
+constexpr const char* FenLightSquare = "square %s is a light square";
+constexpr const char* FenSquareTwice = "square %s is given twice";
+constexpr const char* FenFields = "FEN '%s' must have three fields separated by ':'";
+constexpr const char* FenSide = "side to move in FEN must be W or B, not '%s'";
+constexpr const char* FenLists = "FEN '%s' must list White's pieces after W and Black's after B";
+
 // The game files' messages. "%s" takes the next value.
 constexpr const char* PdnCannotRead = "Не удалось прочитать файл «%s».";
 constexpr const char* PdnTooLarge = "Файл больше 2 МБ: это не файл партий PDN.";
@@ -67,6 +76,13 @@ const char* FormatOf(TMessageCode code)
     switch (code) {
     case TMessageCode::InvalidA1Color: return Strings::InvalidA1Color;
     case TMessageCode::EmptyBoardField: return Strings::EmptyBoardField;
+    case TMessageCode::FenBadPiece: return FenBadPiece;
+    case TMessageCode::FenOffBoard: return FenOffBoard;
+    case TMessageCode::FenLightSquare: return FenLightSquare;
+    case TMessageCode::FenSquareTwice: return FenSquareTwice;
+    case TMessageCode::FenFields: return FenFields;
+    case TMessageCode::FenSide: return FenSide;
+    case TMessageCode::FenLists: return FenLists;
     case TMessageCode::PdnCannotRead: return PdnCannotRead;
     case TMessageCode::PdnTooLarge: return PdnTooLarge;
     case TMessageCode::PdnBinary: return PdnBinary;
@@ -121,7 +137,7 @@ std::string MessageText(const TMessage& message)
         return FormatText(PdnResultOnBoard,
                           {OfFigure(OfSide, Value(message, 0)), OfFigure(Side, Value(message, 1)), Value(message, 2)});
     default:
-        return FormatText(FormatOf(message.Code), {Value(message, 0), Value(message, 1)});
+        return FormatText(FormatOf(message.Code), {Value(message, 0), Value(message, 1), Value(message, 2)});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Selection.h"
 
 #include "Boards.h"
+#include "CliTexts.h"
 #include "Fen.h"
 #include "StandardGames.h"
 
@@ -68,9 +69,9 @@ TSelection LoadSelection(TOptions& options)
     selection.Game = CreateGame(CreateBoard(width, height, a1Color), rules, freeRows, 0);
     selection.Position = selection.Game->Position;
     if (const auto fen = options.Value("fen")) {
-        std::string error;
+        TMessage error;
         if (!ParseFen(*selection.Game, *fen, selection.Position, error))
-            throw TCliError("--fen: " + error);
+            throw TCliError("--fen: " + CliTexts::MessageText(error));
     }
     return selection;
 }

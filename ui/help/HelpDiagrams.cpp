@@ -25,7 +25,7 @@ QImage DrawHelpDiagram(const QString& position)
 {
     const TGame& game = DiagramGame();
     TBoardState state;
-    std::string error;
+    TMessage error;
     if (!ParseFen(game, position.toStdString(), state, error))
         return {};
     QImage skin;

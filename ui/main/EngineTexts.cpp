@@ -26,6 +26,14 @@ QString TEngineTexts::Message(const TMessage& message)
     case TMessageCode::InvalidA1Color: return tr("Неверное значение цвета поля A1");
     case TMessageCode::InvalidSquareCode: return tr("Неправильное значение кода поля (%1)").arg(value(0));
     case TMessageCode::EmptyBoardField: return tr("Поле Board не может быть пустым.");
+    case TMessageCode::FenBadPiece: return tr("неверная фигура «%1» в FEN").arg(value(0));
+    case TMessageCode::FenOffBoard: return tr("поле %1 вне доски %2×%3").arg(value(0), value(1), value(2));
+    case TMessageCode::FenLightSquare: return tr("поле %1 светлое").arg(value(0));
+    case TMessageCode::FenSquareTwice: return tr("поле %1 указано дважды").arg(value(0));
+    case TMessageCode::FenFields: return tr("в FEN «%1» должно быть три части через двоеточие").arg(value(0));
+    case TMessageCode::FenSide: return tr("сторона хода в FEN должна быть W или B, а не «%1»").arg(value(0));
+    case TMessageCode::FenLists:
+        return tr("в FEN «%1» фигуры белых должны идти после W, черных после B").arg(value(0));
     case TMessageCode::PdnCannotRead: return tr("Не удалось прочитать файл «%1».").arg(value(0));
     case TMessageCode::PdnTooLarge: return tr("Файл больше 2 МБ: это не файл партий PDN.");
     case TMessageCode::PdnBinary: return tr("Файл не текстовый: это не файл партий PDN.");

@@ -417,6 +417,34 @@
         <source>Ход %1 «%2»: %3.</source>
         <translation>Move %1 &quot;%2&quot;: %3.</translation>
     </message>
+    <message>
+        <source>неверная фигура «%1» в FEN</source>
+        <translation>bad piece &apos;%1&apos; in FEN</translation>
+    </message>
+    <message>
+        <source>поле %1 вне доски %2×%3</source>
+        <translation>square %1 is off the %2x%3 board</translation>
+    </message>
+    <message>
+        <source>поле %1 светлое</source>
+        <translation>square %1 is a light square</translation>
+    </message>
+    <message>
+        <source>поле %1 указано дважды</source>
+        <translation>square %1 is given twice</translation>
+    </message>
+    <message>
+        <source>в FEN «%1» должно быть три части через двоеточие</source>
+        <translation>FEN &apos;%1&apos; must have three fields separated by &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>сторона хода в FEN должна быть W или B, а не «%1»</source>
+        <translation>side to move in FEN must be W or B, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>в FEN «%1» фигуры белых должны идти после W, черных после B</source>
+        <translation>FEN &apos;%1&apos; must list White&apos;s pieces after W and Black&apos;s after B</translation>
+    </message>
 </context>
 <context>
     <name>TGameChooser</name>
