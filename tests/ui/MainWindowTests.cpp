@@ -95,10 +95,17 @@ private slots:
                                << QStringList{"F5", "F6"};
         QTest::newRow("Анализ") << "AnalysisMenu"
                                 << QStringList{"HintItem", "HurryItem", "MasterTimeItem",
-                                               "AnalysisPanelItem"}
+                                               "AnalysisPanelItem", "GameAnalysisItem"}
                                 << QStringList{"&Подсказка", "&Ходи сейчас",
-                                               "&Время хода мастера...", "&Анализ позиции"}
-                                << QStringList{"Ctrl+H", "Space", "", "Ctrl+Shift+A"};
+                                               "&Время хода мастера...", "&Анализ позиции", "Анализ &партии"}
+                                << QStringList{"Ctrl+H", "Space", "", "Ctrl+Shift+A", ""};
+        QTest::newRow("Анализ партии")
+            << "GameAnalysisMenu"
+            << QStringList{"QuickGameAnalysisItem", "NormalGameAnalysisItem", "DeepGameAnalysisItem",
+                           "MasterGameAnalysisItem", "GameAnalysisSeparator", "GameAnalysisPanelItem"}
+            << QStringList{"&Быстро (0,2 с на позицию)", "&Обычно (1 с на позицию)", "&Глубоко (5 с на позицию)",
+                           "&Время хода мастера на позицию", "", "&График партии"}
+            << QStringList{"", "", "", "", "", ""};
         QTest::newRow("?") << "HelpMenu" << QStringList{"ContextItem", "N3", "AboutItem"}
                            << QStringList{"&Контекстная", "", "&Об авторах..."}
                            << QStringList{"F1", "", ""};

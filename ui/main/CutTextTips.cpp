@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QStyle>
+#include <QStringList>
 #include <QTableWidget>
 #include <QToolTip>
 
@@ -25,8 +26,14 @@ bool TCutTextTips::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto* help = static_cast<QHelpEvent*>(event);
     const QTableWidgetItem* cell = Table.itemAt(help->pos());
+    QStringList tip;
     if (cell && CellCutsOff(Table, *cell))
-        QToolTip::showText(help->globalPos(), cell->text(), Viewport);
+        tip << cell->text();
+    // A cell's own tooltip comes under its whole text.
+    if (cell && !cell->toolTip().isEmpty())
+        tip << cell->toolTip();
+    if (!tip.isEmpty())
+        QToolTip::showText(help->globalPos(), tip.join(QLatin1Char('\n')), Viewport);
     else
         QToolTip::hideText();
     return true;

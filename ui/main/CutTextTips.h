@@ -1,4 +1,5 @@
-// Tooltips with the whole text of a table cell that is too narrow to show it.
+// Tooltips with the whole text of a table cell that is too narrow to show it, and the cell's own
+// tooltip under it.
 #pragma once
 
 #include <QObject>

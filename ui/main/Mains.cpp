@@ -5,6 +5,7 @@
 #include "BoardInputs.h"
 #include "BoardViews.h"
 #include "EngineTexts.h"
+#include "GameAnalyses.h"
 #include "Hints.h"
 #include "MessageBoxes.h"
 #include "MoveRecordViews.h"
@@ -45,6 +46,7 @@ TMain::TMain(const QString& skinLocation, QWidget* parent)
     CreateDialogs();
     CreateView();
     CreateAnalysis();
+    CreateGameAnalysis();
     // Wired once every part exists; the board drawn at start-up is drawn again with all of them.
     ConnectController();
     GameBoardChanged();
@@ -65,6 +67,7 @@ TMain::~TMain()
     // The computer's turn and the hint's search end before any window they report to goes.
     Controller->StopComputer();
     Hint->Clear();
+    GameAnalyses->Cancel();
 }
 
 void TMain::CreateControls()
@@ -94,15 +97,23 @@ void TMain::ConnectController()
         Showing->MoveRecorded();
         Record->WriteMoveText(moveText);
         Record->ScrollMoveList();
+        GameRecordChanged();
     });
     connect(Controller, &TGameController::MoveTakenBack, this, [this] {
         Record->RemoveLastMoveText();
         Input->ClearSelection();
         Record->ScrollMoveList();
+        GameRecordChanged();
     });
     connect(Controller, &TGameController::TakeBackPossible, BackMoveItem, &QAction::setEnabled);
-    connect(Controller, &TGameController::RecordCleared, Record, &TMoveRecordView::ClearMoveList);
-    connect(Controller, &TGameController::RecordRestarted, Record, &TMoveRecordView::RestartMoveList);
+    connect(Controller, &TGameController::RecordCleared, this, [this] {
+        Record->ClearMoveList();
+        GameReplaced();
+    });
+    connect(Controller, &TGameController::RecordRestarted, this, [this] {
+        Record->RestartMoveList();
+        GameReplaced();
+    });
     connect(Controller, &TGameController::OpenedTagsChanged, Record, &TMoveRecordView::ShowPlayerHeads);
     connect(Controller, &TGameController::ComputerFailed, this, &TMain::ShowComputerFailure);
 }
@@ -121,6 +132,7 @@ void TMain::GameBoardChanged()
         Record->ShowRecordTexts(NumberingShown());
     Hint->Clear();
     AnalysisPanel->Follow(Controller->Game(), Controller->Game().Position);
+    FollowGameAnalysis();
 }
 
 void TMain::GameTurnChanged()

@@ -5,6 +5,7 @@
 
 #include "GameControllers.h"
 #include "HelpContexts.h"
+#include "MoveRecordViews.h"
 #include "Skins.h"
 #include "ViewOptions.h"
 #include "analysis/Search.h"
@@ -21,6 +22,8 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QProgressBar;
+class QPushButton;
 class QTimer;
 class TAboutBox;
 class TAnalysisPanel;
@@ -32,6 +35,8 @@ class TBoardSettings;
 class TBoardView;
 class TCustomizeBoard;
 class TDebugForm;
+class TGameAnalyses;
+class TGameAnalysisPanel;
 class TMoveRecordView;
 class TMoveShowing;
 class TRecordBrowser;
@@ -209,4 +214,24 @@ private:
     void HintItemClick();
     void ShowHint(const Analysis::TSearchReport& report);
     void MasterTimeItemClick();
+
+    // "Анализ партии": the record's game analysed on a worker, its graph, summary and marks
+    // (MainsGameAnalysis.cpp).
+    QMenu* GameAnalysisMenu = nullptr;
+    TGameAnalyses* GameAnalyses = nullptr;
+    TGameAnalysisPanel* GameAnalysisPanel = nullptr;
+    QProgressBar* GameAnalysisProgress = nullptr;
+    QPushButton* GameAnalysisCancel = nullptr;
+    // Shows the analysis again once the events of a change of the record are handled.
+    QTimer* GameAnalysisRefresh = nullptr;
+    void CreateGameAnalysis();
+    // The graph, the summary and the record's marks, once the events of a change are handled.
+    void ShowGameAnalysis();
+    // Each move of the record: the sign noted of it and its cell's tooltip.
+    std::vector<TRecordMark> RecordMarks() const;
+    // The record changed, or its game was replaced: a run ends; a replaced game's notes go.
+    void GameRecordChanged();
+    void GameReplaced();
+    // The graph follows the skin and the position shown.
+    void FollowGameAnalysis();
 };

@@ -47,6 +47,7 @@ void TMain::ShowBrowsedPosition()
     UpdateStatus();
     FollowBrowser();
     AnalysisPanel->Follow(Controller->Game(), Browser->Position());
+    FollowGameAnalysis();
 }
 
 void TMain::FollowBrowser()

@@ -4,6 +4,7 @@
 #include "BoardInputs.h"
 #include "EngineTexts.h"
 #include "Fen.h"
+#include "GameAnalyses.h"
 #include "GameChoosers.h"
 #include "GameFolders.h"
 #include "Mains.h"
@@ -73,8 +74,8 @@ void TMain::SaveGameItemClick()
         header.White = PlayerName(Controller->WhitePlayer()).toStdString();
         header.Black = PlayerName(Controller->BlackPlayer()).toStdString();
     }
-    const std::string text = WritePdnGame(Controller->Game(), Controller->RecordStart(),
-                                          Controller->RecordedMoves(), Controller->Result(), header);
+    const std::string text = WritePdnGame(Controller->Game(), Controller->RecordStart(), Controller->RecordedMoves(),
+                                          Controller->Result(), header, GameAnalyses->RecordNotes());
     QSaveFile file(*path);
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(text.data(), static_cast<qint64>(text.size())) ==
@@ -124,6 +125,10 @@ void TMain::OpenGameItemClick()
         record.push_back({loaded.Positions[i], loaded.Texts[i], loaded.Paths[i]});
     Input->ClearSelection();
     Controller->LoadGame(std::move(loaded.Game), std::move(record), loaded.Result, std::move(loaded.Header));
+    // Its comments and signs, and the verdicts of an analysis saved with it.
+    std::vector<TBoardState> positions = {loaded.Start};
+    positions.insert(positions.end(), loaded.Positions.begin(), loaded.Positions.end());
+    GameAnalyses->SetNotes(std::move(positions), std::move(loaded.Notes));
     // The game is open; the user still learns what of the file it was read without.
     for (const TMessage& notice : loaded.Notices)
         ShowMessageBox(this, TMessageIcon::Warning, TEngineTexts::Message(notice));

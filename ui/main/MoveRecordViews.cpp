@@ -89,14 +89,18 @@ void TMoveRecordView::ShowRecordTexts(const TPdnNotation* numbering)
     const std::vector<THistoryEntry>& history = Controller.History();
     const TGame& game = Controller.Game();
     const auto first = static_cast<size_t>(Controller.RecordFirstEntry());
+    const std::vector<TRecordMark> marks = Marks ? Marks() : std::vector<TRecordMark>();
     int row = MoveList.RowCount() - 1;
     bool whiteMoved = !history.empty() && history.back().Position[game.Board->SideIndex] != 0;
     for (size_t i = history.size(); i-- > first && row >= FirstMoveRow;) {
         const TBoardState& before = i > first ? history[i - 1].Position : Controller.RecordStart();
         const QStringList numbered = numbering ? ShownMoveTexts(game, numbering, before, {history[i].Path})
                                                : QStringList();
-        MoveList.SetCell(whiteMoved ? WhiteColumn : BlackColumn, row,
-                          numbered.isEmpty() ? MoveCellText(history[i].MoveText) : numbered.front());
+        const TRecordMark mark = i - first < marks.size() ? marks[i - first] : TRecordMark{};
+        const int column = whiteMoved ? WhiteColumn : BlackColumn;
+        MoveList.SetCell(column, row,
+                         (numbered.isEmpty() ? MoveCellText(history[i].MoveText) : numbered.front()) + mark.Sign);
+        MoveList.SetCellTip(column, row, mark.Tip);
         if (whiteMoved)
             --row;
         whiteMoved = !whiteMoved;

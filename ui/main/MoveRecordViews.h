@@ -6,9 +6,19 @@
 #include "PdnVariants.h"
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
 
 class TGameController;
 class TStringGrid;
+
+// What the record shows of a half-move beside its text: a sign after it ("?!", "??") and a tooltip.
+struct TRecordMark {
+    QString Sign;
+    QString Tip;
+};
 
 class TMoveRecordView : public QObject {
     Q_OBJECT
@@ -25,12 +35,15 @@ public:
     // The text of the half-move just taken back leaves the grid.
     void RemoveLastMoveText();
     // The recorded moves written again in numbering's numbers, or by square names when it is
-    // nullptr.
+    // nullptr, each with its mark.
     void ShowRecordTexts(const TPdnNotation* numbering);
+    // Where the marks of the record's half-moves come from, first half-move first.
+    void SetMarks(std::function<std::vector<TRecordMark>()> marks) { Marks = std::move(marks); }
     // The last rows in view.
     void ScrollMoveList();
 
 private:
     const TGameController& Controller;
     TStringGrid& MoveList;
+    std::function<std::vector<TRecordMark>()> Marks;
 };

@@ -77,6 +77,12 @@ void TStringGrid::SetCell(int column, int row, const QString& text)
     cell->setText(text);
 }
 
+void TStringGrid::SetCellTip(int column, int row, const QString& tip)
+{
+    if (QTableWidgetItem* cell = row > 0 ? item(row - 1, column) : nullptr)
+        cell->setToolTip(tip);
+}
+
 int TStringGrid::TopRow() const
 {
     return verticalScrollBar()->value() + 1;

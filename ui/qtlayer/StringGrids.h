@@ -16,6 +16,8 @@ public:
 
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
+    // The tooltip of a scrollable row's cell that holds a text.
+    void SetCellTip(int column, int row, const QString& tip);
 
     // The first scrollable row in view, and how many scrollable rows fit entirely.
     int TopRow() const;

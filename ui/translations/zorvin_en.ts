@@ -447,6 +447,72 @@
     </message>
 </context>
 <context>
+    <name>TGameAnalysisPanel</name>
+    <message>
+        <source>Анализ партии</source>
+        <translation>Game analysis</translation>
+    </message>
+    <message>
+        <source>Белые</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Черные</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Неточности (?!)</source>
+        <translation>Inaccuracies (?!)</translation>
+    </message>
+    <message>
+        <source>Ошибки (?)</source>
+        <translation>Mistakes (?)</translation>
+    </message>
+    <message>
+        <source>Грубые ошибки (??)</source>
+        <translation>Blunders (??)</translation>
+    </message>
+    <message>
+        <source>Упущенные выигрыши</source>
+        <translation>Missed wins</translation>
+    </message>
+    <message>
+        <source>Средняя потеря</source>
+        <translation>Average loss</translation>
+    </message>
+</context>
+<context>
+    <name>TGameAnalysisTexts</name>
+    <message>
+        <source>Неточность</source>
+        <translation>Inaccuracy</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <source>Грубая ошибка</source>
+        <translation>Blunder</translation>
+    </message>
+    <message>
+        <source>Упущенный выигрыш</source>
+        <translation>Missed win</translation>
+    </message>
+    <message>
+        <source>%1: потеря %2</source>
+        <translation>%1: loses %2</translation>
+    </message>
+    <message>
+        <source>Лучше %1: %2</source>
+        <translation>Better %1: %2</translation>
+    </message>
+    <message>
+        <source>После хода: %1</source>
+        <translation>After the move: %1</translation>
+    </message>
+</context>
+<context>
     <name>TGameChooser</name>
     <message>
         <source>Выбор партии</source>
@@ -641,6 +707,38 @@
     <message>
         <source>&amp;Ходи сейчас</source>
         <translation>&amp;Move now</translation>
+    </message>
+    <message>
+        <source>&amp;Обычно (1 с на позицию)</source>
+        <translation>&amp;Normal (1 s a position)</translation>
+    </message>
+    <message>
+        <source>&amp;Глубоко (5 с на позицию)</source>
+        <translation>&amp;Deep (5 s a position)</translation>
+    </message>
+    <message>
+        <source>Анализ &amp;партии</source>
+        <translation>&amp;Game analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Время хода мастера на позицию</source>
+        <translation>The &amp;master's time a position</translation>
+    </message>
+    <message>
+        <source>&amp;График партии</source>
+        <translation>Game &amp;graph</translation>
+    </message>
+    <message>
+        <source>Анализ партии: %v из %m</source>
+        <translation>Game analysis: %v of %m</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Быстро (0,2 с на позицию)</source>
+        <translation>&amp;Quick (0.2 s a position)</translation>
     </message>
 </context>
 <context>

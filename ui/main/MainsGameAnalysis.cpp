@@ -1,0 +1,151 @@
+// "Анализ → Анализ партии": the record's game analysed move by move on a worker while the window
+// stays in use, a progress bar with "Отмена" in the status bar, the graph of the evaluation with
+// the summary in a dock, and the marks with their better moves in the record.
+#include "AnalysisPanel.h"
+#include "BoardViews.h"
+#include "EvaluationGraphs.h"
+#include "GameAnalyses.h"
+#include "GameAnalysisPanel.h"
+#include "GameAnalysisTexts.h"
+#include "Mains.h"
+#include "RecordBrowser.h"
+#include "StringGrids.h"
+#include "ViewMenus.h"
+#include "analysis/GameNotes.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+// The choices of time per position, beside the master's own.
+struct TAnalysisDepth {
+    const char* Name;
+    const char* Text;
+    int64_t TimeMs;
+};
+constexpr TAnalysisDepth AnalysisDepths[] = {
+    {"QuickGameAnalysisItem", QT_TRANSLATE_NOOP("TMain", "&Быстро (0,2 с на позицию)"), 200},
+    {"NormalGameAnalysisItem", QT_TRANSLATE_NOOP("TMain", "&Обычно (1 с на позицию)"), 1000},
+    {"DeepGameAnalysisItem", QT_TRANSLATE_NOOP("TMain", "&Глубоко (5 с на позицию)"), 5000},
+};
+
+}  // namespace
+
+void TMain::CreateGameAnalysis()
+{
+    GameAnalyses = new TGameAnalyses(*Controller, this);
+    GameAnalyses->setObjectName(QStringLiteral("GameAnalyses"));
+    // Shown again once the events of a change are handled, when the record and the history agree.
+    GameAnalysisRefresh = new QTimer(this);
+    GameAnalysisRefresh->setSingleShot(true);
+    GameAnalysisRefresh->setInterval(0);
+    connect(GameAnalysisRefresh, &QTimer::timeout, this, &TMain::ShowGameAnalysis);
+    GameAnalysisMenu = AnalysisMenu->addMenu(tr("Анализ &партии"));
+    GameAnalysisMenu->setObjectName(QStringLiteral("GameAnalysisMenu"));
+    GameAnalysisMenu->menuAction()->setObjectName(QStringLiteral("GameAnalysisItem"));
+    for (const TAnalysisDepth& depth : AnalysisDepths) {
+        QAction* item = GameAnalysisMenu->addAction(tr(depth.Text));
+        item->setObjectName(QString::fromLatin1(depth.Name));
+        connect(item, &QAction::triggered, this, [this, time = depth.TimeMs] { GameAnalyses->Start(time); });
+    }
+    QAction* masterItem = GameAnalysisMenu->addAction(tr("&Время хода мастера на позицию"));
+    masterItem->setObjectName(QStringLiteral("MasterGameAnalysisItem"));
+    connect(masterItem, &QAction::triggered, this, [this] { GameAnalyses->Start(Controller->MasterLimits().TimeMs); });
+    GameAnalysisMenu->addSeparator()->setObjectName(QStringLiteral("GameAnalysisSeparator"));
+
+    GameAnalysisPanel = new TGameAnalysisPanel(this);
+    addDockWidget(Qt::BottomDockWidgetArea, GameAnalysisPanel);
+    GameAnalysisPanel->hide();
+    QAction* panelItem = GameAnalysisPanel->toggleViewAction();
+    panelItem->setObjectName(QStringLiteral("GameAnalysisPanelItem"));
+    panelItem->setText(tr("&График партии"));
+    GameAnalysisMenu->addAction(panelItem);
+
+    GameAnalysisProgress = new QProgressBar(this);
+    GameAnalysisProgress->setObjectName(QStringLiteral("GameAnalysisProgress"));
+    GameAnalysisProgress->setFormat(tr("Анализ партии: %v из %m"));
+    GameAnalysisCancel = new QPushButton(tr("Отмена"), this);
+    GameAnalysisCancel->setObjectName(QStringLiteral("GameAnalysisCancel"));
+    statusBar()->addPermanentWidget(GameAnalysisProgress);
+    statusBar()->addPermanentWidget(GameAnalysisCancel);
+    GameAnalysisProgress->hide();
+    GameAnalysisCancel->hide();
+    connect(GameAnalysisCancel, &QPushButton::clicked, GameAnalyses, &TGameAnalyses::Cancel);
+
+    connect(GameAnalyses, &TGameAnalyses::Started, this, [this] {
+        GameAnalysisProgress->show();
+        GameAnalysisCancel->show();
+        // Shown while it runs, whatever the view option says.
+        statusBar()->show();
+        GameAnalysisPanel->show();
+        // One search at a time has the processor.
+        AnalysisPanel->SetPaused(true);
+    });
+    connect(GameAnalyses, &TGameAnalyses::Progressed, this, [this](int done, int total) {
+        GameAnalysisProgress->setRange(0, total);
+        GameAnalysisProgress->setValue(done);
+    });
+    connect(GameAnalyses, &TGameAnalyses::Ended, this, [this] {
+        GameAnalysisProgress->hide();
+        GameAnalysisCancel->hide();
+        statusBar()->setVisible(View->Options().StatusBar);
+        AnalysisPanel->SetPaused(Controller->ComputerThinking());
+    });
+    connect(GameAnalyses, &TGameAnalyses::NotesChanged, this, [this] { GameAnalysisRefresh->start(); });
+
+    connect(&GameAnalysisPanel->Graph(), &TEvaluationGraph::PlyClicked, Browser, &TRecordBrowser::Show);
+    Record->SetMarks([this] { return RecordMarks(); });
+}
+
+// The graph, the summary and the record's marks, as the notes of the record's moves have them.
+void TMain::ShowGameAnalysis()
+{
+    GameAnalysisRefresh->stop();
+    const std::vector<std::optional<Analysis::TMoveVerdict>> verdicts = GameAnalyses->RecordVerdicts();
+    std::vector<TGraphPoint> points;
+    for (const std::optional<Analysis::TMoveVerdict>& verdict : verdicts)
+        points.push_back(verdict ? TGraphPoint{verdict->After, verdict->Mark} : TGraphPoint{});
+    GameAnalysisPanel->Graph().SetPoints(std::move(points));
+    GameAnalysisPanel->Graph().SetShownPly(Browser->Ply());
+    GameAnalysisPanel->ShowSummary(Analysis::Summarise(verdicts));
+    Record->ShowRecordTexts(NumberingShown());
+}
+
+// A noted move's cell tells its verdict and the file's comment beside it.
+std::vector<TRecordMark> TMain::RecordMarks() const
+{
+    const std::vector<TPdnMoveNote> notes = GameAnalyses->RecordNotes();
+    const std::vector<std::optional<Analysis::TMoveVerdict>> verdicts = GameAnalyses->RecordVerdicts();
+    const std::vector<TBoardState> positions = GameAnalyses->RecordPositions();
+    const TGame& game = Controller->Game();
+    std::vector<TRecordMark> marks;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const QString comment = QString::fromStdString(Analysis::CommentWithoutCommands(notes[i].Comment));
+        marks.push_back({QString::fromStdString(notes[i].Sign),
+                         verdicts[i] ? VerdictTip(game, NumberingShown(), positions[i], *verdicts[i], comment) : comment});
+    }
+    return marks;
+}
+
+void TMain::GameRecordChanged()
+{
+    GameAnalyses->Cancel();
+    GameAnalysisRefresh->start();
+}
+
+void TMain::GameReplaced()
+{
+    GameAnalyses->Cancel();
+    GameAnalyses->ClearNotes();
+}
+
+void TMain::FollowGameAnalysis()
+{
+    GameAnalysisPanel->Graph().SetSkin(BoardPaint->Skin());
+    GameAnalysisPanel->Graph().SetShownPly(Browser->Ply());
+}

@@ -1,0 +1,59 @@
+// The notes of the record's moves, kept with the positions they were made for.
+#include "RecordNotes.h"
+
+#include "analysis/GameNotes.h"
+
+#include <algorithm>
+
+void TRecordNotes::Set(std::vector<TBoardState> positions, std::vector<TPdnMoveNote> notes)
+{
+    Positions = std::move(positions);
+    Notes = std::move(notes);
+    Notes.resize(Positions.empty() ? 0 : Positions.size() - 1);
+}
+
+void TRecordNotes::Clear()
+{
+    Positions.clear();
+    Notes.clear();
+}
+
+size_t TRecordNotes::SharedMoves(const std::vector<TBoardState>& positions) const
+{
+    if (Positions.empty() || positions.empty() || Positions.front() != positions.front())
+        return 0;
+    const size_t most = std::min(Positions.size(), positions.size()) - 1;
+    size_t moves = 0;
+    while (moves < most && Positions[moves + 1] == positions[moves + 1])
+        ++moves;
+    return moves;
+}
+
+void TRecordNotes::Annotate(const TGame& game, const std::vector<TBoardState>& positions,
+                            const Analysis::TGameAnalysis& analysis)
+{
+    std::vector<TPdnMoveNote> notes = For(positions);
+    for (size_t i = 0; i < notes.size() && i < analysis.Moves.size(); ++i) {
+        if (analysis.Moves[i])
+            notes[i] = Analysis::AnnotatedNote(game, notes[i], *analysis.Moves[i]);
+    }
+    Set(positions, std::move(notes));
+}
+
+std::vector<TPdnMoveNote> TRecordNotes::For(const std::vector<TBoardState>& positions) const
+{
+    std::vector<TPdnMoveNote> notes(positions.empty() ? 0 : positions.size() - 1);
+    const size_t shared = SharedMoves(positions);
+    std::copy_n(Notes.begin(), shared, notes.begin());
+    return notes;
+}
+
+std::vector<std::optional<Analysis::TMoveVerdict>> TRecordNotes::Verdicts(
+    const TGame& game, const std::vector<TBoardState>& positions) const
+{
+    std::vector<std::optional<Analysis::TMoveVerdict>> verdicts(positions.empty() ? 0 : positions.size() - 1);
+    const size_t shared = SharedMoves(positions);
+    for (size_t i = 0; i < shared; ++i)
+        verdicts[i] = Analysis::VerdictFromNote(game, positions[i], Notes[i]);
+    return verdicts;
+}
