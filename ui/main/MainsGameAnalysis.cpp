@@ -34,6 +34,9 @@ constexpr TAnalysisDepth AnalysisDepths[] = {
     {"DeepGameAnalysisItem", QT_TRANSLATE_NOOP("TMain", "&Глубоко (5 с на позицию)"), 5000},
 };
 
+// Beside the text of the progress bar, for its frame and chunk.
+constexpr int ProgressTextMargin = 24;
+
 }  // namespace
 
 void TMain::CreateGameAnalysis()
@@ -69,6 +72,11 @@ void TMain::CreateGameAnalysis()
     GameAnalysisProgress = new QProgressBar(this);
     GameAnalysisProgress->setObjectName(QStringLiteral("GameAnalysisProgress"));
     GameAnalysisProgress->setFormat(tr("Анализ партии: %v из %m"));
+    // Room for the text of a long game.
+    GameAnalysisProgress->setMinimumWidth(
+        GameAnalysisProgress->fontMetrics().horizontalAdvance(
+            GameAnalysisProgress->format().replace(QStringLiteral("%v"), QStringLiteral("999")).replace(QStringLiteral("%m"), QStringLiteral("999"))) +
+        ProgressTextMargin);
     GameAnalysisCancel = new QPushButton(tr("Отмена"), this);
     GameAnalysisCancel->setObjectName(QStringLiteral("GameAnalysisCancel"));
     statusBar()->addPermanentWidget(GameAnalysisProgress);
