@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>&amp;Время хода мастера на позицию</source>
-        <translation>The &amp;master's time a position</translation>
+        <translation>The &amp;master&apos;s time a position</translation>
     </message>
     <message>
         <source>&amp;График партии</source>
