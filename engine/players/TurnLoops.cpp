@@ -54,9 +54,7 @@ void TTurnLoop::PositionSet()
 {
     Earlier.clear();
     PlyCount = 0;
-    Legal->Count = 0;
-    Legal->Game = Played;
-    GenerateMoves(*Legal, Played->Position, true);
+    ListLegalMoves();
 }
 
 TVerdict TTurnLoop::Verdict() const
@@ -80,17 +78,33 @@ TVerdict TTurnLoop::Verdict() const
     return {};
 }
 
-void TTurnLoop::Play(const TPlayerMove& move)
+void TTurnLoop::ListLegalMoves()
 {
-    if (ExtraDraws.Repetitions)
-        Earlier.push_back(Played->Position);
-    ++PlyCount;
-    Played->Position = move.Position;
     Legal->Count = 0;
     Legal->Game = Played;
     GenerateMoves(*Legal, Played->Position, true);
-    if (Moved)
-        Moved(move);
+}
+
+void TTurnLoop::Play(const TPlayerMove& move)
+{
+    const TBoardState before = Played->Position;
+    if (ExtraDraws.Repetitions)
+        Earlier.push_back(before);
+    ++PlyCount;
+    Played->Position = move.Position;
+    ListLegalMoves();
+    try {
+        if (Moved)
+            Moved(move);
+    } catch (...) {
+        // The owner could not take the move (its path names no squares): the game is as it was.
+        if (ExtraDraws.Repetitions)
+            Earlier.pop_back();
+        --PlyCount;
+        Played->Position = before;
+        ListLegalMoves();
+        throw;
+    }
     const TVerdict verdict = Verdict();
     if (verdict.Result != TGameResult::Unknown) {
         if (Ended)
@@ -108,12 +122,14 @@ void TTurnLoop::Ask()
     if (!player)
         return;
     AskedPlayer = player;
+    const int64_t ask = ++Asks;
     static const std::vector<TBoardState> none;
     player->Ask({.Game = *Played,
                  .Earlier = ExtraDraws.Repetitions ? Earlier : none,
                  .ToAsker = ToMain,
-                 .Answer = [this, player](const TPlayerMove& move) {
-                     if (AskedPlayer == player)
+                 // Only the answer to this very question, never one to an earlier ask.
+                 .Answer = [this, player, ask](const TPlayerMove& move) {
+                     if (AskedPlayer == player && Asks == ask)
                          Answered(move);
                  }});
     if (PlayerAsked && AskedPlayer == player)

@@ -61,7 +61,8 @@ public:
     int32_t Plies() const { return PlyCount; }
 
     // Plays move for the side to move: the game's position becomes the move's, its moves are listed,
-    // Moved is told; then the game ends (Ended) or, unless held, the next player is asked.
+    // Moved is told; then the game ends (Ended) or, unless held, the next player is asked. When
+    // Moved throws, the game is left as it was and the error goes on to the caller.
     void Play(const TPlayerMove& move);
     // Asks the side to move's player, stopping the one asked before. Its answer is played.
     void Ask();
@@ -81,6 +82,7 @@ public:
 
 private:
     void Answered(const TPlayerMove& move);
+    void ListLegalMoves();
 
     TGame* Played;
     TPostToMain ToMain;
@@ -90,5 +92,6 @@ private:
     TPlayer* AskedPlayer = nullptr;
     std::vector<TBoardState> Earlier;  // the positions before, while repetitions count
     int32_t PlyCount = 0;
+    int64_t Asks = 0;  // questions asked so far
     bool Held = false;
 };
