@@ -1,5 +1,6 @@
 // The analysis' judgement of a quiet position: the learned one where the game has weights for it,
-// else the hand-set one.
+// else the hand-set one. A side with kings alone is judged by hand too: the self-play games teach
+// little of such endings, and the hand-set terms know how to corner a king.
 #pragma once
 
 #include "BuiltInWeights.h"
@@ -24,7 +25,9 @@ public:
     // From the side to move's view.
     int32_t operator()(const TPosition<TSet>& position) const
     {
-        return Learned ? (*Learned)(position) : Classic(position);
+        if (Learned && position.Men[White] != 0 && position.Men[Black] != 0)
+            return (*Learned)(position);
+        return Classic(position);
     }
 
 private:

@@ -135,12 +135,14 @@ TEST(Signature, StrongestSearchFromTheStart)
     }
 }
 
-// The analysis' search to a fixed depth: its move, score and nodes. The nodes count every position
-// it visits, so they change with any change of the move order, the pruning, the table or the
-// evaluation. The twelve-wide board takes the wide square sets.
+// The analysis' search to a fixed depth: its move, score and nodes, with the hand-set evaluation on
+// every game and with the learned one where a game has built-in weights. The nodes count every
+// position it visits, so they change with any change of the move order, the pruning, the table or
+// the evaluation. The twelve-wide board takes the wide square sets.
 TEST(Signature, AnalysisSearchToAFixedDepth)
 {
     struct TCase {
+        bool Learned;
         int Game;
         const char* Fen;  // nullptr: the starting position
         int32_t Depth;
@@ -149,32 +151,37 @@ TEST(Signature, AnalysisSearchToAFixedDepth)
         int64_t Nodes;
     };
     const TCase cases[] = {
-        {0, nullptr, 11, "c3-b4", 4, 218344},
-        {0, KingsOnEight, 11, "e3-d4", 20, 81543},
-        {1, nullptr, 11, "a3-b4", -5, 55592},
-        {2, nullptr, 9, "j4-i5", 7, 61899},
-        {2, KingsOnTen, 9, "c5:e7:g5:i7", -339, 50477},
-        {3, nullptr, 11, "c3-b4", 9, 265178},
-        {5, nullptr, 9, "d6-c5", 7, 83326},
-        {6, nullptr, 9, "a3-b4", 7, 104514},
-        {-1, nullptr, 7, "e5-d6", 3, 44670},
+        {false, 0, nullptr, 11, "c3-b4", 4, 218344},
+        {false, 0, KingsOnEight, 11, "e3-d4", 20, 81543},
+        {false, 1, nullptr, 11, "a3-b4", -5, 55592},
+        {false, 2, nullptr, 9, "j4-i5", 7, 61899},
+        {false, 2, KingsOnTen, 9, "c5:e7:g5:i7", -339, 50477},
+        {false, 3, nullptr, 11, "c3-b4", 9, 265178},
+        {false, 5, nullptr, 9, "d6-c5", 7, 83326},
+        {false, 6, nullptr, 9, "a3-b4", 7, 104514},
+        {false, -1, nullptr, 7, "e5-d6", 3, 44670},
+        {true, 0, nullptr, 11, "c3-b4", 0, 93542},
+        {true, 0, KingsOnEight, 11, "e3-d4", 19, 146828},
+        {true, 5, nullptr, 9, "d6-e5", -8, 75234},
     };
     for (const TCase& c : cases) {
         // -1: International rules on a 12×12 board.
         auto game = c.Game >= 0 ? CreateStandardGame(c.Game) : MakeGame(StandardGames[2].Rules, 12, 12);
-        SCOPED_TRACE((c.Game >= 0 ? GameLabel(c.Game) : "12×12") +
-                     " from " + (c.Fen ? c.Fen : "the start"));
+        SCOPED_TRACE((c.Game >= 0 ? GameLabel(c.Game) : "12×12") + " from " + (c.Fen ? c.Fen : "the start") +
+                     (c.Learned ? ", learned" : ", hand-set"));
         const TBoardState root = c.Fen ? FenPosition(*game, c.Fen) : game->Position;
         Analysis::TSearchLimits limits;
         limits.Depth = c.Depth;
         limits.TableBytes = size_t{4} << 20;
-        const Analysis::TSearchReport report = Analysis::Analyse(*game, root, limits);
+        Analysis::TSearchOptions options;
+        options.Classic = !c.Learned;
+        const Analysis::TSearchReport report = Analysis::Analyse(*game, root, limits, {}, options);
         ASSERT_FALSE(report.Line.empty());
         const std::string move = MoveText(*game->Board, report.Line.front()).Str();
         EXPECT_EQ(move, c.Move);
         EXPECT_EQ(report.Score, c.Score);
-        EXPECT_EQ(report.Nodes, c.Nodes) << "got {" << c.Game << ", " << c.Depth << ", \"" << move << "\", "
-                                         << report.Score << ", " << report.Nodes << "}";
+        EXPECT_EQ(report.Nodes, c.Nodes) << "got {" << c.Learned << ", " << c.Game << ", " << c.Depth << ", \""
+                                         << move << "\", " << report.Score << ", " << report.Nodes << "}";
     }
 }
 

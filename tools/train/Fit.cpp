@@ -23,6 +23,8 @@ struct TSample {
     uint16_t Count = 0;
     int8_t Sign = 1;     // 1 White to move, -1 Black
     uint8_t ToEnd = 0;   // the evaluator's Ending
+    float Result = 0.5F;  // the game's, from the side to move's view: 1 won, 0.5 drawn, 0 lost
+    int16_t Searched = 0;  // the search's score
     float Target = 0.5F;  // from the side to move's view
     float Classic = 0;    // the hand-set evaluation, from the side to move's view
     bool HeldOut = false;
@@ -56,12 +58,17 @@ TData ReadFeatures(const TGame& game, const std::vector<TTrainingPosition>& posi
         TPosition<TSet> position;
         if (!ReadPosition(game, p.Position, position))
             throw std::runtime_error("a training position holds bytes that are no piece of the game");
+        // The hand-set evaluation judges a side with kings alone.
+        if (position.Men[White] == 0 || position.Men[Black] == 0)
+            continue;
         TSample sample;
         sample.First = data.Features.size();
         sample.Sign = position.Side == White ? 1 : -1;
         sample.ToEnd = static_cast<uint8_t>(learned.Ending(position));
         sample.Classic = static_cast<float>(classic(position));
         sample.HeldOut = p.Game % 10 == 0;
+        sample.Result = static_cast<float>(0.5 + 0.5 * p.Result * sample.Sign);
+        sample.Searched = p.Score;
         learned.VisitFeatures(position, [&](int32_t feature, int32_t value) {
             data.Features.push_back(feature);
             data.Values.push_back(static_cast<int8_t>(value));
@@ -73,15 +80,12 @@ TData ReadFeatures(const TGame& game, const std::vector<TTrainingPosition>& posi
 }
 
 // The scale that fits the hand-set evaluation best to the results, by golden section.
-double FitScale(const TData& data, const std::vector<TTrainingPosition>& positions)
+double FitScale(const TData& data)
 {
     const auto loss = [&](double scale) {
         double sum = 0;
-        for (size_t i = 0; i < data.Samples.size(); ++i) {
-            const TSample& s = data.Samples[i];
-            const double result = 0.5 + 0.5 * positions[i].Result * s.Sign;
-            sum += LogLoss(result, Sigmoid(s.Classic / scale));
-        }
+        for (const TSample& s : data.Samples)
+            sum += LogLoss(s.Result, Sigmoid(s.Classic / scale));
         return sum;
     };
     double low = 20;
@@ -206,13 +210,11 @@ TLearnedWeights FitWeights(const TGame& game, const std::vector<TTrainingPositio
     TData data = WithSquareSet(*game.Board, [&](auto set) {
         return ReadFeatures<decltype(set)>(game, positions, weights);
     });
-    report.Scale = FitScale(data, positions);
+    report.Scale = FitScale(data);
     double classic[2] = {0, 0};
-    for (size_t i = 0; i < data.Samples.size(); ++i) {
-        TSample& s = data.Samples[i];
-        const double result = 0.5 + 0.5 * positions[i].Result * s.Sign;
-        const double searched = Sigmoid(std::clamp<double>(positions[i].Score, -MaxJudgement, MaxJudgement) / report.Scale);
-        s.Target = static_cast<float>(settings.ResultShare * result + (1 - settings.ResultShare) * searched);
+    for (TSample& s : data.Samples) {
+        const double searched = Sigmoid(std::clamp<double>(s.Searched, -MaxJudgement, MaxJudgement) / report.Scale);
+        s.Target = static_cast<float>(settings.ResultShare * s.Result + (1 - settings.ResultShare) * searched);
         classic[s.HeldOut] += LogLoss(s.Target, Sigmoid(s.Classic / report.Scale));
         ++(s.HeldOut ? report.HeldOutPositions : report.TrainPositions);
     }

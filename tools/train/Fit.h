@@ -1,7 +1,8 @@
 // Fitting the learned weights to training positions: logistic regression of the game's result
 // (blended with the search's score) on the features, with an L2 penalty, by full-batch Adam steps
 // over a fixed split into chunks, so that the same positions give the same weights on any number of
-// threads. A tenth of the games is held out to watch for over-fitting.
+// threads. A tenth of the games is held out to watch for over-fitting. Positions where a side has
+// kings alone are left out: the hand-set evaluation judges them.
 #pragma once
 
 #include "PositionFile.h"

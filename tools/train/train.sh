@@ -6,7 +6,8 @@
 #
 # TRAIN is zorvin-train, DIR keeps the positions (DIR/chunk-K.bin), OUT receives the weights.
 # Environment: CHUNKS (4) of GAMES (10000) games at NODES (5000) nodes a move, SEED (1), THREADS (2),
-# EPOCHS (400); the selection options (e.g. --game 2) choose the game.
+# EPOCHS (400); EVAL=classic plays the hand-set evaluation instead of the game's built-in weights;
+# the selection options (e.g. --game 2) choose the game.
 set -eu
 train=$1
 dir=$2
@@ -19,6 +20,8 @@ nodes=${NODES:-5000}
 seed=${SEED:-1}
 threads=${THREADS:-2}
 epochs=${EPOCHS:-400}
+eval_option=""
+[ -n "${EVAL:-}" ] && eval_option="--eval $EVAL"
 
 mkdir -p "$dir"
 files=""
@@ -27,8 +30,9 @@ while [ "$chunk" -lt "$chunks" ]; do
     file=$dir/chunk-$chunk.bin
     if [ ! -f "$file.done" ]; then
         rm -f "$file"
+        # shellcheck disable=SC2086 # no option or one option and its value
         "$train" play "$@" --games "$games" --first $((chunk * games)) --nodes "$nodes" --seed "$seed" \
-            --threads "$threads" --out "$file"
+            --threads "$threads" $eval_option --out "$file"
         touch "$file.done"
     fi
     files="$files $file"
