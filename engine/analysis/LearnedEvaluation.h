@@ -34,10 +34,10 @@ public:
     {
         const TSet whiteMen = position.Men[White];
         const TSet blackMen = position.Men[Black];
-        for (int32_t r = 0; r < Layout.Count(); ++r) {
-            visit(r * RegionStates + Layout.State(r, White, whiteMen, blackMen), 1);
-            visit(r * RegionStates + Layout.State(r, Black, blackMen, whiteMen), -1);
-        }
+        Layout.ForEachState(whiteMen, blackMen, [&](int32_t region, int32_t white, int32_t black) {
+            visit(region * RegionStates + white, 1);
+            visit(region * RegionStates + black, -1);
+        });
         const int32_t terms = Layout.Count() * RegionStates;
         const auto term = [&](TTerm t, int32_t value) {
             if (value != 0)

@@ -29,6 +29,14 @@ bool TRegionLayout::Fits(const TBoard& board)
 TRegionLayout::TRegionLayout(const TBoard& board)
 {
     assert(Fits(board));
+    const auto pairOf = [&](int32_t start) {
+        for (int32_t k = 0; k < PairCount; ++k) {
+            if (PairStart[static_cast<size_t>(k)] == start)
+                return static_cast<uint8_t>(k);
+        }
+        PairStart[static_cast<size_t>(PairCount)] = static_cast<uint8_t>(start);
+        return static_cast<uint8_t>(PairCount++);
+    };
     for (int32_t column : Offsets(board.Width, 2)) {
         for (int32_t row : Offsets(board.Height, 1)) {
             for (int view = 0; view < 2; ++view) {
@@ -42,24 +50,30 @@ TRegionLayout::TRegionLayout(const TBoard& board)
                         if (IsPlayable(board, pos) != 0)
                             lowest = std::min(lowest, PosToSquare(board, pos));
                     }
-                    RowStart[static_cast<size_t>(RegionCount)][static_cast<size_t>(view)][static_cast<size_t>(r)] =
-                        static_cast<uint8_t>(lowest);
+                    Pairs[static_cast<size_t>(RegionCount)][static_cast<size_t>(view)][static_cast<size_t>(r)] =
+                        pairOf(lowest);
                 }
             }
             ++RegionCount;
         }
     }
     for (int view = 0; view < 2; ++view) {
-        for (uint32_t bits = 0; bits < 256; ++bits) {
-            uint32_t value = 0;
-            uint32_t power = 1;
-            for (uint32_t bit = 0; bit < 8; ++bit, power *= 3) {
-                // Black sees a row's two squares the other way round.
-                const uint32_t digitBit = view == 0 ? bit : bit ^ 1;
-                if ((bits >> digitBit) & 1)
-                    value += power;
+        for (int32_t r = 0; r < RegionRows; ++r) {
+            for (uint32_t bits = 0; bits < 16; ++bits) {
+                uint32_t value = 0;
+                for (uint32_t square = 0; square < 2; ++square) {
+                    // Black sees a row's two squares the other way round.
+                    const uint32_t digit = 2 * static_cast<uint32_t>(r) + (view == 0 ? square : square ^ 1);
+                    uint32_t power = 1;
+                    for (uint32_t i = 0; i < digit; ++i)
+                        power *= 3;
+                    if ((bits >> square) & 1)
+                        value += power;
+                    else if ((bits >> (square + 2)) & 1)
+                        value += 2 * power;
+                }
+                RowValue[static_cast<size_t>(view)][static_cast<size_t>(r)][bits] = static_cast<uint16_t>(value);
             }
-            Ternary[static_cast<size_t>(view)][bits] = static_cast<uint16_t>(value);
         }
     }
 }

@@ -26,32 +26,47 @@ public:
 
     int32_t Count() const { return RegionCount; }
 
-    // The state of region r seen by side view (0 White, 1 Black), own and other the men of that
-    // side and of the other.
-    template <typename TSet>
-    int32_t State(int32_t region, int view, TSet own, TSet other) const
+    // Calls visit(region, white, black) for every region with its state as White sees it (White's
+    // men its own) and as Black sees it.
+    template <typename TSet, typename Visit>
+    void ForEachState(TSet whiteMen, TSet blackMen, Visit visit) const
     {
-        const auto& starts = RowStart[static_cast<size_t>(region)][static_cast<size_t>(view)];
-        const auto& ternary = Ternary[static_cast<size_t>(view)];
-        return ternary[Pairs(own, starts)] + 2 * ternary[Pairs(other, starts)];
+        // Each row's two squares of a region, as four bits (own two, other two) for either view;
+        // a row serves several regions, so it is read once.
+        std::array<std::array<uint8_t, MaxPairs>, 2> pairs;
+        for (int32_t k = 0; k < PairCount; ++k) {
+            const auto white = static_cast<uint32_t>((whiteMen >> PairStart[static_cast<size_t>(k)]) & 3);
+            const auto black = static_cast<uint32_t>((blackMen >> PairStart[static_cast<size_t>(k)]) & 3);
+            pairs[0][static_cast<size_t>(k)] = static_cast<uint8_t>(white | black << 2);
+            pairs[1][static_cast<size_t>(k)] = static_cast<uint8_t>(black | white << 2);
+        }
+        for (int32_t r = 0; r < RegionCount; ++r) {
+            int32_t states[2];
+            for (int view = 0; view < 2; ++view) {
+                const auto& rows = Pairs[static_cast<size_t>(r)][static_cast<size_t>(view)];
+                const auto& values = RowValue[static_cast<size_t>(view)];
+                const auto& bits = pairs[static_cast<size_t>(view)];
+                states[view] = values[0][bits[rows[0]]] + values[1][bits[rows[1]]] + values[2][bits[rows[2]]] +
+                               values[3][bits[rows[3]]];
+            }
+            visit(r, states[0], states[1]);
+        }
     }
 
 private:
-    int32_t RegionCount = 0;
-    // The lower code of each row's two squares; each row's two squares have consecutive codes.
-    std::array<std::array<std::array<uint8_t, RegionRows>, 2>, MaxRegions> RowStart{};
-    // The eight bits of a region, two a row, as a base-3 number whose digits follow the viewing
-    // side's order of the squares: in White's view the lower code comes first, in Black's second.
-    std::array<std::array<uint16_t, 256>, 2> Ternary{};
+    // Each pair starts at a square of its own.
+    static constexpr int32_t MaxPairs = MaxSquareCount;
 
-    template <typename TSet>
-    static uint32_t Pairs(TSet set, const std::array<uint8_t, RegionRows>& starts)
-    {
-        uint32_t bits = 0;
-        for (int32_t row = 0; row < RegionRows; ++row)
-            bits |= static_cast<uint32_t>((set >> starts[static_cast<size_t>(row)]) & 3) << (2 * row);
-        return bits;
-    }
+    int32_t RegionCount = 0;
+    int32_t PairCount = 0;
+    // The lower code of each pair of squares; a row's two squares of a region have consecutive codes.
+    std::array<uint8_t, MaxPairs> PairStart{};
+    // Per region and view, its rows' pairs, from the viewing side's first row on.
+    std::array<std::array<std::array<uint8_t, RegionRows>, 2>, MaxRegions> Pairs{};
+    // Per view and row of a region, the base-3 digits of a pair's four bits: own 1, other 2, each
+    // square's digit in the viewing side's order of the squares (in White's view the lower code
+    // first, in Black's second).
+    std::array<std::array<std::array<uint16_t, 16>, RegionRows>, 2> RowValue{};
 };
 
 }  // namespace Analysis

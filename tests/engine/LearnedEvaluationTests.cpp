@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -116,18 +117,18 @@ TEST(LearnedEvaluation, RegionsReadAsTheSquaresSayAndBothColoursAreJudgedAlike)
                 TPosition<TSet> turned;
                 ASSERT_TRUE(ReadPosition(*game, state, position));
                 ASSERT_TRUE(ReadPosition(*game, Turned(*game, state), turned));
-                int32_t region = 0;
+                std::vector<std::array<int32_t, 2>> plain;
                 for (const int32_t column : RegionColumnsOf(b.Width)) {
-                    for (int32_t row = 0; row + 4 <= b.Height; ++row, ++region) {
-                        for (int view : {White, Black}) {
-                            const TSet own = position.Men[static_cast<size_t>(view)];
-                            const TSet other = position.Men[static_cast<size_t>(view ^ 1)];
-                            ASSERT_EQ(layout.State(region, view, own, other),
-                                      PlainState(board, state, column, row, view))
-                                << "region at column " << column << ", row " << row << ", view " << view;
-                        }
-                    }
+                    for (int32_t row = 0; row + 4 <= b.Height; ++row)
+                        plain.push_back({PlainState(board, state, column, row, White),
+                                         PlainState(board, state, column, row, Black)});
                 }
+                ASSERT_EQ(static_cast<size_t>(layout.Count()), plain.size());
+                layout.ForEachState(position.Men[White], position.Men[Black], [&](int32_t region, int32_t white,
+                                                                                  int32_t black) {
+                    EXPECT_EQ(white, plain[static_cast<size_t>(region)][0]) << "region " << region << ", White's view";
+                    EXPECT_EQ(black, plain[static_cast<size_t>(region)][1]) << "region " << region << ", Black's view";
+                });
                 EXPECT_EQ(evaluate(position), evaluate(turned));
             }
         });
