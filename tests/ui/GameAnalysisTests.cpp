@@ -234,6 +234,22 @@ private slots:
         QCOMPARE(graph.ShownPly(), 2);
     }
 
+    // Short games of a small board and the several hundred half-moves of a large one: a click
+    // where a move is drawn finds it, or its neighbour where more moves than pixels share the width.
+    void theGraphFindsEveryMoveWhereItIsDrawn()
+    {
+        TEvaluationGraph graph;
+        graph.resize(480, 120);
+        for (const int32_t moves : {1, 7, 600}) {
+            graph.SetPoints(std::vector<TGraphPoint>(static_cast<size_t>(moves), TGraphPoint{0, Analysis::TMark::None}));
+            const int32_t slack = moves > graph.width() - 2 * graph.PlyX(0) ? 1 : 0;
+            for (int32_t ply = 0; ply <= moves; ++ply)
+                QVERIFY2(std::abs(graph.PlyAt(graph.PlyX(ply)) - ply) <= slack, qPrintable(QString::number(ply)));
+            QCOMPARE(graph.PlyAt(0), 0);
+            QCOMPARE(graph.PlyAt(graph.width() - 1), moves);
+        }
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> Settings;
 };
