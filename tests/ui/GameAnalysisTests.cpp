@@ -214,6 +214,33 @@ private slots:
         QVERIFY2(text.contains("2. c1-d2 {played at last}"), qPrintable(text));
     }
 
+    // A sign the file gave a move stays where the analysis gives none, and goes where it gives its own.
+    void anAnalysedFileKeepsItsOwnSignsAndComments()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("signed.pdn");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[FEN \"W:Wa1,c1,e3:Ba7,g5,h8\"]\n1. e3-f4! {bold} g5:e3?! {forced} *\n");
+        file.close();
+        auto window = OpenTwoPersonWindow();
+        {
+            TModalAnswerer files(AnswerDialogsOf<QFileDialog>([&](QFileDialog& dialog) {
+                dialog.selectFile(path);
+                return int(QDialog::Accepted);
+            }));
+            Find<QAction>(*window, "OpenGameItem")->trigger();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "e3-f4!", "g5:e3?!"}));
+        Find<QAction>(*window, "QuickGameAnalysisItem")->trigger();
+        WaitForTheEnd(*window);
+        // The capture is the best move: the file's sign stays, beside our evaluation.
+        QCOMPARE(GridRow(*window, 1), (QStringList{"1", "e3-f4??", "g5:e3?!"}));
+        QVERIFY2(CellTip(*window, 1, 1).endsWith("\nbold"), qPrintable(CellTip(*window, 1, 1)));
+        QVERIFY2(CellTip(*window, 2, 1).endsWith("\nforced"), qPrintable(CellTip(*window, 2, 1)));
+    }
+
     void aClickOnTheGraphLooksBackAtThatPosition()
     {
         auto window = OpenTwoPersonWindow();

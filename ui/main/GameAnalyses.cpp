@@ -2,6 +2,7 @@
 #include "GameAnalyses.h"
 
 #include "analysis/GameAnalysisJobs.h"
+#include "analysis/GameNotes.h"
 
 #include <QMetaObject>
 
@@ -27,6 +28,7 @@ void TGameAnalyses::Start(int64_t timeMs)
     if (moves.empty())
         return;
     Analysed = RecordPositions();
+    NotesBefore = Notes.For(Analysed);
     AnalysedGame = MakeTurnGame(Controller.Game());
     Analysis::TGameAnalysisLimits limits;
     limits.TimeMs = timeMs;
@@ -66,7 +68,12 @@ void TGameAnalyses::Finish(bool complete)
 
 void TGameAnalyses::Take(const Analysis::TGameAnalysis& analysis)
 {
-    Notes.Annotate(*AnalysedGame, Analysed, analysis);
+    std::vector<TPdnMoveNote> notes = NotesBefore;
+    for (size_t i = 0; i < notes.size() && i < analysis.Moves.size(); ++i) {
+        if (analysis.Moves[i])
+            notes[i] = Analysis::AnnotatedNote(*AnalysedGame, notes[i], *analysis.Moves[i]);
+    }
+    Notes.Set(Analysed, std::move(notes));
     emit NotesChanged();
 }
 

@@ -53,9 +53,11 @@ private:
     TGameController& Controller;
     TRecordNotes Notes;
     std::unique_ptr<TWorker> Worker;
-    // The run's game and positions, as the record stood at its start.
+    // The run's game, positions and notes, as the record stood at its start: each report puts
+    // its verdicts into those notes afresh.
     std::unique_ptr<TGame> AnalysedGame;
     std::vector<TBoardState> Analysed;
+    std::vector<TPdnMoveNote> NotesBefore;
 
     void Take(const Analysis::TGameAnalysis& analysis);
     void Finish(bool complete);

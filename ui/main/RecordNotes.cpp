@@ -29,17 +29,6 @@ size_t TRecordNotes::SharedMoves(const std::vector<TBoardState>& positions) cons
     return moves;
 }
 
-void TRecordNotes::Annotate(const TGame& game, const std::vector<TBoardState>& positions,
-                            const Analysis::TGameAnalysis& analysis)
-{
-    std::vector<TPdnMoveNote> notes = For(positions);
-    for (size_t i = 0; i < notes.size() && i < analysis.Moves.size(); ++i) {
-        if (analysis.Moves[i])
-            notes[i] = Analysis::AnnotatedNote(game, notes[i], *analysis.Moves[i]);
-    }
-    Set(positions, std::move(notes));
-}
-
 std::vector<TPdnMoveNote> TRecordNotes::For(const std::vector<TBoardState>& positions) const
 {
     std::vector<TPdnMoveNote> notes(positions.empty() ? 0 : positions.size() - 1);

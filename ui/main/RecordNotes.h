@@ -5,7 +5,7 @@
 
 #include "Games.h"
 #include "PdnReader.h"
-#include "analysis/GameAnalysis.h"
+#include "analysis/MoveMarks.h"
 
 #include <optional>
 #include <vector>
@@ -15,9 +15,6 @@ public:
     // The start of the game the notes are for, then the position after each noted move.
     void Set(std::vector<TBoardState> positions, std::vector<TPdnMoveNote> notes);
     void Clear();
-    // The analysis' verdicts go into the notes of the game it analysed (positions as Set takes
-    // them), beside what the notes held; another game's notes give way.
-    void Annotate(const TGame& game, const std::vector<TBoardState>& positions, const Analysis::TGameAnalysis& analysis);
 
     // The note of each move of the record (positions as Set takes them): the noted one where the
     // record has come the same way, an empty one elsewhere.
