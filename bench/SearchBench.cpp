@@ -57,11 +57,13 @@ void BM_StopDuringSearch(benchmark::State& state)
 BENCHMARK(BM_StopDuringSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The time from setting the analysis' stop flag to its search returning, on the 10 x 10 board with
-// no other limit, the flag set while the first depths or a later one run (Args: milliseconds).
+// no other limit, the flag set while the first depths or a later one run (Args: milliseconds,
+// threads).
 void BM_AnalysisStop(benchmark::State& state)
 {
     auto game = CreateStandardGame(2);
     Analysis::TSearchLimits limits;
+    limits.Threads = static_cast<int32_t>(state.range(1));
     for (auto _ : state) {
         std::atomic<bool> stop{false};
         limits.Stop = &stop;
@@ -74,6 +76,9 @@ void BM_AnalysisStop(benchmark::State& state)
         state.SetIterationTime(took.count());
     }
 }
-BENCHMARK(BM_AnalysisStop)->Arg(1)->Arg(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnalysisStop)
+    ->ArgsProduct({{1, 50}, {1, 4}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

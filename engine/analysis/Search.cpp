@@ -11,12 +11,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace Analysis {
 
@@ -96,12 +99,14 @@ struct TBestMove {
 template <typename TSet>
 class TSearcher {
 public:
+    // limits.Table is set. A helper's clock adds its nodes to tally; the reports of the search the
+    // helpers serve count helperNodes too.
     TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options,
-              std::shared_ptr<const TEndgameTables> tables)
+              std::shared_ptr<const TEndgameTables> tables, std::atomic<int64_t>* tally = nullptr,
+              const std::atomic<int64_t>* helperNodes = nullptr)
         : Game(game), Tables(std::move(tables)), Rules(ReadRules(game)), Generator(game),
-          Evaluator(*game.Board, Rules, options),
-          Table(limits.Table ? limits.Table : std::make_shared<TTranspositionTable>(NewTableBytes(limits))),
-          Clock(limits), MaxDepth(limits.Depth > 0 ? std::min(limits.Depth, MaxSearchDepth) : MaxSearchDepth),
+          Evaluator(*game.Board, Rules, options), Table(limits.Table), Clock(limits, tally),
+          HelperNodes(helperNodes), MaxDepth(limits.Depth > 0 ? std::min(limits.Depth, MaxSearchDepth) : MaxSearchDepth),
           Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)), Lists(MaxPly + 1)
     {
         for (const TBoardState& state : options.Earlier) {
@@ -111,7 +116,8 @@ public:
         }
     }
 
-    TSearchReport Run(const TPosition<TSet>& root, const std::function<void(const TSearchReport&)>& onDepth)
+    TSearchReport Run(const TPosition<TSet>& root, const std::function<void(const TSearchReport&)>& onDepth,
+                      int32_t firstDepth = 1)
     {
         Clock.Start();
         if (std::optional<TSearchReport> won = PlayFromTables(root)) {
@@ -120,7 +126,7 @@ public:
             return *std::move(won);
         }
         TSearchReport best;
-        for (int32_t depth = 1; depth <= MaxDepth; ++depth) {
+        for (int32_t depth = firstDepth; depth <= MaxDepth; ++depth) {
             const int32_t score = Search(root, depth, -Infinity, Infinity, 0);
             if (Clock.Stopped()) {
                 if (depth == 1)
@@ -144,6 +150,7 @@ private:
     TEvaluator<TSet> Evaluator;
     const std::shared_ptr<TTranspositionTable> Table;
     TSearchClock Clock;
+    const std::atomic<int64_t>* const HelperNodes;
     const int32_t MaxDepth;
     const bool Reductions;
     const int32_t KingMoveDrawAt;
@@ -271,9 +278,9 @@ private:
             return *score;
 
         const uint64_t tableKey = TableKey(position.Key, position.KingMoves);
-        const TTableEntry* entry = Table->Find(tableKey);
+        const std::optional<TTableEntry> entry = Table->Find(tableKey);
         int32_t tableMove = -1;
-        if (entry != nullptr) {
+        if (entry) {
             tableMove = entry->Move == NoMove ? -1 : entry->Move;
             const int32_t score = FromTable(entry->Score, ply);
             const bool usable = ply > 0 && entry->Depth >= depth &&
@@ -401,7 +408,7 @@ private:
         TSearchReport report;
         report.Depth = depth;
         report.Score = score;
-        report.Nodes = Clock.NodeCount();
+        report.Nodes = Clock.NodeCount() + (HelperNodes ? HelperNodes->load(std::memory_order_relaxed) : 0);
         report.Seconds = Clock.Seconds();
         TPosition<TSet> position = root;
         TMoveList<TSet> list;
@@ -479,8 +486,8 @@ private:
         TMoveList<TSet> list;
         while (static_cast<int32_t>(line.size()) < depth && position.KingMoves < KingMoveDrawAt &&
                std::find(seen.begin(), seen.end(), position.Key) == seen.end()) {
-            const TTableEntry* entry = Table->Find(TableKey(position.Key, position.KingMoves));
-            if (entry == nullptr || entry->Move == NoMove)
+            const std::optional<TTableEntry> entry = Table->Find(TableKey(position.Key, position.KingMoves));
+            if (!entry || entry->Move == NoMove)
                 return;
             list.Clear();
             if (entry->Move >= Generator.Generate(position, list, true))
@@ -490,6 +497,47 @@ private:
             position = MakeMove(position, list.Moves[entry->Move]);
         }
     }
+};
+
+// The other threads of a search, each with a searcher of its own on the shared table, searching
+// the root until the search they serve ends. Every other one starts a depth further on, so that
+// they part from one another and reach the first search's next depth before it.
+template <typename TSet>
+class THelpers {
+public:
+    THelpers(const TGame& game, const TPosition<TSet>& root, const TSearchLimits& limits,
+             const TSearchOptions& options, const std::shared_ptr<const TEndgameTables>& tables)
+    {
+        TSearchLimits unlimited{.Depth = limits.Depth, .Table = limits.Table, .Stop = &StopFlag};
+        for (int32_t helper = 1; helper < std::min(limits.Threads, MaxSearchThreads); ++helper) {
+            Threads.emplace_back([=, this, &game, &options] {
+                // A helper short of memory leaves the search to the others.
+                try {
+                    auto searcher = std::make_unique<TSearcher<TSet>>(game, unlimited, options, tables, &Tally);
+                    searcher->Run(root, {}, 1 + helper % 2);
+                } catch (const std::bad_alloc&) {
+                }
+            });
+        }
+    }
+    ~THelpers() { Stop(); }
+    THelpers(const THelpers&) = delete;
+    THelpers& operator=(const THelpers&) = delete;
+
+    // Their nodes so far.
+    const std::atomic<int64_t>& Nodes() const { return Tally; }
+
+    // Ends them and waits for them.
+    void Stop()
+    {
+        StopFlag = true;
+        Threads.clear();
+    }
+
+private:
+    std::atomic<bool> StopFlag{false};
+    std::atomic<int64_t> Tally{0};
+    std::vector<std::jthread> Threads;
 };
 
 }  // namespace
@@ -505,9 +553,15 @@ TSearchReport Analyse(const TGame& game, const TBoardState& position, const TSea
         std::shared_ptr<const TEndgameTables> tables;
         if (options.Endgames != nullptr)
             tables = TablesForSearch(*options.Endgames, game, position, limits.Stop);
+        TSearchLimits shared = limits;
+        if (!shared.Table)
+            shared.Table = std::make_shared<TTranspositionTable>(NewTableBytes(limits));
+        THelpers<TSet> helpers(game, root, shared, options, tables);
         // Large: the lines and lists of every ply.
-        auto searcher = std::make_unique<TSearcher<TSet>>(game, limits, options, std::move(tables));
-        return searcher->Run(root, onDepth);
+        auto searcher = std::make_unique<TSearcher<TSet>>(game, shared, options, tables, nullptr, &helpers.Nodes());
+        TSearchReport report = searcher->Run(root, onDepth);
+        helpers.Stop();
+        return report;
     });
 }
 

@@ -24,6 +24,15 @@ double TSearchClock::Seconds() const
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count();
 }
 
+bool TSearchClock::StopAsked()
+{
+    if (Tally != nullptr) {
+        Tally->fetch_add(Nodes - Tallied, std::memory_order_relaxed);
+        Tallied = Nodes;
+    }
+    return Limits.Stop->load(std::memory_order_relaxed);
+}
+
 bool TSearchClock::LimitReached() const
 {
     if (Limits.Nodes > 0 && Nodes >= Limits.Nodes)

@@ -15,6 +15,8 @@ namespace Analysis {
 inline constexpr int32_t MaxSearchDepth = 64;
 // The deepest ply of a line: forced moves and captures at the horizon go on past the nominal depth.
 inline constexpr int32_t MaxPly = 2 * MaxSearchDepth;
+// The most threads one search takes.
+inline constexpr int32_t MaxSearchThreads = 256;
 
 // Zero means no limit of that kind; with none at all the search goes to MaxSearchDepth. The limits
 // hold from the first node: a first depth cut short reports the best move found so far.
@@ -32,6 +34,10 @@ struct TSearchLimits {
     // in the first depth, by this or a limit, it reports depth 0 and score 0 with the best move
     // found so far, or the generator's first.
     const std::atomic<bool>* Stop = nullptr;
+    // Searches at once on one table (lazy SMP): the first reports and keeps the limits; the others
+    // search the same position unlimited, a depth apart, filling the table with what the first
+    // will ask for, until it ends. The node limit counts the first search's nodes, a report all.
+    int32_t Threads = 1;
 };
 
 // The size of a new table for limits: no larger than a search limited by time alone can fill, since
@@ -44,7 +50,11 @@ size_t NewTableBytes(const TSearchLimits& limits);
 // never ends.
 class TSearchClock {
 public:
-    explicit TSearchClock(const TSearchLimits& limits) : Limits(limits) {}
+    // A clock given a tally adds its nodes to it at the stop flag's every reading.
+    explicit TSearchClock(const TSearchLimits& limits, std::atomic<int64_t>* tally = nullptr)
+        : Limits(limits), Tally(tally)
+    {
+    }
 
     // The time from here on is the search's.
     void Start() { Started = std::chrono::steady_clock::now(); }
@@ -54,7 +64,7 @@ public:
     [[gnu::always_inline]] bool CountNode()
     {
         ++Nodes;
-        if (Limits.Stop != nullptr && (Nodes & PollMask) == 1 && Limits.Stop->load(std::memory_order_relaxed))
+        if (Limits.Stop != nullptr && (Nodes & PollMask) == 1 && StopAsked())
             return IsStopped = true;
         if (Limits.Nodes > 0 && Nodes >= Limits.Nodes)
             return IsStopped = true;
@@ -74,9 +84,13 @@ private:
     static constexpr int64_t PollInterval = 1024;
     static constexpr int64_t PollMask = PollInterval - 1;
 
+    bool StopAsked();
+
     const TSearchLimits Limits;
+    std::atomic<int64_t>* const Tally;
     std::chrono::steady_clock::time_point Started;
     int64_t Nodes = 0;
+    int64_t Tallied = 0;
     bool IsStopped = false;
 };
 

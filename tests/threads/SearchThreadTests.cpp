@@ -1,9 +1,11 @@
 #include "StandardGames.h"
 #include "MainLoops.h"
+#include "TestSupport.h"
 #include "analysis/SearchJobs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -56,6 +58,21 @@ TEST(SearchThread, ReportsEveryDepthThenTheSearchsResult)
     EXPECT_EQ(t.Result.After, expected.After);
 }
 
+// On several threads sharing its table, a search still reports each depth in turn and ends with
+// the last one's move.
+TEST(SearchThread, OnSeveralThreadsReportsEveryDepthThenItsResult)
+{
+    TWatchedSearch t(0, TSearchLimits{.Depth = 9, .TableBytes = size_t{4} << 20, .Threads = 4});
+    ASSERT_TRUE(t.Loop.RunUntil([&] { return t.Finished == 1; }, 60s));
+
+    EXPECT_TRUE(t.Ok);
+    EXPECT_EQ(t.Depths, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    ASSERT_FALSE(t.Result.Line.empty());
+    EXPECT_EQ(t.Result.Line, t.LastDepth.Line);
+    const std::vector<TMovePath> moves = Generate(*t.Game, t.Game->Position).Paths;
+    EXPECT_NE(std::find(moves.begin(), moves.end(), t.Result.Line[0]), moves.end());
+}
+
 // The master keeps its table from turn to turn: a search stopped midway and the next one, on
 // another worker, use the same table.
 TEST(SearchThread, SearchesOneAfterAnotherShareAKeptTable)
@@ -93,17 +110,20 @@ TEST(SearchThread, AStoppedSearchEndsAndReportsNothingMore)
         const char* When;
         int32_t AfterDepth;  // stop once this many depths were reported; 0 at once
         bool Destroyed;      // by destroying the worker rather than Stop
+        int32_t Threads;
     };
     const TCase cases[] = {
-        {"at once", 0, false},
-        {"deep in the search", 4, false},
-        {"by its end", 0, true},
-        {"deep, by its end", 4, true},
+        {"at once", 0, false, 1},
+        {"deep in the search", 4, false, 1},
+        {"by its end", 0, true, 1},
+        {"deep, by its end", 4, true, 1},
+        {"at once, on four threads", 0, false, 4},
+        {"deep, on three threads, by its end", 4, true, 3},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.When);
         // International draughts without a limit would search for far longer than any test.
-        TWatchedSearch t(2, TSearchLimits{.TableBytes = size_t{4} << 20});
+        TWatchedSearch t(2, TSearchLimits{.TableBytes = size_t{4} << 20, .Threads = c.Threads});
         if (c.AfterDepth > 0) {
             ASSERT_TRUE(t.Loop.RunUntil(
                 [&] { return static_cast<int32_t>(t.Depths.size()) >= c.AfterDepth; }, 60s));

@@ -52,6 +52,7 @@ int RunAnalyse(TOptions& options)
     limits.Nodes = options.Integer("nodes", 1, most).value_or(0);
     limits.TimeMs = options.Integer("time", 1, most).value_or(0);
     limits.TableBytes = static_cast<size_t>(options.Integer("hash", 1, 16384).value_or(64)) << 20;
+    limits.Threads = static_cast<int32_t>(options.Integer("threads", 1, Analysis::MaxSearchThreads).value_or(1));
     Analysis::TSearchOptions searchOptions;
     if (const auto eval = options.Value("eval"))
         ReadEvaluation(*eval, *selection.Game, searchOptions);

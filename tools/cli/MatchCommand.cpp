@@ -44,6 +44,7 @@ TPlayerSettings ReadPlayer(TOptions& options, const std::string& name, const TGa
     limits.Nodes = options.Integer(name + "-nodes", 1, most).value_or(0);
     limits.TimeMs = options.Integer(name + "-time", 1, most).value_or(0);
     limits.TableBytes = static_cast<size_t>(options.Integer(name + "-hash", 1, 16384).value_or(16)) << 20;
+    limits.Threads = static_cast<int32_t>(options.Integer(name + "-threads", 1, Analysis::MaxSearchThreads).value_or(1));
     if (limits.Depth == 0 && limits.Nodes == 0 && limits.TimeMs == 0)
         throw TCliError("the master --" + name + " needs --" + name + "-depth, --" + name + "-nodes or --" + name + "-time");
     if (const auto lmr = options.Value(name + "-lmr")) {
