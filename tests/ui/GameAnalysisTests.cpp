@@ -1,7 +1,7 @@
 // "Анализ партии": the record's game analysed on a worker with the window in use, a man given
 // away marked in the record, the graph and the summary; cancelled by its button, by a move, by
-// another game; an annotated file shown again without a search and saved with its comments; a
-// click on the graph looks back at that position.
+// another game, by the window closing; an annotated file shown again without a search and saved
+// with its comments, a file's own signs kept; a click on the graph looks back at that position.
 #include "EvaluationGraphs.h"
 #include "GameAnalyses.h"
 #include "MainWindowFixture.h"
@@ -88,6 +88,28 @@ size_t ScoredPoints(const TMain& window)
         std::count_if(points.begin(), points.end(), [](const TGraphPoint& point) { return point.Score.has_value(); }));
 }
 
+// Runs a file command answered with path.
+void UseFile(TMain& window, const char* command, const QString& path)
+{
+    TModalAnswerer files(AnswerDialogsOf<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.selectFile(path);
+        return int(QDialog::Accepted);
+    }));
+    Find<QAction>(window, command)->trigger();
+    QCoreApplication::processEvents();
+}
+
+// Writes text into a file of folder and opens it in the window.
+void OpenText(TMain& window, const QTemporaryDir& folder, const char* text)
+{
+    const QString path = folder.filePath("opened.pdn");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+    UseFile(window, "OpenGameItem", path);
+}
+
 const char* const AnnotatedFile =
     "[Event \"E\"]\n[FEN \"W:Wa1,c1,e3:Ba7,g5,h8\"]\n\n"
     "1. e3-f4?? {[%eval #-15] [%best c1-d2 -0.19] Why?} 1... g5:e3 {[%eval #-14]} 2. c1-d2 {played at last} *\n";
@@ -172,23 +194,24 @@ private slots:
         QCOMPARE(ScoredPoints(*window), scored);
     }
 
+    // The worker stops with the window: nothing of it arrives for a window that is gone.
+    void aWindowClosedMidwayEndsTheAnalysis()
+    {
+        auto window = OpenTwoPersonWindow();
+        PlayLongGame(*window);
+        Find<QAction>(*window, "QuickGameAnalysisItem")->trigger();
+        WaitForProgress(*window);
+        window->close();
+        window.reset();
+        QTest::qWait(300);
+        QCoreApplication::processEvents();
+    }
+
     void anAnnotatedFileShowsItsVerdictsAndIsSavedWithThem()
     {
         QTemporaryDir folder;
-        const QString path = folder.filePath("annotated.pdn");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(AnnotatedFile);
-        file.close();
         auto window = OpenTwoPersonWindow();
-        {
-            TModalAnswerer files(AnswerDialogsOf<QFileDialog>([&](QFileDialog& dialog) {
-                dialog.selectFile(path);
-                return int(QDialog::Accepted);
-            }));
-            Find<QAction>(*window, "OpenGameItem")->trigger();
-        }
-        QCoreApplication::processEvents();
+        OpenText(*window, folder, AnnotatedFile);
         QVERIFY(!AnalysesOf(*window).Running());
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "e3-f4??", "g5:e3"}));
         const QString tip = CellTip(*window, 1, 1);
@@ -199,13 +222,7 @@ private slots:
         QCOMPARE(Find<QLabel>(*window, "SummaryWhite2")->text(), QString("1"));
 
         const QString saved = folder.filePath("saved.pdn");
-        {
-            TModalAnswerer files(AnswerDialogsOf<QFileDialog>([&](QFileDialog& dialog) {
-                dialog.selectFile(saved);
-                return int(QDialog::Accepted);
-            }));
-            Find<QAction>(*window, "SaveGameItem")->trigger();
-        }
+        UseFile(*window, "SaveGameItem", saved);
         QFile written(saved);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(written.readAll());
@@ -218,20 +235,8 @@ private slots:
     void anAnalysedFileKeepsItsOwnSignsAndComments()
     {
         QTemporaryDir folder;
-        const QString path = folder.filePath("signed.pdn");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[FEN \"W:Wa1,c1,e3:Ba7,g5,h8\"]\n1. e3-f4! {bold} g5:e3?! {forced} *\n");
-        file.close();
         auto window = OpenTwoPersonWindow();
-        {
-            TModalAnswerer files(AnswerDialogsOf<QFileDialog>([&](QFileDialog& dialog) {
-                dialog.selectFile(path);
-                return int(QDialog::Accepted);
-            }));
-            Find<QAction>(*window, "OpenGameItem")->trigger();
-        }
-        QCoreApplication::processEvents();
+        OpenText(*window, folder, "[FEN \"W:Wa1,c1,e3:Ba7,g5,h8\"]\n1. e3-f4! {bold} g5:e3?! {forced} *\n");
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "e3-f4!", "g5:e3?!"}));
         Find<QAction>(*window, "QuickGameAnalysisItem")->trigger();
         WaitForTheEnd(*window);
