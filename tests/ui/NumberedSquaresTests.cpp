@@ -4,6 +4,8 @@
 #include "Fen.h"
 #include "GameChoosers.h"
 #include "MainWindowFixture.h"
+#include "Movers.h"
+#include "NumberedMoves.h"
 #include "PdnReader.h"
 #include "PdnSamples.h"
 #include "PdnVariants.h"
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStatusBar>
+
+#include <functional>
 
 
 namespace {
@@ -122,6 +126,39 @@ private slots:
         QCOMPARE(GridMoves(*window).size(), fileMoves.size() + 1);
         QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);
         QCOMPARE(GridMoves(*window), fileMoves);
+    }
+
+    // Each recorded move is numbered once: a move played or taken back in a long game numbers
+    // no other move again, and what is kept stays right after moves taken back and played otherwise.
+    void aNewPositionNumbersOnlyTheNewMove()
+    {
+        const std::filesystem::path folder = PdnSamplesFolder();
+        if (folder.empty())
+            QSKIP("the PDN samples folder is absent");
+        auto window = OpenTwoPersonWindow();
+        OpenFirstGame(*window, QString::fromStdString((folder / "international/sijbrands-andreiko-1973.pdn").string()));
+        TGameController& controller = window->GameController();
+        QVERIFY(controller.HistoryCount() > 40);
+        const auto generationsOf = [](const std::function<void()>& act) {
+            const int64_t before = GenerationsOnThisThread();
+            act();
+            return GenerationsOnThisThread() - before;
+        };
+        NumberingItem(*window)->trigger();
+        const int64_t named = generationsOf([&] { controller.PlayMove(0); });
+        const int64_t namedBack = generationsOf([&] { controller.TakeBack(); });
+        NumberingItem(*window)->trigger();
+        QCOMPARE(generationsOf([&] { controller.PlayMove(0); }), named + 1);
+        QCOMPARE(generationsOf([&] { controller.TakeBack(); }), namedBack);
+
+        QVERIFY(controller.LegalMoves().Count > 1);
+        controller.PlayMove(1);
+        controller.PlayMove(0);
+        QStringList fresh;
+        for (const std::string& text : NumberedMoveTexts(controller.Game(), *PlayersNumbering(controller.Game()),
+                                                         controller.RecordStart(), controller.RecordedMoves()))
+            fresh << QString::fromStdString(text);
+        QCOMPARE(GridMoves(*window), fresh);
     }
 
     void boardNumbersItsSquaresInPlaceOfTheEdgeNames()

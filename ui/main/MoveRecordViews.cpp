@@ -2,7 +2,7 @@
 #include "MoveRecordViews.h"
 
 #include "GameControllers.h"
-#include "MoveNotations.h"
+#include "NumberedMoves.h"
 #include "StringGrids.h"
 
 #include <algorithm>
@@ -50,12 +50,14 @@ void TMoveRecordView::ShowPlayerHeads()
 
 void TMoveRecordView::ClearMoveList()
 {
+    Numbered.clear();
     MoveList.SetRowCount(EmptyGridRows);
     ClearRow(MoveList, FirstMoveRow);
 }
 
 void TMoveRecordView::RestartMoveList()
 {
+    Numbered.clear();
     MoveList.SetRowCount(EmptyGridRows);
     MoveList.SetCell(NumberColumn, FirstMoveRow, QStringLiteral("1"));
     MoveList.SetCell(WhiteColumn, FirstMoveRow,
@@ -82,6 +84,30 @@ void TMoveRecordView::WriteMoveText(const TMoveText& moveText)
     MoveList.SetCell(BlackColumn, row, QString());
 }
 
+const std::vector<TMoveRecordView::TNumberedMove>& TMoveRecordView::NumberedMoves(const TPdnNotation& numbering)
+{
+    const std::vector<THistoryEntry>& history = Controller.History();
+    const auto first = static_cast<size_t>(Controller.RecordFirstEntry());
+    if (&numbering != NumberedIn || Controller.RecordFirstEntry() != NumberedFirst ||
+        Controller.RecordStart() != NumberedStart) {
+        Numbered.clear();
+        NumberedIn = &numbering;
+        NumberedFirst = Controller.RecordFirstEntry();
+        NumberedStart = Controller.RecordStart();
+    }
+    // The kept texts up to the first move taken back or played otherwise.
+    size_t kept = 0;
+    while (kept < Numbered.size() && first + kept < history.size() && Numbered[kept].Path == history[first + kept].Path)
+        ++kept;
+    Numbered.resize(kept);
+    for (size_t i = first + kept; i < history.size(); ++i) {
+        const TBoardState& before = i > first ? history[i - 1].Position : Controller.RecordStart();
+        const std::vector<std::string> text = NumberedMoveTexts(Controller.Game(), numbering, before, {history[i].Path});
+        Numbered.push_back({history[i].Path, text.empty() ? QString() : QString::fromStdString(text.front())});
+    }
+    return Numbered;
+}
+
 // The recorded moves written again as the view writes moves now, by names or in numbers. From
 // the last move back: the grid's last row holds it, in White's column when Black is to move.
 void TMoveRecordView::ShowRecordTexts(const TPdnNotation* numbering)
@@ -90,16 +116,16 @@ void TMoveRecordView::ShowRecordTexts(const TPdnNotation* numbering)
     const TGame& game = Controller.Game();
     const auto first = static_cast<size_t>(Controller.RecordFirstEntry());
     const std::vector<TRecordMark> marks = Marks ? Marks() : std::vector<TRecordMark>();
+    const std::vector<TNumberedMove> none;
+    const std::vector<TNumberedMove>& numbered = numbering ? NumberedMoves(*numbering) : none;
     int row = MoveList.RowCount() - 1;
     bool whiteMoved = !history.empty() && history.back().Position[game.Board->SideIndex] != 0;
     for (size_t i = history.size(); i-- > first && row >= FirstMoveRow;) {
-        const TBoardState& before = i > first ? history[i - 1].Position : Controller.RecordStart();
-        const QStringList numbered = numbering ? ShownMoveTexts(game, numbering, before, {history[i].Path})
-                                               : QStringList();
-        const TRecordMark mark = i - first < marks.size() ? marks[i - first] : TRecordMark{};
+        const size_t half = i - first;
+        const bool inNumbers = half < numbered.size() && !numbered[half].Text.isEmpty();
+        const TRecordMark mark = half < marks.size() ? marks[half] : TRecordMark{};
         const int column = whiteMoved ? WhiteColumn : BlackColumn;
-        MoveList.SetCell(column, row,
-                         (numbered.isEmpty() ? MoveCellText(history[i].MoveText) : numbered.front()) + mark.Sign);
+        MoveList.SetCell(column, row, (inNumbers ? numbered[half].Text : MoveCellText(history[i].MoveText)) + mark.Sign);
         MoveList.SetCellTip(column, row, mark.Tip);
         if (whiteMoved)
             --row;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -43,7 +44,23 @@ public:
     void ScrollMoveList();
 
 private:
+    // A recorded half-move written in numbers: its text is kept while the move is still the
+    // record's, so a new position numbers only the moves played since.
+    struct TNumberedMove {
+        TMovePath Path;
+        QString Text;
+    };
+    // The texts of the record's half-moves in numbering's numbers, first half-move first; empty
+    // where a move cannot be numbered.
+    const std::vector<TNumberedMove>& NumberedMoves(const TPdnNotation& numbering);
+
     const TGameController& Controller;
     TStringGrid& MoveList;
     std::function<std::vector<TRecordMark>()> Marks;
+    // What the numbered texts were written for: the numbering, the record's start and its first
+    // history entry; another game, or a record restarted, numbers its moves again.
+    const TPdnNotation* NumberedIn = nullptr;
+    TBoardState NumberedStart{};
+    int32_t NumberedFirst = -1;
+    std::vector<TNumberedMove> Numbered;
 };
