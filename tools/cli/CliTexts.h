@@ -1,5 +1,5 @@
-// The command line's words, in Russian as it has always printed them, and the engine's messages
-// written in them. UTF-8.
+// The command line's words for results, players and the engine's messages, as it has always printed
+// them: Russian for games and game files, English for FEN positions. UTF-8.
 #pragma once
 
 #include "Messages.h"
