@@ -34,6 +34,8 @@ public:
     TLevelPlayer(TBrain& brain, int32_t level) : Brain(&brain), Level(level) {}
     // With a brain of its own, on the game's rules, its noise started from seed.
     TLevelPlayer(int32_t level, TGame& game, uint64_t seed);
+    // The search ends before the brain it runs on goes.
+    ~TLevelPlayer() override { Stop(); }
 
 private:
     std::unique_ptr<TWorkerJob> MakeJob(const TPlayerRequest& request, TPlayerAnswer answer) override;
@@ -47,6 +49,8 @@ private:
 class TMasterPlayer final : public TWorkerPlayer {
 public:
     explicit TMasterPlayer(const Analysis::TSearchLimits& limits, Analysis::TSearchOptions options = {});
+    // The search ends before what its reports use goes.
+    ~TMasterPlayer() override { Stop(); }
 
     void Stop() override;
     bool Hurry() override;

@@ -163,6 +163,26 @@ TEST(MoveThread, SearchesOneStepBelowTheStartingThreadsPriority)
     EXPECT_EQ(worker, std::min(mine + 1, 19));
 }
 
+// A player with a brain of its own (a match's) may go while it thinks: its search ends first, and
+// nothing of it is handed back.
+TEST(MoveThread, APlayerGoneWhileItThinksEndsItsSearchFirst)
+{
+    auto game = CreateStandardGame(2);
+    TMainLoop loop;
+    bool answered = false;
+    const std::vector<TBoardState> earlier;
+    {
+        TLevelPlayer player(5, *game, 1);
+        player.Ask({.Game = *game,
+                    .Earlier = earlier,
+                    .ToAsker = loop.Poster(),
+                    .Answer = [&](const TPlayerMove&) { answered = true; }});
+        std::this_thread::sleep_for(5ms);
+    }
+    loop.RunPending();
+    EXPECT_FALSE(answered);
+}
+
 TEST(MoveThread, ComputerAgainstComputerPlaysToTheEnd)
 {
     for (int game : {0, 1}) {

@@ -135,7 +135,8 @@ signals:
     // moves are listed and before any game-over message, which so finds the board current.
     void BoardChanged();
     // The side to move has no legal move, or the king-move counter reached its limit. Sent
-    // after the move that ended the game is on the board and in the record.
+    // from the event loop once the move that ended the game is wholly done (on the board, in
+    // the record, the turn handed on), so a message box shown for it runs inside no update.
     void GameOver(TGameResult result);
     // A move went into the history and is to be written into the record, the game's last
     // move included.
