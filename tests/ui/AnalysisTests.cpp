@@ -1,5 +1,6 @@
 // The "Анализ" menu: a hint that plays nothing, the master's time, and the analysis panel that
 // follows the position shown on a worker of its own.
+#include "AnalysisOptions.h"
 #include "AnalysisPanel.h"
 #include "AnalysisTexts.h"
 #include "CountForms.h"
@@ -141,6 +142,36 @@ private slots:
         QCOMPARE(window->GameController().MasterLimits().TimeMs, time);
         window.reset();
         QCOMPARE(OpenMainWindow()->GameController().MasterLimits().TimeMs, time);
+    }
+
+    // One thread a core unless chosen; the choice holds for the master through a change of its
+    // time and is remembered.
+    void searchThreadsAreChosenAndRemembered()
+    {
+        const int32_t cores = SearchThreadCount({});
+        if (cores == 1)
+            QSKIP("one core: nothing to choose");
+        auto window = OpenMainWindow();
+        QCOMPARE(window->GameController().MasterLimits().Threads, cores);
+        QVERIFY(Find<QAction>(*window, "SearchThreadsAll")->isChecked());
+
+        Find<QAction>(*window, "SearchThreads1")->trigger();
+        QCOMPARE(window->GameController().MasterLimits().Threads, 1);
+        TModalAnswerer answer(AnswerDialogsOf<TMasterTime>([](TMasterTime& dialog) {
+            Find<QComboBox>(dialog, "Times")->setCurrentIndex(2);
+            Find<QPushButton>(dialog, "OK")->click();
+            return dialog.result();
+        }));
+        Find<QAction>(*window, "MasterTimeItem")->trigger();
+        QCOMPARE(window->GameController().MasterLimits().TimeMs, 3000);
+        QCOMPARE(window->GameController().MasterLimits().Threads, 1);
+
+        window.reset();
+        window = OpenMainWindow();
+        QCOMPARE(window->GameController().MasterLimits().Threads, 1);
+        QVERIFY(Find<QAction>(*window, "SearchThreads1")->isChecked());
+        Find<QAction>(*window, "SearchThreadsAll")->trigger();
+        QCOMPARE(window->GameController().MasterLimits().Threads, cores);
     }
 
     // F1 asks for the analysis topic in the panel and the master's time dialog; the board beside

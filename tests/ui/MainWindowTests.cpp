@@ -94,11 +94,11 @@ private slots:
                                << QStringList{"Get Possible Move", "DoMove"}
                                << QStringList{"F5", "F6"};
         QTest::newRow("Анализ") << "AnalysisMenu"
-                                << QStringList{"HintItem", "HurryItem", "MasterTimeItem",
+                                << QStringList{"HintItem", "HurryItem", "MasterTimeItem", "SearchThreadsItem",
                                                "AnalysisPanelItem", "GameAnalysisItem"}
-                                << QStringList{"&Подсказка", "&Ходи сейчас",
-                                               "&Время хода мастера...", "&Анализ позиции", "Анализ &партии"}
-                                << QStringList{"Ctrl+H", "Space", "", "Ctrl+Shift+A", ""};
+                                << QStringList{"&Подсказка", "&Ходи сейчас", "&Время хода мастера...",
+                                               "&Потоки поиска", "&Анализ позиции", "Анализ &партии"}
+                                << QStringList{"Ctrl+H", "Space", "", "", "Ctrl+Shift+A", ""};
         QTest::newRow("Анализ партии")
             << "GameAnalysisMenu"
             << QStringList{"QuickGameAnalysisItem", "NormalGameAnalysisItem", "DeepGameAnalysisItem",

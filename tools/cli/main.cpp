@@ -17,11 +17,12 @@ const TCommand Commands[] = {
      "      --analysis counts with the analysis' generator instead of the rules engine's", RunPerft},
     {"search", "[selection] --level L [--seed S]", "the computer's move at strength L (1..5), its nodes and time",
      RunSearch},
-    {"analyse", "[selection] --depth D | --nodes N | --time MS [--hash MB] [--eval EVAL] [--tables]",
+    {"analyse", "[selection] --depth D | --nodes N | --time MS [--hash MB] [--eval EVAL] [--tables]\n"
+     "      [--threads N]",
      "the analysis' search: one line per finished depth (score, nodes, nodes/s, best line),\n"
      "      then its move and the position after it; --hash sizes its table (default 64 MB);\n"
      "      --eval as --a-eval of match; --tables looks positions up in the endgame tables (built on\n"
-     "      first use)", RunAnalyse},
+     "      first use); --threads N searches on N threads sharing the table (1)", RunAnalyse},
     {"match",
      "[selection] --a PLAYER --b PLAYER [--openings K] [--seed S] [--max-plies N] [--verbose]\n"
      "      [--pdn FILE] [--concurrency N]",
@@ -33,6 +34,7 @@ const TCommand Commands[] = {
      "      hand-set weights (as zorvin-cli weights prints them); without it the game's built-in\n"
      "      learned weights where it has any, else the hand-set evaluation,\n"
      "      --a-lmr on|off (late-move reductions, on), --a-tables on|off (endgame tables, off),\n"
+     "      --a-threads N (threads sharing the table, 1),\n"
      "      and the same with --b-; a draw on a third repetition or after N plies (400);\n"
      "      prints A's wins, draws and losses, score and Elo difference with its 95 % interval;\n"
      "      --verbose also each game's result and last position, --pdn FILE saves every game;\n"

@@ -1,11 +1,16 @@
 #include "AnalysisOptions.h"
 
 #include "UserSettings.h"
+#include "analysis/SearchLimits.h"
+
+#include <algorithm>
+#include <thread>
 
 namespace {
 
 const QLatin1String MasterTimeKey("analysis/masterTimeMs");
 const QLatin1String PanelKey("analysis/panel");
+const QLatin1String SearchThreadsKey("analysis/searchThreads");
 
 }  // namespace
 
@@ -18,6 +23,8 @@ TAnalysisOptions LoadAnalysisOptions()
     if (options.MasterTimeMs <= 0)
         options.MasterTimeMs = TAnalysisOptions{}.MasterTimeMs;
     options.Panel = settings.value(PanelKey, options.Panel).toBool();
+    options.SearchThreads = std::clamp(settings.value(SearchThreadsKey, options.SearchThreads).toInt(), 0,
+                                       Analysis::MaxSearchThreads);
     return options;
 }
 
@@ -26,4 +33,12 @@ void SaveAnalysisOptions(const TAnalysisOptions& options)
     QSettings settings = OpenUserSettings();
     settings.setValue(MasterTimeKey, qlonglong{options.MasterTimeMs});
     settings.setValue(PanelKey, options.Panel);
+    settings.setValue(SearchThreadsKey, options.SearchThreads);
+}
+
+int32_t SearchThreadCount(const TAnalysisOptions& options)
+{
+    if (options.SearchThreads > 0)
+        return options.SearchThreads;
+    return std::clamp(static_cast<int32_t>(std::thread::hardware_concurrency()), 1, Analysis::MaxSearchThreads);
 }

@@ -125,6 +125,13 @@ bool TAnalysisPanel::InSight() const
     return isVisible() && !top->isMinimized() && top->windowHandle() && top->windowHandle()->isExposed();
 }
 
+void TAnalysisPanel::SetThreads(int32_t threads)
+{
+    Threads = threads;
+    if (Search)
+        Restart();
+}
+
 void TAnalysisPanel::Restart()
 {
     Search.reset();
@@ -144,7 +151,7 @@ void TAnalysisPanel::StartSearch()
         Table = std::make_shared<Analysis::TTranspositionTable>(PanelTableBytes);
     // One search at a time on the table: Restart has ended the one before.
     Search = std::make_unique<TWorker>(
-        Analysis::MakeSearchJob(*Game, Position, Analysis::TSearchLimits{.Table = Table}, onDepth, onDone),
+        Analysis::MakeSearchJob(*Game, Position, Analysis::TSearchLimits{.Table = Table, .Threads = Threads}, onDepth, onDone),
         postToMain);
 }
 

@@ -28,6 +28,8 @@ public:
     void SetPaused(bool paused);
     // The best line in square numbers where the game's players number them.
     void SetNumbered(bool numbered);
+    // The threads its search runs on; a search under way starts again on them.
+    void SetThreads(int32_t threads);
     // Searching now: in sight, not paused, and not yet at the end of its search.
     bool Searching() const { return Search != nullptr; }
 
@@ -63,6 +65,7 @@ private:
     bool Numbered = false;
     bool Paused = false;
     bool WindowExposed = false;  // as the last expose event left it
+    int32_t Threads = 1;
     std::shared_ptr<Analysis::TTranspositionTable> Table;
     std::unique_ptr<TWorker> Search;
 };

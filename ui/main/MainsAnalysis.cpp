@@ -1,5 +1,5 @@
-// The "Анализ" menu: a hint for the side to move, the master's time per move, and the analysis
-// panel beside the move record.
+// The "Анализ" menu: a hint for the side to move, the master's time per move and threads, and the
+// analysis panel beside the move record.
 #include "AnalysisOptions.h"
 #include "AnalysisPanel.h"
 #include "AnalysisTexts.h"
@@ -10,6 +10,7 @@
 #include "ModalDialogs.h"
 #include "MovePaths.h"
 #include "RecordBrowser.h"
+#include "SearchThreadsMenu.h"
 #include "ViewMenus.h"
 
 #include <QAction>
@@ -19,9 +20,9 @@
 
 namespace {
 
-Analysis::TSearchLimits MasterTimeLimits(int64_t milliseconds)
+Analysis::TSearchLimits MasterLimits(const TAnalysisOptions& options)
 {
-    return {.TimeMs = milliseconds};
+    return {.TimeMs = options.MasterTimeMs, .Threads = SearchThreadCount(options)};
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ Analysis::TSearchLimits MasterTimeLimits(int64_t milliseconds)
 void TMain::CreateAnalysis()
 {
     const TAnalysisOptions options = LoadAnalysisOptions();
-    Controller->SetMasterLimits(MasterTimeLimits(options.MasterTimeMs));
+    Controller->SetMasterLimits(MasterLimits(options));
 
     AnalysisMenu = new QMenu(tr("Анализ"), this);
     AnalysisMenu->setObjectName(QStringLiteral("AnalysisMenu"));
@@ -47,11 +48,14 @@ void TMain::CreateAnalysis()
     BoardPaint->addAction(HurryItem);
     MasterTimeItem = AnalysisMenu->addAction(tr("&Время хода мастера..."));
     MasterTimeItem->setObjectName(QStringLiteral("MasterTimeItem"));
+    auto* threadsMenu = new TSearchThreadsMenu(options.SearchThreads, this);
+    AnalysisMenu->addMenu(threadsMenu);
 
     AnalysisPanel = new TAnalysisPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, AnalysisPanel);
     AnalysisPanel->setVisible(options.Panel);
     AnalysisPanel->SetNumbered(View->Options().NumberedSquares);
+    AnalysisPanel->SetThreads(SearchThreadCount(options));
     AnalysisPanelItem = AnalysisPanel->toggleViewAction();
     AnalysisPanelItem->setObjectName(QStringLiteral("AnalysisPanelItem"));
     AnalysisPanelItem->setText(tr("&Анализ позиции"));
@@ -61,6 +65,13 @@ void TMain::CreateAnalysis()
 
     connect(HintItem, &QAction::triggered, this, &TMain::HintItemClick);
     connect(MasterTimeItem, &QAction::triggered, this, &TMain::MasterTimeItemClick);
+    connect(threadsMenu, &TSearchThreadsMenu::Chosen, this, [this](int32_t threads) {
+        TAnalysisOptions changed = LoadAnalysisOptions();
+        changed.SearchThreads = threads;
+        SaveAnalysisOptions(changed);
+        Controller->SetMasterLimits(MasterLimits(changed));
+        AnalysisPanel->SetThreads(SearchThreadCount(changed));
+    });
     connect(HurryItem, &QAction::triggered, Controller, &TGameController::HurryComputer);
     // Only the user's choice is remembered: the panel also hides when the window closes.
     const auto rememberPanel = [](bool shown) {
@@ -100,8 +111,8 @@ void TMain::MasterTimeItemClick()
     MasterTime->SetTime(Controller->MasterLimits().TimeMs);
     if (RunModal(*MasterTime) != QDialog::Accepted)
         return;
-    Controller->SetMasterLimits(MasterTimeLimits(MasterTime->ChosenTime()));
     TAnalysisOptions changed = LoadAnalysisOptions();
     changed.MasterTimeMs = MasterTime->ChosenTime();
     SaveAnalysisOptions(changed);
+    Controller->SetMasterLimits(MasterLimits(changed));
 }

@@ -784,6 +784,41 @@
     </message>
 </context>
 <context>
+    <name>TSearchThreadsMenu</name>
+    <message>
+        <source>&amp;Потоки поиска</source>
+        <translation>Search &amp;threads</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n поток</source>
+        <translation>
+            <numerusform>%n thread</numerusform>
+            <numerusform>%n threads</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n потока</source>
+        <translation>
+            <numerusform>%n thread</numerusform>
+            <numerusform>%n threads</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n потоков</source>
+        <translation>
+            <numerusform>%n thread</numerusform>
+            <numerusform>%n threads</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n, по одному на ядро</source>
+        <translation>
+            <numerusform>%n, one a core</numerusform>
+            <numerusform>%n, one a core</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TStandartGame</name>
     <message>
         <source>Стандартные игры</source>
