@@ -194,6 +194,23 @@ private slots:
         QCOMPARE(ScoredPoints(*window), scored);
     }
 
+    // The computer's move would end it at once: while the computer thinks no analysis starts.
+    void noAnalysisStartsWhileTheComputerThinks()
+    {
+        auto window = OpenTwoPersonWindow();
+        TGameController& controller = window->GameController();
+        controller.SetMasterLimits({.TimeMs = 1000});
+        controller.SetPlayers(PersonPlayer, MasterPlayer);
+        auto* quick = Find<QAction>(*window, "QuickGameAnalysisItem");
+        QVERIFY(quick->isEnabled());
+        ClickSquares(*window, {"c3", "d4"});
+        QVERIFY(controller.ComputerThinking());
+        QVERIFY(!quick->isEnabled());
+        QVERIFY(Find<QAction>(*window, "GameAnalysisPanelItem")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.ComputerThinking(), ComputerTimeoutMs);
+        QVERIFY(quick->isEnabled());
+    }
+
     // The worker stops with the window: nothing of it arrives for a window that is gone.
     void aWindowClosedMidwayEndsTheAnalysis()
     {

@@ -17,6 +17,7 @@
 #include "ViewMenus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLayout>
 #include <QShowEvent>
 
@@ -140,9 +141,12 @@ void TMain::GameTurnChanged()
     UpdateStatus();
     // New players may want the board the other way round.
     FollowBoardTurning();
-    AnalysisPanel->SetPaused(Controller->ComputerThinking());
+    // One search at a time has the processor.
+    AnalysisPanel->SetPaused(Controller->ComputerThinking() || GameAnalyses->Running());
     // Only the master's search can be cut short; the five strengths search a fixed budget.
     HurryItem->setEnabled(Controller->MasterThinking());
+    // The computer's move would end an analysis of the game at once.
+    GameAnalysisRuns->setEnabled(!Controller->ComputerThinking());
 }
 
 void TMain::FormCreate()

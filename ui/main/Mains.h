@@ -20,6 +20,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -218,6 +219,8 @@ private:
     // "Анализ партии": the record's game analysed on a worker, its graph, summary and marks
     // (MainsGameAnalysis.cpp).
     QMenu* GameAnalysisMenu = nullptr;
+    // Its commands that start a run, one per time a position.
+    QActionGroup* GameAnalysisRuns = nullptr;
     TGameAnalyses* GameAnalyses = nullptr;
     TGameAnalysisPanel* GameAnalysisPanel = nullptr;
     QProgressBar* GameAnalysisProgress = nullptr;

@@ -14,6 +14,7 @@
 #include "analysis/GameNotes.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,13 +52,17 @@ void TMain::CreateGameAnalysis()
     GameAnalysisMenu = AnalysisMenu->addMenu(tr("Анализ &партии"));
     GameAnalysisMenu->setObjectName(QStringLiteral("GameAnalysisMenu"));
     GameAnalysisMenu->menuAction()->setObjectName(QStringLiteral("GameAnalysisItem"));
+    GameAnalysisRuns = new QActionGroup(this);
+    GameAnalysisRuns->setExclusive(false);
     for (const TAnalysisDepth& depth : AnalysisDepths) {
         QAction* item = GameAnalysisMenu->addAction(tr(depth.Text));
+        GameAnalysisRuns->addAction(item);
         item->setObjectName(QString::fromLatin1(depth.Name));
         connect(item, &QAction::triggered, this, [this, time = depth.TimeMs] { GameAnalyses->Start(time); });
     }
     QAction* masterItem = GameAnalysisMenu->addAction(tr("&Время хода мастера на позицию"));
     masterItem->setObjectName(QStringLiteral("MasterGameAnalysisItem"));
+    GameAnalysisRuns->addAction(masterItem);
     connect(masterItem, &QAction::triggered, this, [this] { GameAnalyses->Start(Controller->MasterLimits().TimeMs); });
     GameAnalysisMenu->addSeparator()->setObjectName(QStringLiteral("GameAnalysisSeparator"));
 
@@ -102,7 +107,7 @@ void TMain::CreateGameAnalysis()
         GameAnalysisProgress->hide();
         GameAnalysisCancel->hide();
         statusBar()->setVisible(View->Options().StatusBar);
-        AnalysisPanel->SetPaused(Controller->ComputerThinking());
+        AnalysisPanel->SetPaused(Controller->ComputerThinking() || GameAnalyses->Running());
     });
     connect(GameAnalyses, &TGameAnalyses::NotesChanged, this, [this] { GameAnalysisRefresh->start(); });
 
