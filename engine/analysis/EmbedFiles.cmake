@@ -1,5 +1,6 @@
-# Writes OUT, a C++ source holding the bytes of each file in FILES (a ;-list) as an Analysis::
-# TEmbeddedFile. Run by the build: cmake -DOUT=... -DFILES=... -P EmbedFiles.cmake
+# Writes OUT, a C++ source holding the bytes of each file in FILES (paths joined by |) as an
+# Analysis::TEmbeddedFile. Run by the build: cmake -DOUT=... -DFILES=a|b -P EmbedFiles.cmake
+string(REPLACE "|" ";" FILES "${FILES}")
 set(arrays "")
 set(entries "")
 set(index 0)

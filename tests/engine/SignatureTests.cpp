@@ -163,6 +163,9 @@ TEST(Signature, AnalysisSearchToAFixedDepth)
         {true, 0, nullptr, 11, "c3-b4", 0, 93542},
         {true, 0, KingsOnEight, 11, "e3-d4", 19, 146828},
         {true, 5, nullptr, 9, "d6-e5", -8, 75234},
+        {true, 2, nullptr, 9, "h4-g5", 0, 46642},
+        {true, 2, KingsOnTen, 9, "c5:e7:g5:i7", -228, 31856},
+        {true, 3, nullptr, 11, "g3-f4", -4, 182661},
     };
     for (const TCase& c : cases) {
         // -1: International rules on a 12×12 board.
