@@ -115,21 +115,6 @@ std::string CloseUpSpaces(std::string_view text)
     return closed;
 }
 
-// The legal move of position that the file's notation writes as text.
-std::optional<TMovePath> FindWrittenMove(const TGame& game, const TBoardState& position, std::string_view text)
-{
-    TGame copy = game;
-    copy.OnChange = nullptr;
-    auto mover = CreateMover(1024, &copy);
-    const int32_t count = GenerateMoves(*mover, position, true);
-    for (int32_t i = 0; i < count; ++i) {
-        const TMovePath& path = mover->Paths[static_cast<size_t>(i)];
-        if (PdnMoveText(game, path) == text)
-            return path;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string NoteScoreText(const TGame& game, int32_t score)
@@ -175,22 +160,43 @@ TPdnMoveNote AnnotatedNote(const TGame& game, const TPdnMoveNote& note, const TM
     return annotated;
 }
 
-std::optional<TMoveVerdict> VerdictFromNote(const TGame& game, const TBoardState& before, const TPdnMoveNote& note)
+TNoteReader::TNoteReader(const TGame& game) : Game(game)
+{
+    Game.OnChange = nullptr;
+    Moves = CreateMover(1024, &Game);
+}
+
+TNoteReader::~TNoteReader() = default;
+
+// The legal move of position that the file's notation writes as text.
+std::optional<TMovePath> TNoteReader::WrittenMove(const TBoardState& position, std::string_view text)
+{
+    // The list is filled anew, not added to.
+    Moves->Count = 0;
+    const int32_t count = GenerateMoves(*Moves, position, true);
+    for (int32_t i = 0; i < count; ++i) {
+        const TMovePath& path = Moves->Paths[static_cast<size_t>(i)];
+        if (PdnMoveText(Game, path) == text)
+            return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<TMoveVerdict> TNoteReader::Verdict(const TBoardState& before, const TPdnMoveNote& note)
 {
     const std::optional<std::string_view> eval = CommandArgument(note.Comment, EvalCommand);
     const std::optional<int32_t> after = eval ? ParseScore(*eval) : std::nullopt;
     if (!after)
         return std::nullopt;
-    const bool whiteMoved = before[game.Board->SideIndex] == 0;
-    const int32_t afterScore = FileView(game, *after);
+    const bool whiteMoved = before[Game.Board->SideIndex] == 0;
+    const int32_t afterScore = FileView(Game, *after);
     if (const std::optional<std::string_view> best = CommandArgument(note.Comment, BestCommand)) {
         const size_t space = best->rfind(' ');
         const std::optional<int32_t> score =
             space == std::string_view::npos ? std::nullopt : ParseScore(best->substr(space + 1));
-        const std::optional<TMovePath> move =
-            score ? FindWrittenMove(game, before, best->substr(0, space)) : std::nullopt;
+        const std::optional<TMovePath> move = score ? WrittenMove(before, best->substr(0, space)) : std::nullopt;
         if (move)
-            return JudgeMove(whiteMoved, FileView(game, *score), afterScore, move);
+            return JudgeMove(whiteMoved, FileView(Game, *score), afterScore, move);
     }
     return JudgeMove(whiteMoved, afterScore, afterScore, std::nullopt);
 }

@@ -8,9 +8,11 @@
 #pragma once
 
 #include "Games.h"
+#include "Movers.h"
 #include "MoveMarks.h"
 #include "PdnReader.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,9 +30,24 @@ TPdnMoveNote AnnotatedNote(const TGame& game, const TPdnMoveNote& note, const TM
 // The comment without our commands, spaces closed up.
 std::string CommentWithoutCommands(std::string_view comment);
 
-// The verdict the commands of a move's note give, judged again by the thresholds; nothing when the
-// note has no [%eval]. before is the position the move was played from; a [%best] move that is no
-// legal move there is passed over.
-std::optional<TMoveVerdict> VerdictFromNote(const TGame& game, const TBoardState& before, const TPdnMoveNote& note);
+// Reads the verdicts back from the notes of a game's moves, with one move list for them all.
+class TNoteReader {
+public:
+    explicit TNoteReader(const TGame& game);
+    ~TNoteReader();
+    TNoteReader(const TNoteReader&) = delete;
+    TNoteReader& operator=(const TNoteReader&) = delete;
+
+    // The verdict the commands of a move's note give, judged again by the thresholds; nothing when
+    // the note has no [%eval]. before is the position the move was played from; a [%best] move
+    // that is no legal move there is passed over.
+    std::optional<TMoveVerdict> Verdict(const TBoardState& before, const TPdnMoveNote& note);
+
+private:
+    TGame Game;
+    std::unique_ptr<TMover> Moves;
+
+    std::optional<TMovePath> WrittenMove(const TBoardState& position, std::string_view text);
+};
 
 }  // namespace Analysis

@@ -40,8 +40,9 @@ TEST(GameNotes, VerdictsFromCommands)
 {
     const auto game = CreateStandardGame(0);
     const TBoardState start = game->Position;
+    TNoteReader reader(*game);
     const auto after = [&](const std::string& comment) -> std::optional<int32_t> {
-        const std::optional<TMoveVerdict> verdict = VerdictFromNote(*game, start, {"", comment});
+        const std::optional<TMoveVerdict> verdict = reader.Verdict(start, {"", comment});
         return verdict ? std::optional<int32_t>(verdict->After) : std::nullopt;
     };
     EXPECT_EQ(after("[%eval +0.35]"), 35);
@@ -54,11 +55,11 @@ TEST(GameNotes, VerdictsFromCommands)
 
     // A better move that is no move of the position is passed over.
     const std::optional<TMoveVerdict> unknown =
-        VerdictFromNote(*game, start, {"??", "[%eval -1.00] [%best h2-g3 +0.10]"});
+        reader.Verdict(start, {"??", "[%eval -1.00] [%best h2-g3 +0.10]"});
     ASSERT_TRUE(unknown);
     EXPECT_FALSE(unknown->BestMove);
     EXPECT_EQ(unknown->Mark, TMark::None);
-    const std::optional<TMoveVerdict> known = VerdictFromNote(*game, start, {"", "[%eval -1.00] [%best c3-d4 +0.10]"});
+    const std::optional<TMoveVerdict> known = reader.Verdict(start, {"", "[%eval -1.00] [%best c3-d4 +0.10]"});
     ASSERT_TRUE(known && known->BestMove);
     EXPECT_EQ(MoveText(*game->Board, *known->BestMove).Str(), "c3-d4");
     EXPECT_EQ(known->Best, 10);
@@ -115,8 +116,9 @@ TEST(GameNotes, AnAnalysedGameReadsBackItsVerdicts)
         ASSERT_TRUE(ReplayPdnGame(games[0], loaded, replayError)) << CliTexts::PdnErrorText(replayError);
         ASSERT_EQ(loaded.Notes, notes) << text;
         bool marked = false;
+        TNoteReader reader(*loaded.Game);
         for (size_t i = 0; i < moves.size(); ++i) {
-            const std::optional<TMoveVerdict> read = VerdictFromNote(*loaded.Game, positions[i], loaded.Notes[i]);
+            const std::optional<TMoveVerdict> read = reader.Verdict(positions[i], loaded.Notes[i]);
             const TMoveVerdict& verdict = *analysis.Moves[i];
             ASSERT_TRUE(read) << i;
             EXPECT_EQ(read->After, verdict.After) << i;

@@ -42,7 +42,8 @@ std::vector<std::optional<Analysis::TMoveVerdict>> TRecordNotes::Verdicts(
 {
     std::vector<std::optional<Analysis::TMoveVerdict>> verdicts(positions.empty() ? 0 : positions.size() - 1);
     const size_t shared = SharedMoves(positions);
+    Analysis::TNoteReader reader(game);
     for (size_t i = 0; i < shared; ++i)
-        verdicts[i] = Analysis::VerdictFromNote(game, positions[i], Notes[i]);
+        verdicts[i] = reader.Verdict(positions[i], Notes[i]);
     return verdicts;
 }
