@@ -450,7 +450,13 @@ private:
             winner = !winner;
         }
         LineLength[0] = length;
-        return Report(root, 1, TableScore(*result, 0));
+        // A line that ends the game is a win seen to its end.
+        int32_t score = TableScore(*result, 0);
+        TMoveList<TSet>& list = Lists[0];
+        list.Clear();
+        if (Generator.Generate(position, list, false) == 0)
+            score = length % 2 == 0 ? StuckScore(length) : -StuckScore(length);
+        return Report(root, 1, score);
     }
 
     // The tables' move for the side to move, the winner or the loser, as PlayFromTables says.

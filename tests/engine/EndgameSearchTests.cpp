@@ -47,8 +47,9 @@ TEST(EndgameSearch, WonEndingsArePlayedOutToTheWin)
         TGameResult result = TGameResult::Unknown;
         for (int plies = 0; plies < 200 && (result = GameResult(*game, position)) == TGameResult::Unknown; ++plies) {
             const TSearchReport report = Analyse(*game, position, limits, {}, options);
-            // The side to move is the winner or the loser: the score says which, from the tables.
-            EXPECT_TRUE(IsTableScore(report.Score)) << WriteFen(*game, position);
+            // The side to move is the winner or the loser: the score says which, from the tables
+            // or seen to the end of the game.
+            EXPECT_TRUE(IsTableScore(report.Score) || PliesToEnd(report.Score)) << WriteFen(*game, position);
             options.Earlier.push_back(position);
             position = report.After;
         }

@@ -279,6 +279,7 @@ private slots:
         QTest::addColumn<int>("side");
         QTest::addColumn<QString>("evaluation");
         QTest::addColumn<QString>("hint");
+        using Analysis::TableWinScore;
         using Analysis::WinScore;
         QTest::newRow("White ahead, White to move")
             << 35 << 0 << "+0.35" << "Подсказка: c3-d4, оценка для белых +0.35";
@@ -301,6 +302,13 @@ private slots:
         // No move is left: the game is over, not won in 0 moves.
         QTest::newRow("Black has no move")
             << -WinScore << 1 << "Белые выиграли" << "Подсказка: c3-d4, Белые выиграли";
+        // The endgame tables know who wins, not in how many moves.
+        QTest::newRow("White wins by the tables, Black to move")
+            << -(TableWinScore - 17) << 1 << "белые выигрывают по таблицам окончаний"
+            << "Подсказка: c3-d4, белые выигрывают по таблицам окончаний";
+        QTest::newRow("Black wins by the tables, Black to move")
+            << TableWinScore << 1 << "черные выигрывают по таблицам окончаний"
+            << "Подсказка: c3-d4, черные выигрывают по таблицам окончаний";
     }
 
     void evaluationsAreWhitesAndWinsNameTheWinner()
@@ -339,6 +347,9 @@ private slots:
         QTest::newRow("White to move") << 0 << "белые выигрывают за 1 ход" << "c3:e5";
         QTest::newRow("Black to move") << 1 << "черные выигрывают за 1 ход" << "d4:f2";
         QTest::newRow("no move left") << 2 << "Черные выиграли" << "";
+        // Two kings and a man against a king: the tables know the win, the line goes to the
+        // man's crowning.
+        QTest::newRow("won ending from the tables") << 3 << "черные выигрывают по таблицам окончаний" << "f2-g1";
     }
 
     void panelShowsAWinFromWhitesSide()
@@ -354,8 +365,13 @@ private slots:
             PutPosition(*window, {{"c3", &TGame::WhiteMan}, {"d4", &TGame::BlackMan}}, 0);
         else if (side == 1)
             PutPosition(*window, {{"e3", &TGame::WhiteMan}, {"d4", &TGame::BlackMan}}, 1);
-        else
+        else if (side == 2)
             PutPosition(*window, {{"d4", &TGame::BlackMan}}, 0);
+        else
+            PutPosition(*window,
+                        {{"h2", &TGame::WhiteKing}, {"f2", &TGame::BlackMan}, {"c3", &TGame::BlackKing},
+                         {"h6", &TGame::BlackKing}},
+                        1);
 
         QTRY_COMPARE_WITH_TIMEOUT(PanelValue(*window, "EvaluationValue"), evaluation,
                                   ComputerTimeoutMs);

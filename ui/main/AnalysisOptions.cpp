@@ -2,6 +2,7 @@
 
 #include "UserSettings.h"
 #include "analysis/SearchLimits.h"
+#include "analysis/tables/EndgameStore.h"
 
 #include <algorithm>
 #include <thread>
@@ -41,4 +42,11 @@ int32_t SearchThreadCount(const TAnalysisOptions& options)
     if (options.SearchThreads > 0)
         return options.SearchThreads;
     return std::clamp(static_cast<int32_t>(std::thread::hardware_concurrency()), 1, Analysis::MaxSearchThreads);
+}
+
+Analysis::TSearchOptions WindowSearchOptions()
+{
+    Analysis::TSearchOptions options;
+    options.Endgames = &Analysis::UserEndgameStore();
+    return options;
 }

@@ -1,6 +1,8 @@
 // The options of the "Анализ" menu, remembered between runs like the view options.
 #pragma once
 
+#include "analysis/Search.h"
+
 #include <cstdint>
 
 struct TAnalysisOptions {
@@ -16,3 +18,7 @@ int32_t SearchThreadCount(const TAnalysisOptions& options);
 // From the user's settings; options never saved keep their defaults.
 TAnalysisOptions LoadAnalysisOptions();
 void SaveAnalysisOptions(const TAnalysisOptions& options);
+
+// How the window's searches play (the master, the hint, the analysis panel): with the endgame
+// tables of the user's cache folder.
+Analysis::TSearchOptions WindowSearchOptions();

@@ -1,5 +1,6 @@
 #include "AnalysisPanel.h"
 
+#include "AnalysisOptions.h"
 #include "AnalysisTexts.h"
 #include "HelpContexts.h"
 #include "MoveNotations.h"
@@ -151,7 +152,8 @@ void TAnalysisPanel::StartSearch()
         Table = std::make_shared<Analysis::TTranspositionTable>(PanelTableBytes);
     // One search at a time on the table: Restart has ended the one before.
     Search = std::make_unique<TWorker>(
-        Analysis::MakeSearchJob(*Game, Position, Analysis::TSearchLimits{.Table = Table, .Threads = Threads}, onDepth, onDone),
+        Analysis::MakeSearchJob(*Game, Position, Analysis::TSearchLimits{.Table = Table, .Threads = Threads}, onDepth,
+                                onDone, WindowSearchOptions()),
         postToMain);
 }
 

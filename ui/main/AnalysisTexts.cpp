@@ -39,6 +39,10 @@ QString FigureText(int32_t whiteScore)
 std::optional<QString> WinnerText(int32_t score, int32_t side)
 {
     const int32_t white = WhiteScore(score, side);
+    // The endgame tables know the win, not how many moves it takes.
+    if (Analysis::IsTableScore(white))
+        return white > 0 ? TAnalysisTexts::tr("белые выигрывают по таблицам окончаний")
+                         : TAnalysisTexts::tr("черные выигрывают по таблицам окончаний");
     const std::optional<int32_t> plies = Analysis::PliesToEnd(white);
     if (!plies)
         return std::nullopt;

@@ -14,8 +14,8 @@
 // A score is from the side to move's view (side 0 White) in hundredths of a man.
 
 // The end of the game a score has found, named by its winner: "белые выигрывают за 3 хода",
-// "черные выигрывают за 1 ход", or the result when the side to move has no move; none for a
-// score that finds no end.
+// "черные выигрывают за 1 ход", "белые выигрывают по таблицам окончаний" where the endgame tables
+// found it, or the result when the side to move has no move; none for a score that finds no end.
 std::optional<QString> WinnerText(int32_t score, int32_t side);
 
 // The score as the analysis shows it beside "Оценка для белых": the winner's text, or else a

@@ -11,6 +11,7 @@
 #include "PersonPlayers.h"
 #include "Results.h"
 #include "TurnLoops.h"
+#include "AnalysisOptions.h"
 #include "analysis/Search.h"
 
 #include <QObject>
@@ -188,7 +189,7 @@ private:
     TPersonPlayer Person;
     std::map<int32_t, std::unique_ptr<TLevelPlayer>> Levels;
     Analysis::TSearchLimits MasterSearch{.TimeMs = 1000};
-    TMasterPlayer Master{MasterSearch};
+    TMasterPlayer Master{MasterSearch, WindowSearchOptions()};
     std::unique_ptr<TTurnLoop> Turns;
     std::vector<THistoryEntry> Record;
     int32_t White = PersonPlayer;

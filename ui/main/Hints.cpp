@@ -1,6 +1,7 @@
 // The hint's search on the worker thread.
 #include "Hints.h"
 
+#include "AnalysisOptions.h"
 #include "GameControllers.h"
 #include "analysis/SearchJobs.h"
 
@@ -25,7 +26,8 @@ bool THints::Start()
             emit Found(report);
     };
     Search = std::make_unique<TWorker>(Analysis::MakeSearchJob(Controller.Game(), Controller.Game().Position,
-                                                               Controller.MasterLimits(), {}, onDone),
+                                                               Controller.MasterLimits(), {}, onDone,
+                                                               WindowSearchOptions()),
                                        toMain);
     Shown = true;
     emit Searching();

@@ -99,6 +99,14 @@
         </translation>
     </message>
     <message>
+        <source>белые выигрывают по таблицам окончаний</source>
+        <translation>White wins by the endgame tables</translation>
+    </message>
+    <message>
+        <source>черные выигрывают по таблицам окончаний</source>
+        <translation>Black wins by the endgame tables</translation>
+    </message>
+    <message>
         <source>Подсказка: %1, %2</source>
         <translation>Hint: %1, %2</translation>
     </message>

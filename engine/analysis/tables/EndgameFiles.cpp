@@ -2,9 +2,12 @@
 #include "EndgameFiles.h"
 
 #include <array>
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 namespace Analysis {
 
@@ -88,7 +91,12 @@ bool SaveEndgames(const TEndgameTables& tables, const std::filesystem::path& pat
 {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
+    // A name of its own, so that processes writing the same tables at once do not mix them.
+    const size_t unique = std::hash<std::thread::id>{}(std::this_thread::get_id()) ^
+                          static_cast<size_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::filesystem::path partial = path;
+    partial += ".";
+    partial += std::to_string(unique);
     partial += ".part";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
@@ -98,6 +106,8 @@ bool SaveEndgames(const TEndgameTables& tables, const std::filesystem::path& pat
             return false;
     }
     std::filesystem::rename(partial, path, error);
+    if (error)
+        std::filesystem::remove(partial, error);
     return !error;
 }
 

@@ -13,7 +13,7 @@ namespace Analysis {
 // "endgames-8x8-dark-101111110-4-4.bin".
 std::string EndgameFileName(const TGame& game, TTableSize size);
 
-// Writes tables to path through a file beside it, renamed into place when whole. False when the
+// Writes tables to path through a file of its own beside it, renamed into place when whole. False when the
 // file cannot be written.
 bool SaveEndgames(const TEndgameTables& tables, const std::filesystem::path& path);
 
