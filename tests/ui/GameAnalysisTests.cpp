@@ -9,11 +9,13 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolTip>
 
 namespace {
 
@@ -142,6 +144,12 @@ private slots:
         QVERIFY2(CellTip(*window, 2, 1).startsWith("После хода: "), qPrintable(CellTip(*window, 2, 1)));
         QCOMPARE(ScoredPoints(*window), size_t{2});
         QCOMPARE(GraphOf(*window).Points()[0].Mark, Analysis::TMark::Blunder);
+        // Over the graph, the move with what its cell says.
+        TEvaluationGraph& graph = GraphOf(*window);
+        const QPoint over(graph.PlyX(1), graph.height() / 2);
+        QHelpEvent help(QEvent::ToolTip, over, graph.mapToGlobal(over));
+        QCoreApplication::sendEvent(&graph, &help);
+        QVERIFY2(QToolTip::text().startsWith("1. e3-f4??\nГрубая ошибка: потеря "), qPrintable(QToolTip::text()));
         QCOMPARE(Find<QLabel>(*window, "SummaryWhite2")->text(), QString("1"));
         QCOMPARE(Find<QLabel>(*window, "SummaryBlack2")->text(), QString("0"));
         QCOMPARE(Find<QLabel>(*window, "SummaryBlack4")->text(), QString("0.00"));
@@ -290,7 +298,7 @@ private slots:
         TEvaluationGraph graph;
         graph.resize(480, 120);
         for (const int32_t moves : {1, 7, 600}) {
-            graph.SetPoints(std::vector<TGraphPoint>(static_cast<size_t>(moves), TGraphPoint{0, Analysis::TMark::None}));
+            graph.SetPoints(std::vector<TGraphPoint>(static_cast<size_t>(moves), TGraphPoint{0, Analysis::TMark::None, {}}));
             const int32_t slack = moves > graph.width() - 2 * graph.PlyX(0) ? 1 : 0;
             for (int32_t ply = 0; ply <= moves; ++ply)
                 QVERIFY2(std::abs(graph.PlyAt(graph.PlyX(ply)) - ply) <= slack, qPrintable(QString::number(ply)));

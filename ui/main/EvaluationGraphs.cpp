@@ -5,10 +5,12 @@
 #include "Skins.h"
 #include "analysis/Search.h"
 
+#include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -173,6 +175,19 @@ void TEvaluationGraph::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Lines, 1));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool TEvaluationGraph::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int32_t ply = PlyAt(help->pos().x());
+    if (ply >= 1 && !Shown[static_cast<size_t>(ply - 1)].Tip.isEmpty())
+        QToolTip::showText(help->globalPos(), Shown[static_cast<size_t>(ply - 1)].Tip, this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void TEvaluationGraph::mousePressEvent(QMouseEvent* event)

@@ -7,6 +7,7 @@
 #include "analysis/MoveMarks.h"
 
 #include <QColor>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -15,10 +16,12 @@
 
 class QImage;
 
-// The score of a move's position and its mark, when the analysis has them.
+// The score of a move's position and its mark, when the analysis has them, and what the graph's
+// tooltip says of the move.
 struct TGraphPoint {
     std::optional<int32_t> Score;
     Analysis::TMark Mark = Analysis::TMark::None;
+    QString Tip;
 };
 
 class TEvaluationGraph : public QWidget {
@@ -49,6 +52,8 @@ signals:
     void PlyClicked(int32_t ply);
 
 protected:
+    // The tooltip of the move under the pointer.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

@@ -2,6 +2,7 @@
 // stays in use, a progress bar with "Отмена" in the status bar, the graph of the evaluation with
 // the summary in a dock, and the marks with their better moves in the record.
 #include "AnalysisPanel.h"
+#include "AnalysisTexts.h"
 #include "BoardViews.h"
 #include "EvaluationGraphs.h"
 #include "GameAnalyses.h"
@@ -120,9 +121,20 @@ void TMain::ShowGameAnalysis()
 {
     GameAnalysisRefresh->stop();
     const std::vector<std::optional<Analysis::TMoveVerdict>> verdicts = GameAnalyses->RecordVerdicts();
+    const std::vector<TRecordMark> marks = RecordMarks();
+    const std::vector<TBoardState> positions = GameAnalyses->RecordPositions();
+    const std::vector<TMovePath> moves = Controller->RecordedMoves();
     std::vector<TGraphPoint> points;
-    for (const std::optional<Analysis::TMoveVerdict>& verdict : verdicts)
-        points.push_back(verdict ? TGraphPoint{verdict->After, verdict->Mark} : TGraphPoint{});
+    for (size_t i = 0; i < verdicts.size(); ++i) {
+        if (!verdicts[i]) {
+            points.emplace_back();
+            continue;
+        }
+        // The move as the record writes it, then what its cell's tooltip says.
+        const QString move = LineText(Controller->Game(), NumberingShown(), positions[i], {moves[i]});
+        points.push_back({verdicts[i]->After, verdicts[i]->Mark,
+                          tr("%1. %2%3\n%4").arg(PdnMoveNumber(Browser->BlackFirst(), i)).arg(move, marks[i].Sign, marks[i].Tip)});
+    }
     GameAnalysisPanel->Graph().SetPoints(std::move(points));
     GameAnalysisPanel->Graph().SetShownPly(Browser->Ply());
     GameAnalysisPanel->ShowSummary(Analysis::Summarise(verdicts));

@@ -748,6 +748,12 @@
         <source>&amp;Быстро (0,2 с на позицию)</source>
         <translation>&amp;Quick (0.2 s a position)</translation>
     </message>
+    <message>
+        <source>%1. %2%3
+%4</source>
+        <translation>%1. %2%3
+%4</translation>
+    </message>
 </context>
 <context>
     <name>TMasterTime</name>
