@@ -2,6 +2,7 @@
 // English every text a person reads is English, the help too; in Russian Qt's own buttons and
 // the numbers follow Russian custom; in both no text is cut by its control.
 #include "EveryWindow.h"
+#include "HelpWindow.h"
 #include "LanguageChoice.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxes.h"
@@ -245,6 +246,26 @@ private slots:
             }
         }
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
+    }
+
+    void helpTopicNamesWrapWithinTheList_data()
+    {
+        AddLanguageRows();
+    }
+
+    // A name drawn wider than the list's column gets the height of one line and is cut short
+    // with "...", though the list leaves room for two.
+    void helpTopicNamesWrapWithinTheList()
+    {
+        QFETCH(TLanguage, language);
+        QVERIFY(UseLanguage(language));
+        THelpWindow help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        const QListWidget& list = *Find<QListWidget>(help, "TopicList");
+        const int column = list.viewport()->width() - 2 * list.spacing();
+        for (int i = 0; i < list.count(); ++i)
+            QVERIFY2(list.visualItemRect(list.item(i)).width() <= column, qPrintable(list.item(i)->text()));
     }
 
     void russianButtonsAndNumbers()

@@ -79,9 +79,9 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     TopicList = new QListWidget;
     TopicList->setObjectName(QStringLiteral("TopicList"));
-    // Rule names are long: wrap them rather than cut them off.
+    // Rule names are long: wrap them rather than cut them off. No spacing: with it, a name a
+    // little wider than the column is laid out on two lines but drawn cut on one.
     TopicList->setWordWrap(true);
-    TopicList->setSpacing(2);
     TopicList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Browser = new THelpBrowser;
     Browser->setObjectName(QStringLiteral("Browser"));
