@@ -107,7 +107,8 @@ public:
         : Game(game), Tables(std::move(tables)), Rules(ReadRules(game)), Generator(game),
           Evaluator(*game.Board, Rules, options), Table(limits.Table), Clock(limits, tally),
           HelperNodes(helperNodes), MaxDepth(limits.Depth > 0 ? std::min(limits.Depth, MaxSearchDepth) : MaxSearchDepth),
-          Reductions(options.Reductions), KingMoveDrawAt(KingMoveLimit(*game.Board)), Lists(MaxPly + 1)
+          Reductions(options.Reductions), Contempt(options.Contempt), KingMoveDrawAt(KingMoveLimit(*game.Board)),
+          Lists(MaxPly + 1)
     {
         for (const TBoardState& state : options.Earlier) {
             TPosition<TSet> earlier;
@@ -120,6 +121,10 @@ public:
                       int32_t firstDepth = 1)
     {
         Clock.Start();
+        if (Contempt > 0) {
+            const int32_t value = Evaluator(root);
+            RootDraw = value >= ClearLead ? -Contempt : value <= -ClearLead ? Contempt : 0;
+        }
         if (std::optional<TSearchReport> won = PlayFromTables(root)) {
             if (onDepth)
                 onDepth(*won);
@@ -153,6 +158,9 @@ private:
     const std::atomic<int64_t>* const HelperNodes;
     const int32_t MaxDepth;
     const bool Reductions;
+    const int32_t Contempt;
+    // A draw's worth to the side to move at the root.
+    int32_t RootDraw = 0;
     const int32_t KingMoveDrawAt;
     std::vector<TMoveList<TSet>> Lists;
     // Keys along the current line, and of the game before the root, for repetitions.
@@ -259,7 +267,7 @@ private:
         if (Clock.CountNode())
             return 0;
         if (ply > 0 && (position.KingMoves >= KingMoveDrawAt || IsRepetition(position, ply)))
-            return 0;
+            return ply % 2 == 0 ? RootDraw : -RootDraw;
         if (ply > 0 && Tables) {
             if (const std::optional<TTableResult> result = Tables->Probe(position))
                 return TableScore(*result, ply);

@@ -64,7 +64,14 @@ struct TSearchOptions {
     bool Reductions = true;
     std::vector<TBoardState> Earlier;
     TEndgameStore* Endgames = nullptr;
+    // Draws by repetition or by king moves are worth this much less to the side to move at the root
+    // when its evaluation there is ClearLead or more ahead, and this much more when as far behind:
+    // ahead it plays on rather than repeat, behind it takes the draw. 0: a draw is always even.
+    int32_t Contempt = 0;
 };
+
+// What counts as clearly ahead for Contempt: a man.
+inline constexpr int32_t ClearLead = 100;
 
 // One finished depth: the score from the side to move's view, the nodes searched so far, and the
 // best line (empty when the side to move has no move).

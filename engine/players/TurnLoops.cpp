@@ -88,8 +88,7 @@ void TTurnLoop::ListLegalMoves()
 void TTurnLoop::Play(const TPlayerMove& move)
 {
     const TBoardState before = Played->Position;
-    if (ExtraDraws.Repetitions)
-        Earlier.push_back(before);
+    Earlier.push_back(before);
     ++PlyCount;
     Played->Position = move.Position;
     ListLegalMoves();
@@ -98,8 +97,7 @@ void TTurnLoop::Play(const TPlayerMove& move)
             Moved(move);
     } catch (...) {
         // The owner could not take the move (its path names no squares): the game is as it was.
-        if (ExtraDraws.Repetitions)
-            Earlier.pop_back();
+        Earlier.pop_back();
         --PlyCount;
         Played->Position = before;
         ListLegalMoves();
@@ -123,9 +121,8 @@ void TTurnLoop::Ask()
         return;
     AskedPlayer = player;
     const int64_t ask = ++Asks;
-    static const std::vector<TBoardState> none;
     player->Ask({.Game = *Played,
-                 .Earlier = ExtraDraws.Repetitions ? Earlier : none,
+                 .Earlier = Earlier,
                  .ToAsker = ToMain,
                  // Only the answer to this very question, never one to an earlier ask.
                  .Answer = [this, player, ask](const TPlayerMove& move) {

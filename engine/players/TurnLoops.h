@@ -90,7 +90,9 @@ private:
     std::unique_ptr<TMover> Legal;
     std::array<TPlayer*, 2> Players{};
     TPlayer* AskedPlayer = nullptr;
-    std::vector<TBoardState> Earlier;  // the positions before, while repetitions count
+    // The positions before, since the position was set: what a repetition compares, and what the
+    // master is told of the game.
+    std::vector<TBoardState> Earlier;
     int32_t PlyCount = 0;
     int64_t Asks = 0;  // questions asked so far
     bool Held = false;

@@ -47,6 +47,7 @@ TPlayerSettings ReadPlayer(TOptions& options, const std::string& name, const TGa
     limits.Threads = static_cast<int32_t>(options.Integer(name + "-threads", 1, Analysis::MaxSearchThreads).value_or(1));
     if (limits.Depth == 0 && limits.Nodes == 0 && limits.TimeMs == 0)
         throw TCliError("the master --" + name + " needs --" + name + "-depth, --" + name + "-nodes or --" + name + "-time");
+    player.Options.Contempt = static_cast<int32_t>(options.Integer(name + "-contempt", 0, 1000).value_or(0));
     if (const auto lmr = options.Value(name + "-lmr")) {
         if (*lmr != "on" && *lmr != "off")
             throw TCliError("--" + name + "-lmr must be on or off, not '" + *lmr + "'");
