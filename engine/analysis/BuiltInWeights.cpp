@@ -4,6 +4,7 @@
 #include "BuiltInWeightData.h"
 #include "Regions.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace Analysis {
@@ -25,7 +26,10 @@ const TBuiltIn& Loaded()
                 built.Sets.push_back(std::make_shared<const TLearnedWeights>(
                     ReadLearnedWeights(std::string(reinterpret_cast<const char*>(file.Bytes), file.Size))));
             } catch (const std::invalid_argument& e) {
+                // Said once, where every program's diagnostics go; the hand-set evaluation plays instead.
                 built.Problems.push_back(std::string(file.Name) + ": " + e.what());
+                std::fprintf(stderr, "built-in %s; the hand-set evaluation plays its games\n",
+                             built.Problems.back().c_str());
             }
         }
         return built;
