@@ -8,6 +8,7 @@
 #include "analysis/tables/EndgameSolver.h"
 #include "analysis/tables/EndgameStore.h"
 
+#include <array>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -29,7 +30,7 @@ std::string ProbeText(const Analysis::TEndgameTables& tables, const TGame& game,
 
 // Of the games that reach a position the tables call won (for the side to move, at its king-move
 // counter, or lost for it), how many the side ahead then won, drew or lost, by the name of its
-// player.
+// player; and the same of the games that reach a won king ending (kings alone on the board).
 int CountWonEndings(const std::string& path)
 {
     struct TTally {
@@ -37,7 +38,8 @@ int CountWonEndings(const std::string& path)
         int32_t Won = 0;
         int32_t Drawn = 0;
     };
-    std::map<std::string, TTally> tallies;
+    // By player, then all won endings or king endings.
+    std::map<std::string, std::array<TTally, 2>> tallies;
     for (const TPdnGame& pdn : LoadPdnGames(path, std::nullopt)) {
         TLoadedGame loaded;
         TPdnError error;
@@ -45,22 +47,35 @@ int CountWonEndings(const std::string& path)
             continue;
         const TGame& game = *loaded.Game;
         const auto tables = Analysis::UserEndgameStore().Tables(game);
+        std::array<bool, 2> counted{};
         for (const TBoardState& position : loaded.Positions) {
             const std::optional<Analysis::TTableResult> result = tables->Probe(game, position);
             if (!result || result->Outcome == Analysis::TTableOutcome::Draw)
                 continue;
+            bool kingsAlone = true;
+            for (int32_t s = 0; s < game.Board->SquareCount; ++s)
+                kingsAlone = kingsAlone && position[s] != game.WhiteMan && position[s] != game.BlackMan;
             const bool whiteToMove = position[game.Board->SideIndex] == 0;
             const bool whiteAhead = (result->Outcome == Analysis::TTableOutcome::Win) == whiteToMove;
-            TTally& tally = tallies[whiteAhead ? loaded.Header.White : loaded.Header.Black];
-            ++tally.Reached;
-            tally.Won += loaded.Result == (whiteAhead ? TGameResult::WhiteWon : TGameResult::BlackWon);
-            tally.Drawn += loaded.Result == TGameResult::Draw || loaded.Result == TGameResult::Unknown;
-            break;
+            for (size_t kind = 0; kind < 2; ++kind) {
+                if (counted[kind] || (kind == 1 && !kingsAlone))
+                    continue;
+                counted[kind] = true;
+                TTally& tally = tallies[whiteAhead ? loaded.Header.White : loaded.Header.Black][kind];
+                ++tally.Reached;
+                tally.Won += loaded.Result == (whiteAhead ? TGameResult::WhiteWon : TGameResult::BlackWon);
+                tally.Drawn += loaded.Result == TGameResult::Draw || loaded.Result == TGameResult::Unknown;
+            }
         }
     }
-    for (const auto& [player, tally] : tallies)
-        std::printf("%s ahead in a won ending in %d games: %d won, %d drawn, %d lost\n", player.c_str(),
-                    tally.Reached, tally.Won, tally.Drawn, tally.Reached - tally.Won - tally.Drawn);
+    const char* const kinds[2] = {"a won ending", "a won king ending"};
+    for (const auto& [player, byKind] : tallies) {
+        for (size_t kind = 0; kind < 2; ++kind) {
+            const TTally& tally = byKind[kind];
+            std::printf("%s ahead in %s in %d games: %d won, %d drawn, %d lost\n", player.c_str(), kinds[kind],
+                        tally.Reached, tally.Won, tally.Drawn, tally.Reached - tally.Won - tally.Drawn);
+        }
+    }
     return 0;
 }
 

@@ -57,7 +57,8 @@ const TCommand Commands[] = {
      "      position of at most P pieces, --men M of them at most M men with P pieces), with its time\n"
      "      and size and how many positions are won, drawn and lost; --probe also the result of the\n"
      "      selected position; --games FILE counts the games of a PDN file that reach a position\n"
-     "      the tables call won, and how many of them the side ahead won", RunTables},
+     "      the tables call won (and a won king ending, kings alone), and how many of them the side\n"
+     "      ahead won", RunTables},
 };
 
 void PrintUsage(std::FILE* out)
