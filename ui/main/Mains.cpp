@@ -1,12 +1,12 @@
 #include "Mains.h"
 
-#include "AnalysisPanel.h"
+#include "AnalysisMenus.h"
 #include "AppTitle.h"
 #include "BoardInputs.h"
 #include "BoardViews.h"
 #include "EngineTexts.h"
 #include "GameAnalyses.h"
-#include "Hints.h"
+#include "GameAnalysisMenus.h"
 #include "MessageBoxes.h"
 #include "MoveRecordViews.h"
 #include "MoveShowings.h"
@@ -17,8 +17,8 @@
 #include "ViewMenus.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QLayout>
+#include <QMenu>
 #include <QShowEvent>
 
 #include <exception>
@@ -47,7 +47,6 @@ TMain::TMain(const QString& skinLocation, QWidget* parent)
     CreateDialogs();
     CreateView();
     CreateAnalysis();
-    CreateGameAnalysis();
     // Wired once every part exists; the board drawn at start-up is drawn again with all of them.
     ConnectController();
     GameBoardChanged();
@@ -67,8 +66,8 @@ TMain::~TMain()
 {
     // The computer's turn and the hint's search end before any window they report to goes.
     Controller->StopComputer();
-    Hint->Clear();
-    GameAnalyses->Cancel();
+    AnalysisMenu->EndHint();
+    GameAnalysis->Analyses().Cancel();
 }
 
 void TMain::CreateControls()
@@ -98,22 +97,22 @@ void TMain::ConnectController()
         Showing->MoveRecorded();
         Record->WriteMoveText(moveText);
         Record->ScrollMoveList();
-        GameRecordChanged();
+        GameAnalysis->RecordChanged();
     });
     connect(Controller, &TGameController::MoveTakenBack, this, [this] {
         Record->RemoveLastMoveText();
         Input->ClearSelection();
         Record->ScrollMoveList();
-        GameRecordChanged();
+        GameAnalysis->RecordChanged();
     });
     connect(Controller, &TGameController::TakeBackPossible, BackMoveItem, &QAction::setEnabled);
     connect(Controller, &TGameController::RecordCleared, this, [this] {
         Record->ClearMoveList();
-        GameReplaced();
+        GameAnalysis->GameReplaced();
     });
     connect(Controller, &TGameController::RecordRestarted, this, [this] {
         Record->RestartMoveList();
-        GameReplaced();
+        GameAnalysis->GameReplaced();
     });
     connect(Controller, &TGameController::OpenedTagsChanged, Record, &TMoveRecordView::ShowPlayerHeads);
     connect(Controller, &TGameController::ComputerFailed, this, &TMain::ShowComputerFailure);
@@ -129,11 +128,10 @@ void TMain::GameBoardChanged()
     UpdateMarks();
     // Another game may number its squares, or not; a new move is to be numbered.
     View->OfferNumbering(PlayersNumbering(Controller->Game()) != nullptr);
-    if (NumberingShown())
-        Record->ShowRecordTexts(NumberingShown());
-    Hint->Clear();
-    AnalysisPanel->Follow(Controller->Game(), Controller->Game().Position);
-    FollowGameAnalysis();
+    if (const TPdnNotation* numbering = View->Numbering(Controller->Game()))
+        Record->ShowRecordTexts(numbering);
+    AnalysisMenu->Follow(Controller->Game().Position);
+    GameAnalysis->Follow();
 }
 
 void TMain::GameTurnChanged()
@@ -141,12 +139,16 @@ void TMain::GameTurnChanged()
     UpdateStatus();
     // New players may want the board the other way round.
     FollowBoardTurning();
-    // One search at a time has the processor.
-    AnalysisPanel->SetPaused(Controller->ComputerThinking() || GameAnalyses->Running());
-    // Only the master's search can be cut short; the five strengths search a fixed budget.
-    HurryItem->setEnabled(Controller->MasterThinking());
-    // The computer's move would end an analysis of the game at once.
-    GameAnalysisRuns->setEnabled(!Controller->ComputerThinking());
+    AnalysisMenu->FollowTurn(GameAnalysis->Running());
+    GameAnalysis->FollowTurn();
+}
+
+void TMain::CreateAnalysis()
+{
+    AnalysisMenu = new TAnalysisMenu(*Controller, *Browser, *View, *BoardPaint, *this, HelpMenu->menuAction());
+    GameAnalysis = new TGameAnalysisMenu(*Controller, *Browser, *Record, *View, *BoardPaint, AnalysisMenu->Menu(), *this);
+    connect(GameAnalysis, &TGameAnalysisMenu::RunningChanged, this,
+            [this] { AnalysisMenu->FollowTurn(GameAnalysis->Running()); });
 }
 
 void TMain::FormCreate()

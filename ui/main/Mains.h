@@ -1,14 +1,12 @@
 // The main window: the menu, the board, and the wiring between the parts that each do one thing
-// (the board's input, the move record, the hint, the analysis panel) and the game controller
-// behind them.
+// (the board's input, the move record, the view and analysis menus, the game analysis) and the
+// game controller behind them.
 #pragma once
 
 #include "GameControllers.h"
 #include "HelpContexts.h"
-#include "MoveRecordViews.h"
 #include "Skins.h"
 #include "ViewOptions.h"
-#include "analysis/Search.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -20,24 +18,17 @@
 #include <vector>
 
 class QAction;
-class QActionGroup;
 class QLabel;
 class QMenu;
-class QProgressBar;
-class QPushButton;
-class QTimer;
+class TAnalysisMenu;
 class TAboutBox;
-class TAnalysisPanel;
 class TBoardInput;
-class THints;
-class TMasterTime;
 class TBoardOption;
 class TBoardSettings;
 class TBoardView;
 class TCustomizeBoard;
 class TDebugForm;
-class TGameAnalyses;
-class TGameAnalysisPanel;
+class TGameAnalysisMenu;
 class TMoveRecordView;
 class TMoveShowing;
 class TRecordBrowser;
@@ -191,8 +182,6 @@ private:
     void FollowBoardTurning();
     void UpdateStatus();
     void UpdateMarks();
-    // How the window writes the game's moves: in square numbers, or by names (nullptr).
-    const TPdnNotation* NumberingShown() const;
     // The record, the analysis panel and the board follow "Нумерация полей".
     void FollowNumbering();
     void ShowRequiredCaptures(const TSquarePos& cell);
@@ -201,40 +190,8 @@ private:
     // The marks over the board.
     TShownMarks* Marks = nullptr;
 
-    // "Анализ": a hint, the master's time, the analysis panel (MainsAnalysis.cpp).
-    QMenu* AnalysisMenu = nullptr;
-    QAction* HintItem = nullptr;
-    QAction* HurryItem = nullptr;  // "Ходи сейчас": the master plays its best move so far
-    QAction* MasterTimeItem = nullptr;
-    QAction* AnalysisPanelItem = nullptr;
-    TAnalysisPanel* AnalysisPanel = nullptr;
-    TMasterTime* MasterTime = nullptr;
-    // The hint for the position on the board.
-    THints* Hint = nullptr;
+    // "Анализ", and in it the analysis of the record's game.
+    TAnalysisMenu* AnalysisMenu = nullptr;
+    TGameAnalysisMenu* GameAnalysis = nullptr;
     void CreateAnalysis();
-    void HintItemClick();
-    void ShowHint(const Analysis::TSearchReport& report);
-    void MasterTimeItemClick();
-
-    // "Анализ партии": the record's game analysed on a worker, its graph, summary and marks
-    // (MainsGameAnalysis.cpp).
-    QMenu* GameAnalysisMenu = nullptr;
-    // Its commands that start a run, one per time a position.
-    QActionGroup* GameAnalysisRuns = nullptr;
-    TGameAnalyses* GameAnalyses = nullptr;
-    TGameAnalysisPanel* GameAnalysisPanel = nullptr;
-    QProgressBar* GameAnalysisProgress = nullptr;
-    QPushButton* GameAnalysisCancel = nullptr;
-    // Shows the analysis again once the events of a change of the record are handled.
-    QTimer* GameAnalysisRefresh = nullptr;
-    void CreateGameAnalysis();
-    // The graph, the summary and the record's marks, once the events of a change are handled.
-    void ShowGameAnalysis();
-    // Each move of the record: the sign noted of it and its cell's tooltip.
-    std::vector<TRecordMark> RecordMarks() const;
-    // The record changed, or its game was replaced: a run ends; a replaced game's notes go.
-    void GameRecordChanged();
-    void GameReplaced();
-    // The graph follows the skin and the position shown.
-    void FollowGameAnalysis();
 };

@@ -1,10 +1,10 @@
 // Looking back over the game: a click on a move of the record or the arrow keys on the board
 // show an earlier position, which the game may then go on from.
-#include "AnalysisPanel.h"
+#include "AnalysisMenus.h"
 #include "BoardInputs.h"
 #include "BoardMarks.h"
 #include "BoardViews.h"
-#include "Hints.h"
+#include "GameAnalysisMenus.h"
 #include "Mains.h"
 #include "RecordBrowser.h"
 #include "StringGrids.h"
@@ -41,13 +41,12 @@ void TMain::ShowBrowsedPosition()
 {
     // No move is entered on a position looked back at; DrawBoard ends a move on its way.
     Input->ClearSelection();
-    Hint->Clear();
     DrawBoard();
     UpdateMarks();
     UpdateStatus();
     FollowBrowser();
-    AnalysisPanel->Follow(Controller->Game(), Browser->Position());
-    FollowGameAnalysis();
+    AnalysisMenu->Follow(Browser->Position());
+    GameAnalysis->Follow();
 }
 
 void TMain::FollowBrowser()

@@ -5,6 +5,7 @@
 #include "EngineTexts.h"
 #include "Fen.h"
 #include "GameAnalyses.h"
+#include "GameAnalysisMenus.h"
 #include "GameChoosers.h"
 #include "GameFolders.h"
 #include "Mains.h"
@@ -13,6 +14,7 @@
 #include "PdnFen.h"
 #include "PdnReplay.h"
 #include "PdnWriter.h"
+#include "ViewMenus.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -75,7 +77,7 @@ void TMain::SaveGameItemClick()
         header.Black = PlayerName(Controller->BlackPlayer()).toStdString();
     }
     const std::string text = WritePdnGame(Controller->Game(), Controller->RecordStart(), Controller->RecordedMoves(),
-                                          Controller->Result(), header, GameAnalyses->RecordNotes());
+                                          Controller->Result(), header, GameAnalysis->Analyses().RecordNotes());
     QSaveFile file(*path);
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(text.data(), static_cast<qint64>(text.size())) ==
@@ -128,7 +130,7 @@ void TMain::OpenGameItemClick()
     // Its comments and signs, and the verdicts of an analysis saved with it.
     std::vector<TBoardState> positions = {loaded.Start};
     positions.insert(positions.end(), loaded.Positions.begin(), loaded.Positions.end());
-    GameAnalyses->SetNotes(std::move(positions), std::move(loaded.Notes));
+    GameAnalysis->Analyses().SetNotes(std::move(positions), std::move(loaded.Notes));
     // The game is open; the user still learns what of the file it was read without.
     for (const TMessage& notice : loaded.Notices)
         ShowMessageBox(this, TMessageIcon::Warning, TEngineTexts::Message(notice));
@@ -138,7 +140,7 @@ void TMain::CopyPositionItemClick()
 {
     // In PDN's form where the squares are numbered.
     const TGame& game = Controller->Game();
-    const TPdnNotation* numbering = NumberingShown();
+    const TPdnNotation* numbering = View->Numbering(game);
     QGuiApplication::clipboard()->setText(QString::fromStdString(
         numbering ? WritePdnFen(game, *numbering, game.Position) : WriteFen(game, game.Position)));
 }
@@ -148,7 +150,7 @@ void TMain::PastePositionItemClick()
     const std::string text = QGuiApplication::clipboard()->text().trimmed().toStdString();
     TBoardState position;
     TMessage reason;
-    const TPdnNotation* numbering = NumberingShown();
+    const TPdnNotation* numbering = View->Numbering(Controller->Game());
     if (!ReadPdnFen(Controller->Game(), numbering ? *numbering : TPdnNotation{}, text, position, reason)) {
         ShowMessageBox(this, TMessageIcon::Warning,
                        tr("В буфере обмена нет позиции для этой доски: %1.").arg(TEngineTexts::Message(reason)));

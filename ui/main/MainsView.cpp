@@ -1,13 +1,12 @@
 // What the options of the "Вид" menu show: the status bar, the marks on the board, the
 // coordinates, and tooltips for move texts the grid cuts off.
-#include "AnalysisPanel.h"
+#include "AnalysisMenus.h"
 #include "BoardSet.h"
 #include "CustBoard.h"
 #include "BoardViews.h"
 #include "CutTextTips.h"
 #include "Mains.h"
 #include "MoveShowings.h"
-#include "MoveNotations.h"
 #include "MoveRecordViews.h"
 #include "NumberedMoves.h"
 #include "RecordBrowser.h"
@@ -46,20 +45,15 @@ void TMain::CreateView()
     ApplyViewOptions();
 }
 
-const TPdnNotation* TMain::NumberingShown() const
-{
-    return ShownNumbering(Controller->Game(), View->Options().NumberedSquares);
-}
-
 void TMain::FollowNumbering()
 {
     const bool numbered = View->Options().NumberedSquares;
     View->OfferNumbering(PlayersNumbering(Controller->Game()) != nullptr);
     BoardPaint->SetSquareNumbers(numbered);
-    // The panel comes after the view options.
-    if (AnalysisPanel)
-        AnalysisPanel->SetNumbered(numbered);
-    Record->ShowRecordTexts(NumberingShown());
+    // The analysis menu comes after the view options.
+    if (AnalysisMenu)
+        AnalysisMenu->SetNumbered(numbered);
+    Record->ShowRecordTexts(View->Numbering(Controller->Game()));
 }
 
 void TMain::FollowBoardTurning()

@@ -3,6 +3,7 @@
 
 #include "LanguageChoice.h"
 #include "MessageBoxes.h"
+#include "MoveNotations.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -68,6 +69,11 @@ TViewOptions TViewMenu::Options() const
             .AutoTurn = AutoTurnItem->isChecked(),
             .ShowMoves = ShowMovesItem->isChecked(),
             .NumberedSquares = NumberedSquaresItem->isChecked()};
+}
+
+const TPdnNotation* TViewMenu::Numbering(const TGame& game) const
+{
+    return ShownNumbering(game, NumberedSquaresItem->isChecked());
 }
 
 void TViewMenu::OfferNumbering(bool offered)

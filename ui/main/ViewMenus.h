@@ -10,6 +10,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
+struct TGame;
+struct TPdnNotation;
 
 class TViewMenu : public QObject {
     Q_OBJECT
@@ -19,6 +21,8 @@ public:
     TViewMenu(QMenuBar& bar, QAction* before, QWidget& window);
 
     TViewOptions Options() const;
+    // How the window writes game's moves: in square numbers, or by names (nullptr).
+    const TPdnNotation* Numbering(const TGame& game) const;
     // "Нумерация полей" is offered only for the games whose players number their squares.
     void OfferNumbering(bool offered);
 

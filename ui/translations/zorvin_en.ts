@@ -32,6 +32,33 @@
     </message>
 </context>
 <context>
+    <name>TAnalysisMenu</name>
+    <message>
+        <source>Анализ</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Подсказка</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Ходи сейчас</source>
+        <translation>&amp;Move now</translation>
+    </message>
+    <message>
+        <source>&amp;Время хода мастера...</source>
+        <translation>Master&apos;s &amp;time per move...</translation>
+    </message>
+    <message>
+        <source>&amp;Анализ позиции</source>
+        <translation>Position &amp;analysis</translation>
+    </message>
+    <message>
+        <source>Подсказка: ищу ход…</source>
+        <translation>Hint: looking for a move…</translation>
+    </message>
+</context>
+<context>
     <name>TAnalysisPanel</name>
     <message>
         <source>Анализ позиции</source>
@@ -455,6 +482,47 @@
     </message>
 </context>
 <context>
+    <name>TGameAnalysisMenu</name>
+    <message>
+        <source>&amp;Быстро (0,2 с на позицию)</source>
+        <translation>&amp;Quick (0.2 s a position)</translation>
+    </message>
+    <message>
+        <source>&amp;Обычно (1 с на позицию)</source>
+        <translation>&amp;Normal (1 s a position)</translation>
+    </message>
+    <message>
+        <source>&amp;Глубоко (5 с на позицию)</source>
+        <translation>&amp;Deep (5 s a position)</translation>
+    </message>
+    <message>
+        <source>Анализ &amp;партии</source>
+        <translation>&amp;Game analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Время хода мастера на позицию</source>
+        <translation>The &amp;master&apos;s time a position</translation>
+    </message>
+    <message>
+        <source>&amp;График партии</source>
+        <translation>Game &amp;graph</translation>
+    </message>
+    <message>
+        <source>Анализ партии: %v из %m</source>
+        <translation>Game analysis: %v of %m</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1. %2%3
+%4</source>
+        <translation>%1. %2%3
+%4</translation>
+    </message>
+</context>
+<context>
     <name>TGameAnalysisPanel</name>
     <message>
         <source>Анализ партии</source>
@@ -571,26 +639,6 @@
     <message>
         <source>Компьютер не смог сделать ход. Игра остановлена: продолжите её командой «Продолжение» или верните ход.</source>
         <translation>The computer could not make a move. The game is halted: go on with &quot;Continue&quot; or take the move back.</translation>
-    </message>
-    <message>
-        <source>Анализ</source>
-        <translation>Analysis</translation>
-    </message>
-    <message>
-        <source>&amp;Подсказка</source>
-        <translation>&amp;Hint</translation>
-    </message>
-    <message>
-        <source>&amp;Время хода мастера...</source>
-        <translation>Master&apos;s &amp;time per move...</translation>
-    </message>
-    <message>
-        <source>&amp;Анализ позиции</source>
-        <translation>Position &amp;analysis</translation>
-    </message>
-    <message>
-        <source>Подсказка: ищу ход…</source>
-        <translation>Hint: looking for a move…</translation>
     </message>
     <message>
         <source>Invalid resourse</source>
@@ -711,48 +759,6 @@
     <message>
         <source>&amp;Об авторах...</source>
         <translation>&amp;About...</translation>
-    </message>
-    <message>
-        <source>&amp;Ходи сейчас</source>
-        <translation>&amp;Move now</translation>
-    </message>
-    <message>
-        <source>&amp;Обычно (1 с на позицию)</source>
-        <translation>&amp;Normal (1 s a position)</translation>
-    </message>
-    <message>
-        <source>&amp;Глубоко (5 с на позицию)</source>
-        <translation>&amp;Deep (5 s a position)</translation>
-    </message>
-    <message>
-        <source>Анализ &amp;партии</source>
-        <translation>&amp;Game analysis</translation>
-    </message>
-    <message>
-        <source>&amp;Время хода мастера на позицию</source>
-        <translation>The &amp;master&apos;s time a position</translation>
-    </message>
-    <message>
-        <source>&amp;График партии</source>
-        <translation>Game &amp;graph</translation>
-    </message>
-    <message>
-        <source>Анализ партии: %v из %m</source>
-        <translation>Game analysis: %v of %m</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>&amp;Быстро (0,2 с на позицию)</source>
-        <translation>&amp;Quick (0.2 s a position)</translation>
-    </message>
-    <message>
-        <source>%1. %2%3
-%4</source>
-        <translation>%1. %2%3
-%4</translation>
     </message>
 </context>
 <context>

@@ -98,7 +98,7 @@ void StopAtNode(TLoopGame& t, int64_t node, bool& reached)
     };
 }
 
-TEST(MoveThread, StopAtAnyMomentLeavesTheGameAndAppliesNothing)
+TEST(LevelWorker, StopAtAnyMomentLeavesTheGameAndAppliesNothing)
 {
     struct TCase {
         const char* When;
@@ -144,7 +144,7 @@ TEST(MoveThread, StopAtAnyMomentLeavesTheGameAndAppliesNothing)
     }
 }
 
-TEST(MoveThread, SearchesOneStepBelowTheStartingThreadsPriority)
+TEST(LevelWorker, SearchesOneStepBelowTheStartingThreadsPriority)
 {
     const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     std::atomic<int> worker{-100};
@@ -165,7 +165,7 @@ TEST(MoveThread, SearchesOneStepBelowTheStartingThreadsPriority)
 
 // A player with a brain of its own (a match's) may go while it thinks: its search ends first, and
 // nothing of it is handed back.
-TEST(MoveThread, APlayerGoneWhileItThinksEndsItsSearchFirst)
+TEST(LevelWorker, APlayerGoneWhileItThinksEndsItsSearchFirst)
 {
     auto game = CreateStandardGame(2);
     TMainLoop loop;
@@ -183,7 +183,7 @@ TEST(MoveThread, APlayerGoneWhileItThinksEndsItsSearchFirst)
     EXPECT_FALSE(answered);
 }
 
-TEST(MoveThread, ComputerAgainstComputerPlaysToTheEnd)
+TEST(LevelWorker, ComputerAgainstComputerPlaysToTheEnd)
 {
     for (int game : {0, 1}) {
         SCOPED_TRACE("standard game " + std::to_string(game));
@@ -199,7 +199,7 @@ TEST(MoveThread, ComputerAgainstComputerPlaysToTheEnd)
     }
 }
 
-TEST(MoveThread, ManyStartsAndStopsInBetweenHandBacks)
+TEST(LevelWorker, ManyStartsAndStopsInBetweenHandBacks)
 {
     TLoopGame t(CreateStandardGame(0), 1, 2);
     std::mt19937 random(7);
