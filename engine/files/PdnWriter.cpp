@@ -95,7 +95,10 @@ std::string WritePdnGame(const TGame& game, const TBoardState& start, const std:
     AddTag(text, "Black", swap ? header.White : header.Black);
     AddTag(text, "Result", resultText);
     for (const TPdnTag& tag : header.Others) {
-        if (!SameTagName(tag.Name, "Site") && !SameTagName(tag.Name, "Round"))
+        // The half-moves counted as the game now stands, like the result.
+        if (SameTagName(tag.Name, "PlyCount"))
+            AddTag(text, tag.Name, std::to_string(moves.size()));
+        else if (!SameTagName(tag.Name, "Site") && !SameTagName(tag.Name, "Round"))
             AddTag(text, tag.Name, tag.Value);
     }
     if (variant) {

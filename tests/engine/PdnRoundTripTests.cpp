@@ -242,7 +242,8 @@ TEST(PdnRoundTrip, WritesTheTagsOtherProgramsRead)
 }
 
 // An opened game saved again keeps its tags, the usual ones in their usual order and the rest
-// after them, in the file's colours; only the result follows the game as it now stands.
+// after them, in the file's colours; only the result and the count of half-moves follow the game
+// as it now stands.
 TEST(PdnRoundTrip, AnOpenedGameKeepsItsTags)
 {
     const struct {
@@ -254,9 +255,9 @@ TEST(PdnRoundTrip, AnOpenedGameKeepsItsTags)
          "[Event \"Cup\"]\n[Site \"Here\"]\n[Date \"1950.??.??\"]\n[Round \"3\"]\n[White \"Аня\"]\n"
          "[Black \"Боря\"]\n[Result \"*\"]\n[Annotator \"A\"]\n[GameType \"25\"]\n\n1. c3-d4 *\n\n"},
         {"[Event \"E\"] [Date \"\"] [Black \"First\"] [White \"Second\"] [Result \"0-1\"] [GameType \"21\"]\n"
-         "1. 11-15 0-1\n",
+         "[PlyCount \"3\"]\n1. 11-15 0-1\n",
          "[Event \"E\"]\n[Date \"\"]\n[White \"Second\"]\n[Black \"First\"]\n[Result \"*\"]\n"
-         "[GameType \"21\"]\n\n1. 11-15 *\n\n"},
+         "[PlyCount \"1\"]\n[GameType \"21\"]\n\n1. 11-15 *\n\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
