@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -50,20 +51,12 @@ TGameOutcome PlayGame(TGame& game, const TBoardState& start, TPlayer* const play
     TTurnLoop turns(game, loop.Poster(), {.Repetitions = true, .PlyCap = plyCap});
     turns.SetPlayers(players[0], players[1]);
     TGameOutcome outcome;
-    bool over = false;
-    bool failed = false;
     turns.Moved = [&](const TPlayerMove& move) { outcome.Moves.push_back(move.Path); };
-    turns.Ended = [&](const TVerdict&) { over = true; };
-    turns.Failed = [&](std::exception_ptr) { failed = true; };
-    if (turns.Verdict().Result == TGameResult::Unknown) {
-        turns.Ask();
-        loop.Run([&] { return over || failed; });
-    }
-    if (failed)
+    const std::optional<TVerdict> verdict = PlayOut(turns, loop);
+    if (!verdict)
         throw std::runtime_error("a player failed to choose a move");
-    const TVerdict verdict = turns.Verdict();
-    outcome.Result = verdict.Result;
-    outcome.End = verdict.End;
+    outcome.Result = verdict->Result;
+    outcome.End = verdict->End;
     outcome.Plies = turns.Plies();
     outcome.Final = game.Position;
     return outcome;

@@ -1,6 +1,8 @@
 // One game's turns: ask, play, judge, go on.
 #include "TurnLoops.h"
 
+#include "MainLoops.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -156,4 +158,21 @@ void TTurnLoop::Answered(const TPlayerMove& move)
         if (Failed)
             Failed(std::current_exception());
     }
+}
+
+std::optional<TVerdict> PlayOut(TTurnLoop& turns, TMainLoop& loop)
+{
+    bool over = false;
+    bool failed = false;
+    turns.Ended = [&](const TVerdict&) { over = true; };
+    turns.Failed = [&](std::exception_ptr) { failed = true; };
+    if (turns.Verdict().Result == TGameResult::Unknown) {
+        turns.Ask();
+        loop.Run([&] { return over || failed; });
+    }
+    turns.Ended = nullptr;
+    turns.Failed = nullptr;
+    if (failed)
+        return std::nullopt;
+    return turns.Verdict();
 }

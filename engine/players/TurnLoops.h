@@ -12,8 +12,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+class TMainLoop;
 
 // Why a game ended.
 enum class TGameEnd { NoMove, KingMoves, Repetition, PlyCap };
@@ -97,3 +100,7 @@ private:
     int64_t Asks = 0;  // questions asked so far
     bool Held = false;
 };
+
+// Plays turns' game on loop's thread from the side to move until it ends: the verdict, or nothing
+// when a player failed. Takes over Ended and Failed for the while.
+std::optional<TVerdict> PlayOut(TTurnLoop& turns, TMainLoop& loop);

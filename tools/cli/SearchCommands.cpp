@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
-#include <exception>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -125,8 +124,6 @@ int RunSelfPlay(TOptions& options)
 
     const TBoardState start = game.Position;
     std::vector<TMovePath> played;
-    bool over = false;
-    bool failed = false;
     turns.Moved = [&](const TPlayerMove& move) {
         const int32_t halfMove = turns.Plies() - 1;
         const bool whiteMoved = turns.SideToMove() == 1;
@@ -134,17 +131,11 @@ int RunSelfPlay(TOptions& options)
         std::printf("%d%s %s\n", halfMove / 2 + 1, whiteMoved ? "." : "...", text.Str().c_str());
         played.push_back(move.Path);
     };
-    turns.Ended = [&](const TVerdict&) { over = true; };
-    turns.Failed = [&](std::exception_ptr) { failed = true; };
-    if (turns.Verdict().Result == TGameResult::Unknown) {
-        turns.Ask();
-        loop.Run([&] { return over || failed; });
-    }
-    if (failed)
+    const std::optional<TVerdict> verdict = PlayOut(turns, loop);
+    if (!verdict)
         throw TCliError("the computer player failed to choose a move");
     // A game cut off by the move limit stays Unknown and is written as unfinished.
-    const TVerdict verdict = turns.Verdict();
-    const TGameResult result = verdict.End == TGameEnd::PlyCap ? TGameResult::Unknown : verdict.Result;
+    const TGameResult result = verdict->End == TGameEnd::PlyCap ? TGameResult::Unknown : verdict->Result;
     std::printf("%s\n", ResultMessage(result));
     if (pdnPath)
         SavePdn(*pdnPath, game, start, played, result, levels);
