@@ -65,6 +65,15 @@ inline int8_t PieceCode(const TGame& game, bool white, bool king)
     return king ? game.BlackKing : game.BlackMan;
 }
 
+// How many pieces stand on the board.
+inline int32_t PieceCount(const TBoard& board, const TBoardState& position)
+{
+    int32_t count = 0;
+    for (int32_t s = 0; s < board.SquareCount; ++s)
+        count += position[s] != 0 ? 1 : 0;
+    return count;
+}
+
 // Raises EInvalidGame for a null board. OnChange is empty; ends with InitPieceCodes.
 std::unique_ptr<TGame> CreateGame(std::shared_ptr<TBoard> board, const TGameRules& rules,
                                   int32_t freeRows, int32_t orientation);

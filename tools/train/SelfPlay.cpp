@@ -67,13 +67,7 @@ private:
     // A capture leaves fewer pieces on the board.
     bool Captures(const TGame& game, const TBoardState& position, int32_t count) const
     {
-        const auto pieces = [&](const TBoardState& state) {
-            int32_t n = 0;
-            for (int32_t s = 0; s < game.Board->SquareCount; ++s)
-                n += state[s] != 0 ? 1 : 0;
-            return n;
-        };
-        return count > 0 && pieces(Mover->Positions[0]) < pieces(position);
+        return count > 0 && PieceCount(*game.Board, Mover->Positions[0]) < PieceCount(*game.Board, position);
     }
 };
 

@@ -29,14 +29,6 @@ constexpr const char* Usage =
     "         a tenth of the games held out; writes WEIGHTS\n"
     "The same options give the same files byte for byte, whatever the threads.\n";
 
-int32_t Pieces(const TGame& game, const TBoardState& position)
-{
-    int32_t count = 0;
-    for (int32_t s = 0; s < game.Board->SquareCount; ++s)
-        count += position[s] != 0 ? 1 : 0;
-    return count;
-}
-
 double Real(TOptions& options, const std::string& name, double fallback)
 {
     const std::optional<std::string> text = options.Value(name);
@@ -90,7 +82,7 @@ int RunFit(TOptions& options)
     settings.L2 = Real(options, "l2", settings.L2);
     settings.ResultShare = std::min(1.0, Real(options, "result-share", settings.ResultShare));
     settings.Threads = static_cast<int32_t>(options.Integer("threads", 1, 64).value_or(1));
-    settings.FullBoard = Pieces(*selection.Game, selection.Position);
+    settings.FullBoard = PieceCount(*selection.Game->Board, selection.Position);
     const std::optional<std::string> out = options.Value("out");
     std::vector<std::string> files;
     while (const auto file = options.Argument())

@@ -47,10 +47,7 @@ std::shared_ptr<const TEndgameTables> TEndgameStore::Tables(const TGame& game, T
 std::shared_ptr<const TEndgameTables> TablesForSearch(TEndgameStore& store, const TGame& game,
                                                       const TBoardState& root, const std::atomic<bool>* stop)
 {
-    int32_t pieces = 0;
-    for (int32_t s = 0; s < game.Board->SquareCount; ++s)
-        pieces += root[s] != 0;
-    if (pieces > store.SizeFor(*game.Board).Pieces + TablesReach)
+    if (PieceCount(*game.Board, root) > store.SizeFor(*game.Board).Pieces + TablesReach)
         return nullptr;
     return store.Tables(game, nullptr, stop);
 }
