@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
 // The message's values are whole numbers (sizes, square codes), filled into format in their order.
 std::string TableText(const TMessage& message)
 {
@@ -28,7 +26,5 @@ std::string TableText(const TMessage& message)
         return {};
     }
 }
-
-}  // namespace
 
 EEngineError::EEngineError(TMessage message) : std::runtime_error(TableText(message)), Said(std::move(message)) {}

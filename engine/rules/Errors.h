@@ -5,6 +5,10 @@
 #include "Messages.h"
 
 #include <stdexcept>
+#include <string>
+
+// The message as the program's string table writes it; empty for a code the table has no text for.
+std::string TableText(const TMessage& message);
 
 class EEngineError : public std::runtime_error {
 public:

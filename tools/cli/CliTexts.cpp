@@ -1,9 +1,7 @@
 // The command line's words for the engine's messages.
 #include "CliTexts.h"
 
-#include "Strings.h"
-
-#include <cstdio>
+#include "Errors.h"
 
 namespace CliTexts {
 
@@ -53,13 +51,6 @@ constexpr const char* PdnResultOnBoard =
 constexpr const char* OfSide[] = {"белых", "черных"};
 constexpr const char* Side[] = {"белые", "черные"};
 
-std::string PrintfText(const char* format, int a, int b = 0)
-{
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, a, b);
-    return buffer;
-}
-
 // The message's value i, or an empty one.
 std::string_view Value(const TMessage& message, size_t i)
 {
@@ -74,8 +65,6 @@ const char* OfFigure(const char* const (&words)[2], std::string_view figure)
 const char* FormatOf(TMessageCode code)
 {
     switch (code) {
-    case TMessageCode::InvalidA1Color: return Strings::InvalidA1Color;
-    case TMessageCode::EmptyBoardField: return Strings::EmptyBoardField;
     case TMessageCode::FenBadPiece: return FenBadPiece;
     case TMessageCode::FenOffBoard: return FenOffBoard;
     case TMessageCode::FenLightSquare: return FenLightSquare;
@@ -101,6 +90,8 @@ const char* FormatOf(TMessageCode code)
     case TMessageCode::PdnBrazilianRules: return PdnBrazilianRules;
     case TMessageCode::InvalidBoardSize:
     case TMessageCode::InvalidSquareCode:
+    case TMessageCode::InvalidA1Color:
+    case TMessageCode::EmptyBoardField:
     case TMessageCode::PdnBadFen:
     case TMessageCode::PdnResultOnBoard: break;
     }
@@ -128,9 +119,9 @@ std::string MessageText(const TMessage& message)
 {
     switch (message.Code) {
     case TMessageCode::InvalidBoardSize:
-        return PrintfText(Strings::InvalidBoardSize, std::stoi(message.Values.at(0)), std::stoi(message.Values.at(1)));
     case TMessageCode::InvalidSquareCode:
-        return PrintfText(Strings::InvalidSquareCode, std::stoi(message.Values.at(0)));
+    case TMessageCode::InvalidA1Color:
+    case TMessageCode::EmptyBoardField: return TableText(message);
     case TMessageCode::PdnBadFen:
         return FormatText(PdnBadFen, {Value(message, 0), message.Details.empty() ? "" : MessageText(message.Details[0])});
     case TMessageCode::PdnResultOnBoard:
