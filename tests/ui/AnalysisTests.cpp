@@ -111,6 +111,38 @@ private slots:
         QCOMPARE(window->statusBar()->currentMessage(), QString());
     }
 
+    // Where a hint cannot be looked for, its command is off, its key too, and back on once it can.
+    void hintIsOffWhileItCannotLookForAMove()
+    {
+        auto window = OpenMainWindow();
+        TGameController& controller = window->GameController();
+        controller.SetMasterLimits({.TimeMs = 1000});
+        controller.SetPlayers(PersonPlayer, MasterPlayer);
+        auto* hint = Find<QAction>(*window, "HintItem");
+        QVERIFY(hint->isEnabled());
+
+        ClickSquares(*window, {"c3", "d4"});
+        QVERIFY(controller.ComputerThinking());
+        QVERIFY(!hint->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(window->statusBar()->currentMessage().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.ComputerThinking(), ComputerTimeoutMs);
+        QVERIFY(hint->isEnabled());
+
+        // A position looked back at.
+        QTest::keyClick(BoardOf(*window), Qt::Key_Home);
+        QVERIFY(!hint->isEnabled());
+        QTest::keyClick(BoardOf(*window), Qt::Key_Escape);
+        QVERIFY(hint->isEnabled());
+
+        // No move to find: White's man is shut in.
+        controller.SetPlayers(PersonPlayer, PersonPlayer);
+        PutPosition(*window, {{"a1", &TGame::WhiteMan}, {"b2", &TGame::BlackMan}, {"c3", &TGame::BlackMan}});
+        QVERIFY(!hint->isEnabled());
+        PutPosition(*window, {{"a1", &TGame::WhiteMan}, {"c3", &TGame::BlackMan}});
+        QVERIFY(hint->isEnabled());
+    }
+
     void masterTimeIsChosenAndRemembered_data()
     {
         QTest::addColumn<int>("index");

@@ -66,7 +66,7 @@ TAnalysisMenu::TAnalysisMenu(TGameController& controller, const TRecordBrowser& 
     AnalysisMenu->addAction(AnalysisPanelItem);
     MasterTime = new TMasterTime(&window);
 
-    connect(HintItem, &QAction::triggered, this, &TAnalysisMenu::HintItemClick);
+    connect(HintItem, &QAction::triggered, this, [this] { Hint->Start(); });
     connect(MasterTimeItem, &QAction::triggered, this, &TAnalysisMenu::MasterTimeItemClick);
     connect(threadsMenu, &TSearchThreadsMenu::Chosen, this, [this](int32_t threads) {
         TAnalysisOptions changed = LoadAnalysisOptions();
@@ -98,12 +98,14 @@ void TAnalysisMenu::Follow(const TBoardState& position)
 {
     Hint->Clear();
     AnalysisPanel->Follow(Controller.Game(), position);
+    FollowHint();
 }
 
 void TAnalysisMenu::FollowTurn(bool gameAnalysed)
 {
     AnalysisPanel->SetPaused(Controller.ComputerThinking() || gameAnalysed);
     HurryItem->setEnabled(Controller.MasterThinking());
+    FollowHint();
 }
 
 void TAnalysisMenu::SetNumbered(bool numbered)
@@ -117,10 +119,9 @@ void TAnalysisMenu::EndHint()
 }
 
 // A hint is for the game's position, not for one looked back at.
-void TAnalysisMenu::HintItemClick()
+void TAnalysisMenu::FollowHint()
 {
-    if (!Browser.Browsing())
-        Hint->Start();
+    HintItem->setEnabled(!Browser.Browsing() && !Controller.ComputerThinking() && Controller.LegalMoves().Count > 0);
 }
 
 void TAnalysisMenu::ShowHint(const Analysis::TSearchReport& report)

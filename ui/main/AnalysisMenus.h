@@ -40,7 +40,9 @@ public:
     void EndHint();
 
 private:
-    void HintItemClick();
+    // The hint is offered while it can look for a move: for the game's position, with a move to
+    // find, the computer not thinking.
+    void FollowHint();
     void ShowHint(const Analysis::TSearchReport& report);
     void MasterTimeItemClick();
 
