@@ -5,6 +5,8 @@
 #include "EvaluationGraphs.h"
 #include "GameAnalyses.h"
 #include "MainWindowFixture.h"
+#include "Movers.h"
+#include "StandardGames.h"
 #include "StatusTexts.h"
 #include "TestSupport.h"
 
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolTip>
+
+#include <functional>
 
 namespace {
 
@@ -230,6 +234,63 @@ private slots:
         window.reset();
         QTest::qWait(300);
         QCoreApplication::processEvents();
+    }
+
+    // A move's mark and tooltip are worked out once: in a record judged throughout, a move played
+    // or taken back costs the move generations it costs in a record judged nowhere, the record
+    // written by square names or in numbers.
+    void aJudgedRecordWorksOutOnlyTheNewMovesMark_data()
+    {
+        QTest::addColumn<bool>("numbered");
+        QTest::newRow("square names") << false;
+        QTest::newRow("numbers") << true;
+    }
+
+    void aJudgedRecordWorksOutOnlyTheNewMovesMark()
+    {
+        QFETCH(bool, numbered);
+        constexpr int International = 2;
+        auto window = OpenTwoPersonWindow();
+        TGameController& controller = window->GameController();
+        controller.SetGame(CreateStandardGame(International));
+        controller.Game().OnChange();
+        PlayLongGame(*window);
+        controller.SetMasterLimits({.TimeMs = 10});
+        Find<QAction>(*window, "MasterGameAnalysisItem")->trigger();
+        WaitForTheEnd(*window);
+        QCOMPARE(ScoredPoints(*window), size_t{40});
+        if (numbered)
+            Find<QAction>(*window, "NumberedSquaresItem")->trigger();
+
+        const auto generationsOf = [](const std::function<void()>& act) {
+            const int64_t before = GenerationsOnThisThread();
+            act();
+            QCoreApplication::processEvents();
+            return GenerationsOnThisThread() - before;
+        };
+        const int64_t judgedMove = generationsOf([&] { controller.PlayMove(0); });
+        const int64_t judgedBack = generationsOf([&] { controller.TakeBack(); });
+        AnalysesOf(*window).ClearNotes();
+        QCoreApplication::processEvents();
+        QCOMPARE(generationsOf([&] { controller.PlayMove(0); }), judgedMove);
+        QCOMPARE(generationsOf([&] { controller.TakeBack(); }), judgedBack);
+    }
+
+    // The marks kept from one position to the next are written again when the numbering changes.
+    void aMarksBetterMoveFollowsTheNumbering()
+    {
+        QTemporaryDir folder;
+        auto window = OpenTwoPersonWindow();
+        OpenText(*window, folder, "[GameType \"20\"]\n1. 32-28 {[%eval +0.10] [%best 33-29 +0.50]} *\n");
+        QAction* numbering = Find<QAction>(*window, "NumberedSquaresItem");
+        const bool inNumbers = numbering->isChecked();
+        const QString first = CellTip(*window, 1, 1);
+        QVERIFY2(first.contains("Лучше "), qPrintable(first));
+        QCOMPARE(first.contains("Лучше 33-29: +0.50"), inNumbers);
+        numbering->trigger();
+        QCOMPARE(CellTip(*window, 1, 1).contains("Лучше 33-29: +0.50"), !inNumbers);
+        numbering->trigger();
+        QCOMPARE(CellTip(*window, 1, 1), first);
     }
 
     void anAnnotatedFileShowsItsVerdictsAndIsSavedWithThem()

@@ -93,8 +93,3 @@ std::vector<TPdnMoveNote> TGameAnalyses::RecordNotes() const
 {
     return Notes.For(RecordPositions());
 }
-
-std::vector<std::optional<Analysis::TMoveVerdict>> TGameAnalyses::RecordVerdicts() const
-{
-    return Notes.Verdicts(Controller.Game(), RecordPositions());
-}

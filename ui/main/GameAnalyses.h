@@ -36,9 +36,8 @@ public:
     // The notes of an opened game, or none; the notes of the analysis give way.
     void SetNotes(std::vector<TBoardState> positions, std::vector<TPdnMoveNote> notes);
     void ClearNotes();
-    // What is noted of each move of the record, and the verdicts the notes hold.
+    // What is noted of each move of the record.
     std::vector<TPdnMoveNote> RecordNotes() const;
-    std::vector<std::optional<Analysis::TMoveVerdict>> RecordVerdicts() const;
 
 signals:
     void Started();

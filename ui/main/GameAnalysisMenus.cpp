@@ -1,17 +1,15 @@
 // The game analysis' commands, its dock and progress, and what it shows in the record.
 #include "GameAnalysisMenus.h"
 
-#include "AnalysisTexts.h"
 #include "BoardViews.h"
 #include "EvaluationGraphs.h"
 #include "GameAnalyses.h"
 #include "GameAnalysisPanel.h"
-#include "GameAnalysisTexts.h"
 #include "GameControllers.h"
+#include "PdnReplay.h"
 #include "RecordBrowser.h"
 #include "StringGrids.h"
 #include "ViewMenus.h"
-#include "analysis/GameNotes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -78,7 +76,12 @@ TGameAnalysisMenu::TGameAnalysisMenu(TGameController& controller, TRecordBrowser
     connect(GameAnalyses, &TGameAnalyses::NotesChanged, this, [this] { GameAnalysisRefresh->start(); });
 
     connect(&GameAnalysisPanel->Graph(), &TEvaluationGraph::PlyClicked, &Browser, &TRecordBrowser::Show);
-    Record.SetMarks([this] { return RecordMarks(); });
+    Record.SetMarks([this] {
+        std::vector<TRecordMark> marks;
+        for (const TMarkedMove& move : MarkedMoves())
+            marks.push_back(move.Mark);
+        return marks;
+    });
 }
 
 void TGameAnalysisMenu::CreateMenu(QMenu& menu)
@@ -137,43 +140,32 @@ bool TGameAnalysisMenu::Running() const
 void TGameAnalysisMenu::ShowGameAnalysis()
 {
     GameAnalysisRefresh->stop();
-    const std::vector<std::optional<Analysis::TMoveVerdict>> verdicts = GameAnalyses->RecordVerdicts();
-    const std::vector<TRecordMark> marks = RecordMarks();
-    const std::vector<TBoardState> positions = GameAnalyses->RecordPositions();
-    const std::vector<TMovePath> moves = Controller.RecordedMoves();
-    const TPdnNotation* numbering = View.Numbering(Controller.Game());
+    const std::vector<TMarkedMove>& marked = MarkedMoves();
+    std::vector<std::optional<Analysis::TMoveVerdict>> verdicts;
     std::vector<TGraphPoint> points;
-    for (size_t i = 0; i < verdicts.size(); ++i) {
-        if (!verdicts[i]) {
+    for (size_t i = 0; i < marked.size(); ++i) {
+        const TMarkedMove& move = marked[i];
+        verdicts.push_back(move.Verdict);
+        if (!move.Verdict) {
             points.emplace_back();
             continue;
         }
         // The move as the record writes it, then what its cell's tooltip says.
-        const QString move = LineText(Controller.Game(), numbering, positions[i], {moves[i]});
-        points.push_back({verdicts[i]->After, verdicts[i]->Mark,
-                          tr("%1. %2%3\n%4").arg(PdnMoveNumber(Browser.BlackFirst(), i)).arg(move, marks[i].Sign, marks[i].Tip)});
+        points.push_back({move.Verdict->After, move.Verdict->Mark,
+                          tr("%1. %2%3\n%4").arg(PdnMoveNumber(Browser.BlackFirst(), i)).arg(move.Text, move.Mark.Sign, move.Mark.Tip)});
     }
     GameAnalysisPanel->Graph().SetPoints(std::move(points));
     GameAnalysisPanel->Graph().SetShownPly(Browser.Ply());
     GameAnalysisPanel->ShowSummary(Analysis::Summarise(verdicts));
-    Record.ShowRecordTexts(numbering);
+    Record.ShowRecordTexts(View.Numbering(Controller.Game()));
 }
 
 // A noted move's cell tells its verdict and the file's comment beside it.
-std::vector<TRecordMark> TGameAnalysisMenu::RecordMarks() const
+const std::vector<TMarkedMove>& TGameAnalysisMenu::MarkedMoves()
 {
-    const std::vector<TPdnMoveNote> notes = GameAnalyses->RecordNotes();
-    const std::vector<std::optional<Analysis::TMoveVerdict>> verdicts = GameAnalyses->RecordVerdicts();
-    const std::vector<TBoardState> positions = GameAnalyses->RecordPositions();
     const TGame& game = Controller.Game();
-    const TPdnNotation* numbering = View.Numbering(game);
-    std::vector<TRecordMark> marks;
-    for (size_t i = 0; i < notes.size(); ++i) {
-        const QString comment = QString::fromStdString(Analysis::CommentWithoutCommands(notes[i].Comment));
-        marks.push_back({QString::fromStdString(notes[i].Sign),
-                         verdicts[i] ? VerdictTip(game, numbering, positions[i], *verdicts[i], comment) : comment});
-    }
-    return marks;
+    return Marks.Follow(game, View.Numbering(game), GameAnalyses->RecordPositions(), Controller.RecordedMoves(),
+                        GameAnalyses->RecordNotes());
 }
 
 void TGameAnalysisMenu::RecordChanged()
@@ -185,6 +177,7 @@ void TGameAnalysisMenu::RecordChanged()
 void TGameAnalysisMenu::GameReplaced()
 {
     GameAnalyses->Cancel();
+    Marks.Clear();
     GameAnalyses->ClearNotes();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MoveRecordViews.h"
+#include "RecordMarks.h"
 
 #include <QObject>
 
@@ -50,8 +51,8 @@ private:
     void CreateProgress();
     // The graph, the summary and the record's marks, once the events of a change are handled.
     void ShowGameAnalysis();
-    // Each move of the record: the sign noted of it and its cell's tooltip.
-    std::vector<TRecordMark> RecordMarks() const;
+    // Each move of the record as the analysis shows it, as the notes have it now.
+    const std::vector<TMarkedMove>& MarkedMoves();
 
     TGameController& Controller;
     TRecordBrowser& Browser;
@@ -67,4 +68,5 @@ private:
     QPushButton* GameAnalysisCancel = nullptr;
     // Shows the analysis again once the events of a change of the record are handled.
     QTimer* GameAnalysisRefresh = nullptr;
+    TRecordMarks Marks;
 };

@@ -1,8 +1,6 @@
 // The notes of the record's moves, kept with the positions they were made for.
 #include "RecordNotes.h"
 
-#include "analysis/GameNotes.h"
-
 #include <algorithm>
 
 void TRecordNotes::Set(std::vector<TBoardState> positions, std::vector<TPdnMoveNote> notes)
@@ -35,15 +33,4 @@ std::vector<TPdnMoveNote> TRecordNotes::For(const std::vector<TBoardState>& posi
     const size_t shared = SharedMoves(positions);
     std::copy_n(Notes.begin(), shared, notes.begin());
     return notes;
-}
-
-std::vector<std::optional<Analysis::TMoveVerdict>> TRecordNotes::Verdicts(
-    const TGame& game, const std::vector<TBoardState>& positions) const
-{
-    std::vector<std::optional<Analysis::TMoveVerdict>> verdicts(positions.empty() ? 0 : positions.size() - 1);
-    const size_t shared = SharedMoves(positions);
-    Analysis::TNoteReader reader(game);
-    for (size_t i = 0; i < shared; ++i)
-        verdicts[i] = reader.Verdict(positions[i], Notes[i]);
-    return verdicts;
 }

@@ -5,9 +5,6 @@
 
 #include "Games.h"
 #include "PdnReader.h"
-#include "analysis/MoveMarks.h"
-
-#include <optional>
 #include <vector>
 
 class TRecordNotes {
@@ -19,9 +16,6 @@ public:
     // The note of each move of the record (positions as Set takes them): the noted one where the
     // record has come the same way, an empty one elsewhere.
     std::vector<TPdnMoveNote> For(const std::vector<TBoardState>& positions) const;
-    // The verdict of each move of the record the notes judge.
-    std::vector<std::optional<Analysis::TMoveVerdict>> Verdicts(const TGame& game,
-                                                                const std::vector<TBoardState>& positions) const;
 
 private:
     std::vector<TBoardState> Positions;
