@@ -24,7 +24,6 @@ public:
     // The move being entered: its text so far and the clicked squares, framed on the board.
     const std::string& SelectedPath() const { return Selection.Path; }
     const std::vector<TSquarePos>& SelectedSquares() const { return Selection.Squares; }
-    int32_t SelectedCount() const { return static_cast<int32_t>(Selection.Squares.size()); }
     // The move being entered is dropped and its frames go.
     void ClearSelection();
 

@@ -36,7 +36,6 @@ public:
         return Tables(game, SizeFor(*game.Board), origin, stop);
     }
     TTableSize SizeFor(const TBoard& board) const { return Size ? *Size : TableSizeFor(board); }
-    const std::filesystem::path& Folder() const { return CacheFolder; }
 
 private:
     // Tables of a few games stay in memory, those in use always.
