@@ -166,6 +166,7 @@ TEST(Signature, AnalysisSearchToAFixedDepth)
         {true, 2, nullptr, 9, "h4-g5", 0, 46642},
         {true, 2, KingsOnTen, 9, "c5:e7:g5:i7", -228, 31856},
         {true, 3, nullptr, 11, "g3-f4", -4, 182661},
+        {true, 1, nullptr, 11, "c3-d4", 11, 153054},
     };
     for (const TCase& c : cases) {
         // -1: International rules on a 12×12 board.
