@@ -8,7 +8,6 @@
 #include "GameControllers.h"
 #include "PdnReplay.h"
 #include "RecordBrowser.h"
-#include "StringGrids.h"
 #include "ViewMenus.h"
 
 #include <QAction>

@@ -121,7 +121,6 @@ private:
     void FollowBrowser();
     void MoveListCellClick(int column, int row);
 
-
     // The dialogs, created with the window and kept until it goes.
     TBoardSettings* BoardSettings = nullptr;
     TDebugForm* DebugForm = nullptr;
