@@ -130,8 +130,10 @@ public:
                 onDepth(*won);
             return *std::move(won);
         }
+        // Where every move leads into the tables or to a draw, the first depth's score is exact.
+        const int32_t lastDepth = Tables && EveryMoveDecided(root) ? 1 : MaxDepth;
         TSearchReport best;
-        for (int32_t depth = firstDepth; depth <= MaxDepth; ++depth) {
+        for (int32_t depth = firstDepth; depth <= lastDepth; ++depth) {
             const int32_t score = Search(root, depth, -Infinity, Infinity, 0);
             if (Clock.Stopped()) {
                 if (depth == 1)
@@ -465,6 +467,19 @@ private:
         if (Generator.Generate(position, list, false) == 0)
             score = length % 2 == 0 ? StuckScore(length) : -StuckScore(length);
         return Report(root, 1, score);
+    }
+
+    // Whether each of the root's moves leads to a position that its node decides at once: a draw,
+    // or one the tables hold.
+    bool EveryMoveDecided(const TPosition<TSet>& root)
+    {
+        TMoveList<TSet>& list = Lists[0];
+        list.Clear();
+        Generator.Generate(root, list, false);
+        return std::all_of(list.begin(), list.end(), [&](const TMove<TSet>& move) {
+            const TPosition<TSet> child = MakeMove(root, move);
+            return child.KingMoves >= KingMoveDrawAt || IsRepetition(child, 1) || Tables->Probe(child).has_value();
+        });
     }
 
     // The tables' move for the side to move, the winner or the loser, as PlayFromTables says.

@@ -23,7 +23,8 @@ inline constexpr int32_t WinScore = 30000;
 // A position the endgame tables decide scores TableWinScore less its distance and its ply, or the
 // negative: above every judgement, below every win the search sees to its end. A root the tables
 // decide is played from them: a won one by its shortest way to the next capture or man's move
-// that keeps the win.
+// that keeps the win. A root whose every move leads into the tables (or to a draw) is decided in
+// the first depth, where the search ends.
 inline constexpr int32_t TableWinScore = 29500;
 inline constexpr int32_t TableDistanceMost = MaxBoardSide * MaxBoardSide / 2;
 inline constexpr int32_t TableScoreLeast = TableWinScore - TableDistanceMost - MaxPly;

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -54,6 +55,52 @@ TEST(EndgameSearch, WonEndingsArePlayedOutToTheWin)
             position = report.After;
         }
         EXPECT_EQ(result, ending.Result) << WriteFen(*game, position);
+    }
+}
+
+// A root whose every move leads into the tables is decided in the first depth: the search ends
+// there with the tables' verdict of the move it plays. One move leading out of them deepens as
+// before.
+TEST(EndgameSearch, RootWhoseMovesAllLeadIntoTablesEndsAtFirstDepth)
+{
+    struct TCase {
+        const char* Name;
+        int Game;
+        const char* Fen;
+        bool Decided;
+        // The root's verdict from the side to move's view: 1 won, 0 drawn.
+        int Sign;
+    };
+    const TCase cases[] = {
+        {"russian, a capture into the tables", 0, "W:Wc3,Ke1:Bd4,Kh8", true, 0},
+        {"american, a capture into a won ending", 3, "W:WKe1,c3:Bd4,Kh8", true, 1},
+        {"russian, inside the tables and drawn", 0, "W:WKe1:BKh8,Kh2", true, 0},
+        {"russian, a quiet move leads out of them", 0, "W:Wc3,Ke1:Bf6,Kh8", false, 0},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        auto game = CreateStandardGame(test.Game);
+        TEndgameStore store({}, TTableSize{3, 3});
+        TSearchOptions options;
+        options.Endgames = &store;
+        TSearchLimits limits;
+        limits.Nodes = 20000;
+        limits.TableBytes = size_t{1} << 20;
+        int32_t reports = 0;
+        const TSearchReport report =
+            Analyse(*game, FenPosition(*game, test.Fen), limits, [&](const TSearchReport&) { ++reports; }, options);
+        ASSERT_FALSE(report.Line.empty());
+        if (!test.Decided) {
+            EXPECT_GT(report.Depth, 1);
+            continue;
+        }
+        EXPECT_EQ(report.Depth, 1);
+        EXPECT_EQ(reports, 1);
+        const std::optional<TTableResult> after = store.Tables(*game)->Probe(*game, report.After);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(after->Outcome, test.Sign > 0 ? TTableOutcome::Loss : TTableOutcome::Draw);
+        EXPECT_EQ((report.Score > 0) - (report.Score < 0), test.Sign);
+        EXPECT_EQ(IsTableScore(report.Score), test.Sign != 0);
     }
 }
 
