@@ -52,9 +52,9 @@ int32_t TTurnLoop::SideToMove() const
     return Played->Position[Played->Board->SideIndex] == 0 ? 0 : 1;
 }
 
-void TTurnLoop::PositionSet()
+void TTurnLoop::PositionSet(std::vector<TBoardState> earlier)
 {
-    Earlier.clear();
+    Earlier = std::move(earlier);
     PlyCount = 0;
     ListLegalMoves();
 }
@@ -90,8 +90,13 @@ void TTurnLoop::ListLegalMoves()
 void TTurnLoop::Play(const TPlayerMove& move)
 {
     const TBoardState before = Played->Position;
-    Earlier.push_back(before);
-    ++PlyCount;
+    const size_t earlier = Earlier.size();
+    const int32_t plies = PlyCount;
+    // The same position again is no ply: the window records a new game's start so.
+    if (move.Position != before) {
+        Earlier.push_back(before);
+        ++PlyCount;
+    }
     Played->Position = move.Position;
     ListLegalMoves();
     try {
@@ -99,8 +104,8 @@ void TTurnLoop::Play(const TPlayerMove& move)
             Moved(move);
     } catch (...) {
         // The owner could not take the move (its path names no squares): the game is as it was.
-        Earlier.pop_back();
-        --PlyCount;
+        Earlier.resize(earlier);
+        PlyCount = plies;
         Played->Position = before;
         ListLegalMoves();
         throw;

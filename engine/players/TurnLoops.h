@@ -56,8 +56,12 @@ public:
     // The legal moves of the position on the board with their paths, listed once per position.
     const TMover& LegalMoves() const { return *Legal; }
     // The game's position was set from outside (shown, set up, taken back, another game): its moves
-    // are listed again, and a repetition counts from here.
-    void PositionSet();
+    // are listed again, and a repetition counts from earlier, the game's positions before this one
+    // (oldest first), if any.
+    void PositionSet(std::vector<TBoardState> earlier = {});
+    // The game's positions before the one on the board, since the position was set: what a
+    // repetition compares, and what the master is told of the game.
+    const std::vector<TBoardState>& EarlierPositions() const { return Earlier; }
     // How the position stands: the king-move draw first, then a side without a legal move, then
     // the extra draws; Unknown while the game goes on.
     TVerdict Verdict() const;
@@ -93,8 +97,6 @@ private:
     std::unique_ptr<TMover> Legal;
     std::array<TPlayer*, 2> Players{};
     TPlayer* AskedPlayer = nullptr;
-    // The positions before, since the position was set: what a repetition compares, and what the
-    // master is told of the game.
     std::vector<TBoardState> Earlier;
     int32_t PlyCount = 0;
     int64_t Asks = 0;  // questions asked so far

@@ -179,6 +179,37 @@ private slots:
         QVERIFY(MoveNamed(controller, "c3-d4") >= 0);
     }
 
+    // What the master and the hint are told of the game: the record's positions before the one on
+    // the board, after moves taken back too, from the last position set.
+    void theEarlierPositionsAreTheRecordsUpToTheBoard()
+    {
+        TGameController controller;
+        controller.NewGame(PersonPlayer, PersonPlayer);
+        QVERIFY(controller.EarlierPositions().empty());
+        for (const char* move : {"c3-d4", "b6-a5", "g3-h4", "a7-b6"})
+            Play(controller, move);
+        std::vector<TBoardState> positions;
+        for (const THistoryEntry& entry : controller.History())
+            positions.push_back(entry.Position);
+        const auto firstOf = [&](size_t count) { return std::vector(positions.begin(), positions.begin() + count); };
+        QCOMPARE(controller.EarlierPositions(), firstOf(4));
+
+        controller.TakeBack();
+        controller.TakeBack();
+        QCOMPARE(controller.EarlierPositions(), firstOf(2));
+        Play(controller, "g3-h4");
+        QCOMPARE(controller.EarlierPositions(), firstOf(3));
+
+        // A set-up position starts the record: nothing before it counts.
+        const TBoardState setUp = controller.Game().Position;
+        controller.SetUpPosition(setUp);
+        QVERIFY(controller.EarlierPositions().empty());
+        Play(controller, "a7-b6");
+        QCOMPARE(controller.EarlierPositions(), std::vector{setUp});
+        controller.TakeBack();
+        QVERIFY(controller.EarlierPositions().empty());
+    }
+
     // The computer's reply comes back on this thread and hands the turn to the person.
     void theComputerRepliesAndHandsTheTurnBack()
     {

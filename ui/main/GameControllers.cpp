@@ -79,7 +79,7 @@ void TGameController::SetMasterLimits(const Analysis::TSearchLimits& limits)
 
 void TGameController::PositionChanged()
 {
-    Turns->PositionSet();
+    Turns->PositionSet(RecordBefore());
     emit BoardChanged();
     AnnounceEndIfStuck();
     emit TurnChanged();
@@ -331,6 +331,17 @@ void TGameController::ForgetOpenedTags()
         return;
     Opened.reset();
     emit OpenedTagsChanged();
+}
+
+std::vector<TBoardState> TGameController::RecordBefore() const
+{
+    std::vector<TBoardState> before;
+    if (HistoryCount() <= RecordFirst || GameRecord->Position != Record.back().Position)
+        return before;
+    before.push_back(RecordStartPosition);
+    for (size_t i = static_cast<size_t>(RecordFirst); i + 1 < Record.size(); ++i)
+        before.push_back(Record[i].Position);
+    return before;
 }
 
 std::vector<TMovePath> TGameController::RecordedMoves() const

@@ -119,6 +119,9 @@ public:
     std::vector<TMovePath> RecordedMoves() const;
     // The history entry of the record's first half-move.
     int32_t RecordFirstEntry() const { return RecordFirst; }
+    // The game's positions before the one on the board, oldest first, from the record's start:
+    // what the master and the hint are told of the game, so that they see a repetition coming.
+    const std::vector<TBoardState>& EarlierPositions() const { return Turns->EarlierPositions(); }
     // How the game on the board ended: no move for the side to move, the king-move limit, or the
     // result a loaded record came with while it is unchanged; Unknown while it goes on.
     TGameResult Result() const;
@@ -179,6 +182,9 @@ private:
     bool KingMoveLimitReached() const;
     // The record starts again from the position on the board, after the first history entries.
     void RestartRecord(int32_t first);
+    // The record's positions before the one on the board, oldest first; none when the board shows
+    // a position the record does not end with.
+    std::vector<TBoardState> RecordBefore() const;
     void ForgetOpenedTags();
 
     std::unique_ptr<TGame> GameRecord;

@@ -25,9 +25,10 @@ bool THints::Start()
         if (ok && !report.Line.empty())
             emit Found(report);
     };
+    Analysis::TSearchOptions options = WindowSearchOptions();
+    options.Earlier = Controller.EarlierPositions();
     Search = std::make_unique<TWorker>(Analysis::MakeSearchJob(Controller.Game(), Controller.Game().Position,
-                                                               Controller.MasterLimits(), {}, onDone,
-                                                               WindowSearchOptions()),
+                                                               Controller.MasterLimits(), {}, onDone, options),
                                        toMain);
     Shown = true;
     emit Searching();
