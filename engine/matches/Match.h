@@ -43,7 +43,10 @@ struct TGameOutcome {
 TGameOutcome PlayGame(TGame& game, const TBoardState& start, TPlayer* const players[2], int32_t plyCap);
 
 // Up to count distinct positions, each after two to four random legal moves from start with the
-// game still going and no man to be won at once by either side; the same for the same seed.
-std::vector<TBoardState> MakeOpenings(TGame& game, const TBoardState& start, int32_t count, uint64_t seed);
+// game still going and no man to be won at once by either side; the same for the same seed. With
+// handicap a man is then taken off at random, White's in the first, third... opening, Black's in
+// the others, where a search of material alone finds the other side about a man ahead.
+std::vector<TBoardState> MakeOpenings(TGame& game, const TBoardState& start, int32_t count, uint64_t seed,
+                                      bool handicap = false);
 
 }  // namespace Analysis

@@ -140,6 +140,26 @@ TEST(Match, OpeningsAreDistinctGoingOnAndFollowTheSeed)
     }
 }
 
+// Handicap openings take a man off White and Black by turns (a capture of the random plies may be
+// pending), and the side given it stays ahead.
+TEST(Match, HandicapOpeningsGiveEachSideTheManByTurns)
+{
+    for (const int32_t gameNumber : {0, 2}) {
+        auto game = CreateStandardGame(gameNumber);
+        const std::vector<TBoardState> openings = MakeOpenings(*game, game->Position, 8, 5, true);
+        ASSERT_EQ(openings.size(), 8u);
+        for (size_t i = 0; i < openings.size(); ++i) {
+            SCOPED_TRACE("game " + std::to_string(gameNumber) + " opening " + std::to_string(i));
+            TSearchLimits limits;
+            limits.Depth = 6;
+            const int32_t score = Analyse(*game, openings[i], limits).Score;
+            const bool whiteToMove = openings[i][game->Board->SideIndex] == 0;
+            EXPECT_GT((whiteToMove == (i % 2 == 1)) ? score : -score, 50);
+        }
+        EXPECT_EQ(MakeOpenings(*game, game->Position, 8, 5, true), openings);
+    }
+}
+
 // A node-limited game against the seeded computer player ends the same way every time.
 TEST(Match, ANodeLimitedGameRepeatsExactly)
 {

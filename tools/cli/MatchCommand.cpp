@@ -108,6 +108,7 @@ int RunMatch(TOptions& options)
     plan.Seed = static_cast<uint64_t>(options.Integer("seed", 0, std::numeric_limits<int64_t>::max()).value_or(1));
     plan.PlyCap = static_cast<int32_t>(options.Integer("max-plies", 1, 100000).value_or(400));
     plan.Concurrency = static_cast<int32_t>(options.Integer("concurrency", 1, 1024).value_or(1));
+    const bool handicap = options.Flag("handicap");
     const bool verbose = options.Flag("verbose");
     const std::optional<std::string> pdnPath = options.Value("pdn");
     options.CheckAllUsed();
@@ -119,7 +120,7 @@ int RunMatch(TOptions& options)
     }
 
     TGame& game = *selection.Game;
-    plan.Openings = Analysis::MakeOpenings(game, selection.Position, openingCount, plan.Seed);
+    plan.Openings = Analysis::MakeOpenings(game, selection.Position, openingCount, plan.Seed, handicap);
     if (plan.Openings.empty())
         throw TCliError("the position has no openings to play");
     Analysis::TMatchScore score;
