@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -579,10 +580,12 @@ TSearchReport Analyse(const TGame& game, const TBoardState& position, const TSea
         TPosition<TSet> root;
         if (!ReadPosition(game, position, root))
             throw std::invalid_argument("a square holds a byte that is no piece code");
+        const auto started = std::chrono::steady_clock::now();
         std::shared_ptr<const TEndgameTables> tables;
         if (options.Endgames != nullptr)
             tables = TablesForSearch(*options.Endgames, game, position, limits.Stop);
-        TSearchLimits shared = limits;
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        TSearchLimits shared = LimitsAfterTables(limits, spent.count());
         if (!shared.Table)
             shared.Table = std::make_shared<TTranspositionTable>(NewTableBytes(limits));
         THelpers<TSet> helpers(game, root, shared, options, tables);

@@ -54,7 +54,7 @@ inline std::optional<int32_t> PliesToEnd(int32_t score)
 // repetition, and where its endgame tables come from (none: it looks nothing up). The tables are
 // got before the search starts, built on first use, and only for a root with few pieces enough
 // (TablesForSearch), so a node-limited search gives the same result whether they were at hand or
-// not.
+// not; a search limited by time counts the time they took in its own (LimitsAfterTables).
 struct TSearchOptions {
     // The hand-set evaluation's weights, played with where there are no learned weights.
     TWeights Weights;

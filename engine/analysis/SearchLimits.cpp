@@ -10,6 +10,9 @@ namespace {
 // What a search fills of a table in a millisecond, at most.
 constexpr size_t TableBytesPerMs = size_t{32} << 10;
 
+// The share of its time a search keeps however long its tables took: a tenth.
+constexpr int64_t LeastTimeShare = 10;
+
 }  // namespace
 
 size_t NewTableBytes(const TSearchLimits& limits)
@@ -17,6 +20,14 @@ size_t NewTableBytes(const TSearchLimits& limits)
     if (limits.TimeMs <= 0 || limits.Nodes > 0 || limits.Depth > 0)
         return limits.TableBytes;
     return std::min(limits.TableBytes, static_cast<size_t>(limits.TimeMs) * TableBytesPerMs);
+}
+
+TSearchLimits LimitsAfterTables(const TSearchLimits& limits, int64_t spentMs)
+{
+    TSearchLimits after = limits;
+    if (limits.TimeMs > 0)
+        after.TimeMs = std::max(limits.TimeMs - spentMs, std::max<int64_t>(limits.TimeMs / LeastTimeShare, 1));
+    return after;
 }
 
 double TSearchClock::Seconds() const

@@ -44,6 +44,11 @@ struct TSearchLimits {
 // a short search would spend much of its time on the first touch of memory it never uses.
 size_t NewTableBytes(const TSearchLimits& limits);
 
+// A search limited by time counts the time spent getting its endgame tables: limits with what is
+// left of the time after spentMs, but at least a tenth of it, so that a first build outlasting the
+// move still leaves time to find a sound one. Without a time limit, limits as they are.
+TSearchLimits LimitsAfterTables(const TSearchLimits& limits, int64_t spentMs);
+
 // Counts one search's nodes against its limits. The node limit is exact; the stop flag is read at
 // the first node and once in every PollInterval after, the clock once in every PollInterval, since
 // either costs far more than a node. From the first node: under some rules the first depth alone

@@ -104,6 +104,33 @@ TEST(EndgameSearch, RootWhoseMovesAllLeadIntoTablesEndsAtFirstDepth)
     }
 }
 
+// The time getting the tables took comes off a search limited by time, which keeps a tenth of it
+// however long they took; node and depth limits stay as they are.
+TEST(EndgameSearch, TimeSpentOnTablesComesOffTheSearchsTime)
+{
+    struct TCase {
+        TSearchLimits Limits;
+        int64_t SpentMs;
+        int64_t TimeLeft;
+    };
+    const TCase cases[] = {
+        {{.TimeMs = 1000}, 0, 1000},
+        {{.TimeMs = 1000}, 300, 700},
+        {{.TimeMs = 1000}, 950, 100},
+        {{.TimeMs = 1000}, 4400, 100},
+        {{.TimeMs = 5}, 3000, 1},
+        {{.Nodes = 500}, 3000, 0},
+        {{.Depth = 9}, 3000, 0},
+        {{.Nodes = 500, .TimeMs = 200}, 150, 50},
+    };
+    for (const TCase& test : cases) {
+        const TSearchLimits after = LimitsAfterTables(test.Limits, test.SpentMs);
+        EXPECT_EQ(after.TimeMs, test.TimeLeft) << test.Limits.TimeMs << " ms, " << test.SpentMs << " spent";
+        EXPECT_EQ(after.Nodes, test.Limits.Nodes);
+        EXPECT_EQ(after.Depth, test.Limits.Depth);
+    }
+}
+
 TEST(EndgameSearch, NodeLimitedResultTheSameWhetherTablesWereBuiltOrRead)
 {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "zorvin-endgame-search";
