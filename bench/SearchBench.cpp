@@ -1,16 +1,20 @@
 // The computer players' speed: a whole move choice at each strength, nodes per second, and how long
-// a stop takes while the strongest search, or the analysis' search, runs.
+// a stop takes while the strongest search, or the analysis' search, or a build of its endgame
+// tables runs.
 #include "Brains.h"
 #include "MoveJobs.h"
 #include "Random.h"
 #include "StandardGames.h"
 #include "Threads.h"
 #include "analysis/Search.h"
+#include "analysis/tables/EndgameStore.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -56,6 +60,19 @@ void BM_StopDuringSearch(benchmark::State& state)
 }
 BENCHMARK(BM_StopDuringSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Seconds from setting the stop flag to work returning, run on a thread of its own and the flag set
+// after ms milliseconds.
+double SecondsToStop(int64_t ms, const std::function<void(const std::atomic<bool>&)>& work)
+{
+    std::atomic<bool> stop{false};
+    std::thread running([&] { work(stop); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    const auto begin = std::chrono::steady_clock::now();
+    stop = true;
+    running.join();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
 // The time from setting the analysis' stop flag to its search returning, on the 10 x 10 board with
 // no other limit, the flag set while the first depths or a later one run (Args: milliseconds,
 // threads).
@@ -65,19 +82,44 @@ void BM_AnalysisStop(benchmark::State& state)
     Analysis::TSearchLimits limits;
     limits.Threads = static_cast<int32_t>(state.range(1));
     for (auto _ : state) {
-        std::atomic<bool> stop{false};
-        limits.Stop = &stop;
-        std::thread search([&] { Analysis::Analyse(*game, game->Position, limits); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
-        const auto begin = std::chrono::steady_clock::now();
-        stop = true;
-        search.join();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-        state.SetIterationTime(took.count());
+        state.SetIterationTime(SecondsToStop(state.range(0), [&](const std::atomic<bool>& stop) {
+            Analysis::TSearchLimits stopped = limits;
+            stopped.Stop = &stop;
+            Analysis::Analyse(*game, game->Position, stopped);
+        }));
     }
 }
 BENCHMARK(BM_AnalysisStop)
     ->ArgsProduct({{1, 50}, {1, 4}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The time from setting the stop flag to the store's giving up a game's endgame tables, the flag
+// set so many milliseconds after they were asked for: while the first build runs, or while the
+// file of an earlier one is read (Args: standard game, milliseconds, from a file).
+void BM_TablesStop(benchmark::State& state)
+{
+    auto game = CreateStandardGame(static_cast<int>(state.range(0)));
+    const bool fromFile = state.range(2) != 0;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zorvin-bench-tables";
+    if (fromFile)
+        Analysis::TEndgameStore(folder).Tables(*game);
+    for (auto _ : state) {
+        Analysis::TEndgameStore store(fromFile ? folder : std::filesystem::path{});
+        state.SetIterationTime(SecondsToStop(state.range(1), [&](const std::atomic<bool>& stop) {
+            benchmark::DoNotOptimize(store.Tables(*game, nullptr, &stop));
+        }));
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_TablesStop)
+    ->ArgNames({"game", "ms", "file"})
+    ->Args({0, 0, 0})
+    ->Args({0, 300, 0})
+    ->Args({2, 300, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 2, 1})
+    ->Iterations(4)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -234,7 +234,7 @@ TEST_F(EndgameCache, BuiltOnceThenRead)
 
 TEST_F(EndgameCache, DamagedFileIsBuiltAgain)
 {
-    const std::vector<uint8_t> data = Fetch(TTablesOrigin::Built)->Data();
+    const TTableBytes data = Fetch(TTablesOrigin::Built)->Data();
     const auto size = std::filesystem::file_size(File());
     const std::vector<std::function<void()>> damages = {
         [&] {  // one position's byte changed

@@ -1,6 +1,7 @@
 // Endgame tables on disk, with a header and a checksum.
 #include "EndgameFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -36,7 +37,7 @@ std::vector<uint8_t> Header(const TEndgameTables& tables)
 }
 
 // FNV-1a over 64-bit words, then the bytes left over.
-uint64_t Checksum(const std::vector<uint8_t>& header, const std::vector<uint8_t>& data)
+uint64_t Checksum(const std::vector<uint8_t>& header, const TTableBytes& data)
 {
     constexpr uint64_t prime = 0x100'0000'01B3ull;
     uint64_t hash = 0xCBF2'9CE4'8422'2325ull;
@@ -61,17 +62,31 @@ std::array<uint8_t, 8> Bytes(uint64_t value)
     return bytes;
 }
 
+// The position bytes go to and from the file in pieces of this size, so that a stop is noticed
+// within a piece's time, well under a millisecond.
+constexpr size_t PieceBytes = size_t{1} << 20;
+
 template <typename TBytes>
-bool Write(std::ofstream& out, const TBytes& bytes)
+bool Write(std::ofstream& out, const TBytes& bytes, const std::atomic<bool>* stop = nullptr)
 {
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    for (size_t at = 0; at < bytes.size(); at += PieceBytes) {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed))
+            return false;
+        out.write(reinterpret_cast<const char*>(bytes.data() + at),
+                  static_cast<std::streamsize>(std::min(PieceBytes, bytes.size() - at)));
+    }
     return static_cast<bool>(out);
 }
 
 template <typename TBytes>
-bool Read(std::ifstream& in, TBytes& bytes)
+bool Read(std::ifstream& in, TBytes& bytes, const std::atomic<bool>* stop = nullptr)
 {
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    for (size_t at = 0; at < bytes.size() && in; at += PieceBytes) {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed))
+            return false;
+        in.read(reinterpret_cast<char*>(bytes.data() + at),
+                static_cast<std::streamsize>(std::min(PieceBytes, bytes.size() - at)));
+    }
     return static_cast<bool>(in);
 }
 
@@ -87,7 +102,7 @@ std::string EndgameFileName(const TGame& game, TTableSize size)
            std::to_string(size.MenAtMost) + ".bin";
 }
 
-bool SaveEndgames(const TEndgameTables& tables, const std::filesystem::path& path)
+bool SaveEndgames(const TEndgameTables& tables, const std::filesystem::path& path, const std::atomic<bool>* stop)
 {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
@@ -101,9 +116,12 @@ bool SaveEndgames(const TEndgameTables& tables, const std::filesystem::path& pat
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         const std::vector<uint8_t> header = Header(tables);
-        if (!out || !Write(out, header) || !Write(out, tables.Data()) ||
-            !Write(out, Bytes(Checksum(header, tables.Data()))))
+        if (!out || !Write(out, header) || !Write(out, tables.Data(), stop) ||
+            !Write(out, Bytes(Checksum(header, tables.Data())))) {
+            out.close();
+            std::filesystem::remove(partial, error);
             return false;
+        }
     }
     std::filesystem::rename(partial, path, error);
     if (error)
@@ -111,13 +129,13 @@ bool SaveEndgames(const TEndgameTables& tables, const std::filesystem::path& pat
     return !error;
 }
 
-bool LoadEndgames(TEndgameTables& tables, const std::filesystem::path& path)
+bool LoadEndgames(TEndgameTables& tables, const std::filesystem::path& path, const std::atomic<bool>* stop)
 {
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> expected = Header(tables);
     std::vector<uint8_t> header(expected.size());
     std::array<uint8_t, 8> checksum{};
-    if (!in || !Read(in, header) || header != expected || !Read(in, tables.Data()) || !Read(in, checksum))
+    if (!in || !Read(in, header) || header != expected || !Read(in, tables.Data(), stop) || !Read(in, checksum))
         return false;
     // Nothing may follow the checksum.
     if (in.peek() != std::ifstream::traits_type::eof())

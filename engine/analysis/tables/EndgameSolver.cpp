@@ -89,12 +89,13 @@ private:
     static constexpr uint8_t Candidate = 4;
 
     const std::atomic<bool>* const Stop;
-    uint32_t UntilStopCheck = StopCheckEvery;
+    // The first position reads it: a build told to stop before it starts ends at once.
+    uint32_t UntilStopCheck = 1;
     const TBoard& Board;
     const bool MoveOnlyOwn;
     const bool FlyingKings;
     TEndgameTables& Tables;
-    std::vector<uint8_t>& Data;
+    TTableBytes& Data;
     TMoveGenerator<TSet> Generator;
     TMoveList<TSet> List;
     const int32_t DrawAt;

@@ -27,12 +27,14 @@ std::shared_ptr<const TEndgameTables> TEndgameStore::Tables(const TGame& game, T
     auto tables = std::make_shared<TEndgameTables>(game, size);
     const std::filesystem::path path = CacheFolder.empty() ? std::filesystem::path{} : CacheFolder / name;
     TTablesOrigin how = TTablesOrigin::File;
-    if (path.empty() || !LoadEndgames(*tables, path)) {
+    if (path.empty() || !LoadEndgames(*tables, path, stop)) {
         how = TTablesOrigin::Built;
         if (!SolveEndgames(game, *tables, stop))
             return nullptr;
+        // Stopped while they are written, they are kept in memory all the same, and built again
+        // by the next run of the program.
         if (!path.empty())
-            SaveEndgames(*tables, path);
+            SaveEndgames(*tables, path, stop);
     }
     if (origin != nullptr)
         *origin = how;

@@ -25,7 +25,7 @@ public:
     // The tables of game's rules and board at size: kept ones, else those of the folder's file,
     // else built and written there (a file that is damaged or for other tables is built again).
     // Safe from any thread; a caller waits while another gets tables. Nothing when stop (if given)
-    // is set while they are built.
+    // is set while they are read or built.
     std::shared_ptr<const TEndgameTables> Tables(const TGame& game, TTableSize size,
                                                  TTablesOrigin* origin = nullptr,
                                                  const std::atomic<bool>* stop = nullptr);

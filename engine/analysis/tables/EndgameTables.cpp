@@ -45,7 +45,8 @@ TEndgameTables::TEndgameTables(const TGame& game, TTableSize size)
             }
         }
     }
-    Bytes.assign(static_cast<size_t>(SliceList.back().Offset + SliceList.back().Size()), TableCode::None);
+    static_assert(TableCode::None == 0, "the tables' bytes start as zeroed pages");
+    Bytes.resize(static_cast<size_t>(SliceList.back().Offset + SliceList.back().Size()));
 }
 
 std::optional<TTableResult> TEndgameTables::Probe(const TGame& game, const TBoardState& state) const

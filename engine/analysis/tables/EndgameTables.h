@@ -3,6 +3,7 @@
 // EndgameFiles, handed out by EndgameStore.
 #pragma once
 
+#include "ZeroedPages.h"
 #include "analysis/Position.h"
 
 #include <array>
@@ -113,8 +114,8 @@ public:
     // The slices in the order they are built: fewer pieces first, then fewer men.
     const std::vector<TTableSlice>& Slices() const { return SliceList; }
     // Every slice's bytes, one after the other.
-    std::vector<uint8_t>& Data() { return Bytes; }
-    const std::vector<uint8_t>& Data() const { return Bytes; }
+    TTableBytes& Data() { return Bytes; }
+    const TTableBytes& Data() const { return Bytes; }
     // The slice of a material, or -1 when the tables do not hold it.
     int32_t SliceOf(const TMaterial& material) const
     {
@@ -171,7 +172,7 @@ private:
     std::vector<TTableSlice> SliceList;
     // The slice of each material, indexed [white men][black men][white kings][black kings].
     std::vector<int32_t> SliceIndex;
-    std::vector<uint8_t> Bytes;
+    TTableBytes Bytes;
 
     static size_t MaterialKey(const TMaterial& material)
     {
