@@ -9,6 +9,7 @@
 #include "MasterTimes.h"
 #include "ModalDialogs.h"
 #include "MovePaths.h"
+#include "Results.h"
 #include "analysis/Search.h"
 
 #include <QFormLayout>
@@ -413,6 +414,37 @@ private slots:
         QCOMPARE(qobject_cast<QLabel*>(form->labelForField(Find<QLabel>(*window, "EvaluationValue")))
                      ->text(),
                  QString("Оценка для белых"));
+    }
+
+    // A finished game has nothing to analyse: the panel gives its result, no depth, speed or line,
+    // and searches nothing.
+    void panelAtAFinishedGameGivesItsResult_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("White has no piece left") << false << "Черные выиграли";
+        QTest::newRow("the king-move draw") << true << "Ничья";
+    }
+
+    void panelAtAFinishedGameGivesItsResult()
+    {
+        QFETCH(bool, drawn);
+        QFETCH(QString, result);
+        TMessageBoxRecorder boxes;
+        auto window = OpenTwoPersonWindow();
+        ShowPanel(*window);
+        if (drawn) {
+            const auto limit = static_cast<int8_t>(KingMoveLimit(*window->GameController().Game().Board));
+            PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"h8", &TGame::BlackKing}, {"h6", &TGame::BlackKing}}, 0,
+                        limit);
+        } else {
+            PutPosition(*window, {{"d4", &TGame::BlackMan}}, 0);
+        }
+
+        QTRY_COMPARE(PanelValue(*window, "EvaluationValue"), result);
+        for (const char* name : {"DepthValue", "SpeedValue", "LineValue"})
+            QVERIFY2(PanelValue(*window, name).isEmpty(), name);
+        QVERIFY(!PanelOf(*window)->Searching());
     }
 
     void panelWaitsWhileTheComputerThinks()

@@ -4,6 +4,8 @@
 #include "AnalysisTexts.h"
 #include "HelpContexts.h"
 #include "MoveNotations.h"
+#include "Results.h"
+#include "StatusTexts.h"
 #include "analysis/SearchJobs.h"
 
 #include <QFormLayout>
@@ -143,6 +145,11 @@ void TAnalysisPanel::StartSearch()
 {
     if (Search || !Game || Paused || !InSight())
         return;
+    // A finished game leaves nothing to analyse: its result stands where the evaluation would.
+    if (const TGameResult result = GameResult(*Game, Position); result != TGameResult::Unknown) {
+        Evaluation->setText(GameResultText(result));
+        return;
+    }
     auto postToMain = [this](std::function<void()> routine) {
         QMetaObject::invokeMethod(this, std::move(routine), Qt::QueuedConnection);
     };

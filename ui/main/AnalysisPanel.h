@@ -1,7 +1,7 @@
 // The dock "Анализ позиции": the analysis' search over the position shown, on a worker of its
-// own, its evaluation, depth, speed and best line updated as each depth is finished. It searches
-// only while someone can see it: not while the window is minimised or off the screen (on another
-// virtual desktop).
+// own, its evaluation, depth, speed and best line updated as each depth is finished; at a finished
+// game only its result. It searches only while someone can see it: not while the window is
+// minimised or off the screen (on another virtual desktop).
 #pragma once
 
 #include "Games.h"
