@@ -1,6 +1,7 @@
 // zorvin-cli match: two players, each the analysis' search or a strength of the computer player,
 // over short openings played with both colours; wins, draws and losses of A, its score and Elo.
 // zorvin-cli weights: the hand-set evaluation's weights a master plays with unless given a file.
+#include "CliTexts.h"
 #include "Commands.h"
 #include "EvaluationOption.h"
 #include "Fen.h"
@@ -17,6 +18,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,28 @@ const char* EndText(Analysis::TGameEnd end)
     return "";
 }
 
+// One FEN a line; blank lines and lines from '#' on are passed over.
+std::vector<TBoardState> ReadStarts(const TGame& game, const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file)
+        throw TCliError("cannot read " + path);
+    std::vector<TBoardState> starts;
+    std::string line;
+    for (int32_t number = 1; std::getline(file, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (line.empty())
+            continue;
+        TBoardState position;
+        TMessage error;
+        if (!ParseFen(game, line, position, error))
+            throw TCliError(path + ":" + std::to_string(number) + ": " + CliTexts::MessageText(error));
+        starts.push_back(position);
+    }
+    return starts;
+}
+
 TPdnHeader GameHeader(int32_t number, bool aWhite)
 {
     const std::string a = "A";
@@ -104,11 +128,14 @@ int RunMatch(TOptions& options)
     Analysis::TMatchPlan plan;
     plan.A = ReadPlayer(options, "a", *selection.Game);
     plan.B = ReadPlayer(options, "b", *selection.Game);
-    const auto openingCount = static_cast<int32_t>(options.Integer("openings", 1, 10000).value_or(8));
+    // Starting positions from a file take the place of random openings and their options.
+    const std::optional<std::string> startsPath = options.Value("starts");
+    const auto openingCount =
+        startsPath ? 0 : static_cast<int32_t>(options.Integer("openings", 1, 10000).value_or(8));
+    const bool handicap = !startsPath && options.Flag("handicap");
     plan.Seed = static_cast<uint64_t>(options.Integer("seed", 0, std::numeric_limits<int64_t>::max()).value_or(1));
     plan.PlyCap = static_cast<int32_t>(options.Integer("max-plies", 1, 100000).value_or(400));
     plan.Concurrency = static_cast<int32_t>(options.Integer("concurrency", 1, 1024).value_or(1));
-    const bool handicap = options.Flag("handicap");
     const bool verbose = options.Flag("verbose");
     const std::optional<std::string> pdnPath = options.Value("pdn");
     options.CheckAllUsed();
@@ -120,7 +147,8 @@ int RunMatch(TOptions& options)
     }
 
     TGame& game = *selection.Game;
-    plan.Openings = Analysis::MakeOpenings(game, selection.Position, openingCount, plan.Seed, handicap);
+    plan.Openings = startsPath ? ReadStarts(game, *startsPath)
+                               : Analysis::MakeOpenings(game, selection.Position, openingCount, plan.Seed, handicap);
     if (plan.Openings.empty())
         throw TCliError("the position has no openings to play");
     Analysis::TMatchScore score;

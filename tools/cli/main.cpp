@@ -24,11 +24,12 @@ const TCommand Commands[] = {
      "      --eval as --a-eval of match; --tables looks positions up in the endgame tables (built on\n"
      "      first use); --threads N searches on N threads sharing the table (1)", RunAnalyse},
     {"match",
-     "[selection] --a PLAYER --b PLAYER [--openings K] [--seed S] [--handicap] [--max-plies N]\n"
-     "      [--verbose] [--pdn FILE] [--concurrency N]",
+     "[selection] --a PLAYER --b PLAYER [--openings K] [--seed S] [--handicap] | --starts FILE\n"
+     "      [--max-plies N] [--verbose] [--pdn FILE] [--concurrency N]",
      "games between A and B from K openings (default 8) of 2 to 4 random plies where no man is won\n"
      "      at once, each with both colours; --handicap then takes a man off, White's in every other\n"
      "      opening, Black's in the rest, leaving the other side about a man ahead;\n"
+     "      --starts FILE plays the positions of FILE instead (a FEN a line, '#' starts a comment);\n"
      "      PLAYER is level:L (the computer at strength 1..5) or master, the analysis' search with\n"
      "      --a-depth D | --a-nodes N | --a-time MS, --a-hash MB (16), --a-eval EVAL,\n"
      "      EVAL classic (the hand-set evaluation), a file of learned weights from zorvin-train or of\n"
