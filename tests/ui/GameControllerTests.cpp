@@ -1,6 +1,7 @@
 // The game controller on its own, without a window: driven through its operations, watched
 // through its signals.
 #include "GameControllers.h"
+#include "RecordBrowser.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -179,8 +180,8 @@ private slots:
         QVERIFY(MoveNamed(controller, "c3-d4") >= 0);
     }
 
-    // What the master and the hint are told of the game: the record's positions before the one on
-    // the board, after moves taken back too, from the last position set.
+    // What the master, the hint and the analysis panel are told of the game: the record's positions
+    // before the one shown, after moves taken back too, from the last position set.
     void theEarlierPositionsAreTheRecordsUpToTheBoard()
     {
         TGameController controller;
@@ -193,6 +194,10 @@ private slots:
             positions.push_back(entry.Position);
         const auto firstOf = [&](size_t count) { return std::vector(positions.begin(), positions.begin() + count); };
         QCOMPARE(controller.EarlierPositions(), firstOf(4));
+        // A position looked back at, as the analysis panel is told it.
+        TRecordBrowser browser(controller);
+        browser.Show(2);
+        QCOMPARE(browser.Earlier(), firstOf(2));
 
         controller.TakeBack();
         controller.TakeBack();

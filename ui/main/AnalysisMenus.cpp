@@ -97,7 +97,7 @@ TAnalysisMenu::TAnalysisMenu(TGameController& controller, const TRecordBrowser& 
 void TAnalysisMenu::Follow(const TBoardState& position)
 {
     Hint->Clear();
-    AnalysisPanel->Follow(Controller.Game(), position);
+    AnalysisPanel->Follow(Controller.Game(), position, Browser.Earlier());
     FollowHint();
 }
 

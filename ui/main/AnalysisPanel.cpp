@@ -57,13 +57,14 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QDockWidget(tr("Анализ �
 
 TAnalysisPanel::~TAnalysisPanel() = default;
 
-void TAnalysisPanel::Follow(const TGame& game, const TBoardState& position)
+void TAnalysisPanel::Follow(const TGame& game, const TBoardState& position, std::vector<TBoardState> earlier)
 {
     // The same pieces may be judged otherwise under other rules or on another board.
     if (Game && !(Game->Rules() == game.Rules() && Game->Board == game.Board))
         Table.reset();
     Game = MakeTurnGame(game);
     Position = position;
+    Earlier = std::move(earlier);
     BestLine.clear();
     for (QLabel* value : {Evaluation, Depth, Speed, Line})
         value->clear();
@@ -157,10 +158,12 @@ void TAnalysisPanel::StartSearch()
     auto onDone = [this](bool, const Analysis::TSearchReport&) { Search.reset(); };
     if (!Table)
         Table = std::make_shared<Analysis::TTranspositionTable>(PanelTableBytes);
+    Analysis::TSearchOptions options = WindowSearchOptions();
+    options.Earlier = Earlier;
     // One search at a time on the table: Restart has ended the one before.
     Search = std::make_unique<TWorker>(
         Analysis::MakeSearchJob(*Game, Position, Analysis::TSearchLimits{.Table = Table, .Threads = Threads}, onDepth,
-                                onDone, WindowSearchOptions()),
+                                onDone, options),
         postToMain);
 }
 

@@ -22,8 +22,9 @@ public:
     explicit TAnalysisPanel(QWidget* parent = nullptr);
     ~TAnalysisPanel() override;
 
-    // The position to analyse from now on; what was shown of the one before goes.
-    void Follow(const TGame& game, const TBoardState& position);
+    // The position to analyse from now on, and the game's positions before it (oldest first);
+    // what was shown of the one before goes.
+    void Follow(const TGame& game, const TBoardState& position, std::vector<TBoardState> earlier);
     // While paused (the computer thinks over its move) the search waits, the findings stay.
     void SetPaused(bool paused);
     // The best line in square numbers where the game's players number them.
@@ -61,6 +62,7 @@ private:
     QTimer* StartTimer = nullptr;
     std::unique_ptr<TGame> Game;  // a copy, so that a replaced game cannot leave it pointing nowhere
     TBoardState Position{};
+    std::vector<TBoardState> Earlier;
     std::vector<TMovePath> BestLine;  // of the last depth shown
     bool Numbered = false;
     bool Paused = false;

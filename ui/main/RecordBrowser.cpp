@@ -3,6 +3,7 @@
 #include "GameControllers.h"
 
 #include <algorithm>
+#include <cstddef>
 
 TRecordCell RecordCellOfPly(int32_t ply, bool blackFirst)
 {
@@ -46,6 +47,14 @@ const TBoardState& TRecordBrowser::Position() const
     if (*Shown == 0)
         return Controller.RecordStart();
     return Controller.History()[EntryOf(*Shown)].Position;
+}
+
+std::vector<TBoardState> TRecordBrowser::Earlier() const
+{
+    // The controller's list runs to the game's position, one position a ply.
+    const std::vector<TBoardState>& earlier = Controller.EarlierPositions();
+    const auto count = std::min(static_cast<size_t>(Ply()), earlier.size());
+    return {earlier.begin(), earlier.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
 TMovePath TRecordBrowser::Path() const

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class TGameController;
 
@@ -37,6 +38,8 @@ public:
     // The position after the shown ply and the move that led to it (empty for the start).
     const TBoardState& Position() const;
     TMovePath Path() const;
+    // The game's positions before the one shown, oldest first: what a search of it is told.
+    std::vector<TBoardState> Earlier() const;
 
     // Shows the position after ply; the last one is the game's own.
     void Show(int32_t ply);
