@@ -66,3 +66,14 @@ std::vector<std::string> NumberedMoveTexts(const TGame& game, const TPdnNotation
     }
     return texts;
 }
+
+std::string NumberedMoveText(const TGame& game, const TPdnNotation& notation, const TBoardState& position,
+                             const TMovePath& path)
+{
+    // Landing squares between the ends are left out only by such a notation, and only where no
+    // other capture shares the ends.
+    if (!notation.CaptureByEnds || !path.IsCapture() || path.SquareCount() <= 2)
+        return NumberedText(*game.Board, notation, path, false);
+    const std::vector<std::string> texts = NumberedMoveTexts(game, notation, position, {path});
+    return texts.empty() ? std::string() : texts.front();
+}

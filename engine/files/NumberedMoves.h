@@ -20,3 +20,9 @@ const TPdnNotation* PlayersNumbering(const TGame& game);
 // a move that is not legal where it is played.
 std::vector<std::string> NumberedMoveTexts(const TGame& game, const TPdnNotation& notation,
                                            TBoardState position, const std::vector<TMovePath>& line);
+
+// One move legal in position, as NumberedMoveTexts writes it. The moves of position are listed
+// only where the text hangs on them, for a capture of several pieces written by its ends: a quiet
+// move or a single capture is written from its own squares.
+std::string NumberedMoveText(const TGame& game, const TPdnNotation& notation, const TBoardState& position,
+                             const TMovePath& path);

@@ -40,6 +40,11 @@ TEST_P(NumberedRecords, EveryGameIsWrittenAsItsFileWritesIt)
         const TPdnNotation* numbering = PlayersNumbering(*loaded.Game);
         ASSERT_NE(numbering, nullptr);
         EXPECT_EQ(NumberedMoveTexts(*loaded.Game, *numbering, loaded.Start, loaded.Paths), games[i].Moves);
+        // Each move alone, as the move record writes a move just played.
+        for (size_t move = 0; move < loaded.Paths.size() && move < games[i].Moves.size(); ++move) {
+            const TBoardState& before = move == 0 ? loaded.Start : loaded.Positions[move - 1];
+            EXPECT_EQ(NumberedMoveText(*loaded.Game, *numbering, before, loaded.Paths[move]), games[i].Moves[move]);
+        }
     }
 }
 
@@ -74,6 +79,8 @@ TEST(NumberedMoves, CapturesWithTheSameEndsNameTheirRoutes)
     }
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::string>{"47x36x27x38x47", "47x38x27x36x47"}));
+    EXPECT_EQ(NumberedMoveText(*game, numbering, position, moves.Paths[0]),
+              NumberedMoveTexts(*game, numbering, position, {moves.Paths[0]}).front());
     // A line stops before a move that cannot be played where it stands.
     EXPECT_TRUE(NumberedMoveTexts(*game, numbering, game->Position, {moves.Paths[0]}).empty());
 }

@@ -259,8 +259,10 @@ private slots:
         Find<QAction>(*window, "MasterGameAnalysisItem")->trigger();
         WaitForTheEnd(*window);
         QCOMPARE(ScoredPoints(*window), size_t{40});
-        if (numbered)
-            Find<QAction>(*window, "NumberedSquaresItem")->trigger();
+        // International's record is in numbers until the item is turned off.
+        QAction* numbering = Find<QAction>(*window, "NumberedSquaresItem");
+        if (numbering->isChecked() != numbered)
+            numbering->trigger();
 
         const auto generationsOf = [](const std::function<void()>& act) {
             const int64_t before = GenerationsOnThisThread();

@@ -129,7 +129,8 @@ private slots:
     }
 
     // Each recorded move is numbered once: a move played or taken back in a long game numbers
-    // no other move again, and what is kept stays right after moves taken back and played otherwise.
+    // no other move again (a quiet one is written from its own squares, at no cost beside its
+    // name), and what is kept stays right after moves taken back and played otherwise.
     void aNewPositionNumbersOnlyTheNewMove()
     {
         const std::filesystem::path folder = PdnSamplesFolder();
@@ -148,7 +149,8 @@ private slots:
         const int64_t named = generationsOf([&] { controller.PlayMove(0); });
         const int64_t namedBack = generationsOf([&] { controller.TakeBack(); });
         NumberingItem(*window)->trigger();
-        QCOMPARE(generationsOf([&] { controller.PlayMove(0); }), named + 1);
+        QVERIFY(!controller.LegalMoves().Paths[0].IsCapture());
+        QCOMPARE(generationsOf([&] { controller.PlayMove(0); }), named);
         QCOMPARE(generationsOf([&] { controller.TakeBack(); }), namedBack);
 
         QVERIFY(controller.LegalMoves().Count > 1);

@@ -102,8 +102,8 @@ const std::vector<TMoveRecordView::TNumberedMove>& TMoveRecordView::NumberedMove
     Numbered.resize(kept);
     for (size_t i = first + kept; i < history.size(); ++i) {
         const TBoardState& before = i > first ? history[i - 1].Position : Controller.RecordStart();
-        const std::vector<std::string> text = NumberedMoveTexts(Controller.Game(), numbering, before, {history[i].Path});
-        Numbered.push_back({history[i].Path, text.empty() ? QString() : QString::fromStdString(text.front())});
+        const std::string text = NumberedMoveText(Controller.Game(), numbering, before, history[i].Path);
+        Numbered.push_back({history[i].Path, QString::fromStdString(text)});
     }
     return Numbered;
 }
