@@ -135,12 +135,15 @@ public:
         const int32_t lastDepth = Tables && EveryMoveDecided(root) ? 1 : MaxDepth;
         TSearchReport best;
         for (int32_t depth = firstDepth; depth <= lastDepth; ++depth) {
-            const int32_t score = Search(root, depth, -Infinity, Infinity, 0);
+            int32_t score = Search(root, depth, -Infinity, Infinity, 0);
             if (Clock.Stopped()) {
                 if (depth == 1)
                     best = StoppedReport(root);
                 break;
             }
+            // A first move into a win or loss the tables know: the line goes on as they play it.
+            if (lastDepth == 1 && IsTableScore(score) && LineLength[0] == 1)
+                score = FollowTables(MakeMove(root, Lines[0][0]), score < 0, 1, score);
             best = Report(root, depth, score);
             if (onDepth)
                 onDepth(best);
@@ -447,9 +450,14 @@ private:
         const std::optional<TTableResult> result = Tables ? Tables->Probe(root) : std::nullopt;
         if (!result || result->Outcome != TTableOutcome::Win)
             return std::nullopt;
-        TPosition<TSet> position = root;
-        int32_t length = 0;
-        bool winner = true;
+        return Report(root, 1, FollowTables(root, true, 0, TableScore(*result, 0)));
+    }
+
+    // The root's line from length plies on, from position (its side to move the winner or the
+    // loser) as the tables play it, up to the winner's next capture or man's move. Returns the
+    // root's score: score, or a win seen to its end when the line ends the game.
+    int32_t FollowTables(TPosition<TSet> position, bool winner, int32_t length, int32_t score)
+    {
         while (length < MaxPly) {
             const std::optional<TMove<TSet>> move = TableMove(position, winner);
             if (!move)
@@ -461,13 +469,11 @@ private:
             winner = !winner;
         }
         LineLength[0] = length;
-        // A line that ends the game is a win seen to its end.
-        int32_t score = TableScore(*result, 0);
         TMoveList<TSet>& list = Lists[0];
         list.Clear();
         if (Generator.Generate(position, list, false) == 0)
-            score = length % 2 == 0 ? StuckScore(length) : -StuckScore(length);
-        return Report(root, 1, score);
+            return length % 2 == 0 ? StuckScore(length) : -StuckScore(length);
+        return score;
     }
 
     // Whether each of the root's moves leads to a position that its node decides at once: a draw,

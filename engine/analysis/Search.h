@@ -24,7 +24,7 @@ inline constexpr int32_t WinScore = 30000;
 // negative: above every judgement, below every win the search sees to its end. A root the tables
 // decide is played from them: a won one by its shortest way to the next capture or man's move
 // that keeps the win. A root whose every move leads into the tables (or to a draw) is decided in
-// the first depth, where the search ends.
+// the first depth, where the search ends, a won or lost line going on as the tables play it.
 inline constexpr int32_t TableWinScore = 29500;
 inline constexpr int32_t TableDistanceMost = MaxBoardSide * MaxBoardSide / 2;
 inline constexpr int32_t TableScoreLeast = TableWinScore - TableDistanceMost - MaxPly;

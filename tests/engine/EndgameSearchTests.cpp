@@ -59,8 +59,8 @@ TEST(EndgameSearch, WonEndingsArePlayedOutToTheWin)
 }
 
 // A root whose every move leads into the tables is decided in the first depth: the search ends
-// there with the tables' verdict of the move it plays. One move leading out of them deepens as
-// before.
+// there with the tables' verdict of the move it plays, and a won line goes on as they play it.
+// One move leading out of them deepens as before.
 TEST(EndgameSearch, RootWhoseMovesAllLeadIntoTablesEndsAtFirstDepth)
 {
     struct TCase {
@@ -100,7 +100,8 @@ TEST(EndgameSearch, RootWhoseMovesAllLeadIntoTablesEndsAtFirstDepth)
         ASSERT_TRUE(after.has_value());
         EXPECT_EQ(after->Outcome, test.Sign > 0 ? TTableOutcome::Loss : TTableOutcome::Draw);
         EXPECT_EQ((report.Score > 0) - (report.Score < 0), test.Sign);
-        EXPECT_EQ(IsTableScore(report.Score), test.Sign != 0);
+        EXPECT_EQ(IsTableScore(report.Score) || PliesToEnd(report.Score).has_value(), test.Sign != 0);
+        EXPECT_EQ(report.Line.size() > 1, test.Sign != 0);
     }
 }
 
