@@ -37,7 +37,7 @@ const TCommand Commands[] = {
      "      learned weights where it has any, else the hand-set evaluation,\n"
      "      --a-lmr on|off (late-move reductions, on), --a-tables on|off (endgame tables, off),\n"
      "      --a-threads N (threads sharing the table, 1), --a-contempt C (a draw worth C less\n"
-     "      when a man ahead at the root, C more when a man behind; 0),\n"
+     "      when 100 ahead at the root by its evaluation, C more when as far behind; 0),\n"
      "      and the same with --b-; a draw on a third repetition or after N plies (400);\n"
      "      prints A's wins, draws and losses, score and Elo difference with its 95 % interval;\n"
      "      --verbose also each game's result and last position, --pdn FILE saves every game;\n"
