@@ -57,4 +57,39 @@ TEST(Contempt, ARepetitionIsWorthTheSame)
     EXPECT_EQ(Analyse(*game, position, {.Depth = 2, .TableBytes = size_t{1} << 16}, {}, options).Score, 40);
 }
 
+// Without contempt a return to an earlier position is an even draw all the same: the side behind
+// goes for it, the side ahead plays another move.
+TEST(Contempt, AnEarlierPositionIsSoughtBehindAndAvoidedAhead)
+{
+    auto game = MakeGame();
+    const struct {
+        const char* Fen;
+        bool Ahead;
+    } cases[] = {
+        {"W:WKa1:BKc7,Kd8,Kh6", false},
+        {"B:WKa1:BKc7,Kd8,Kh6", true},
+    };
+    const TSearchLimits limits{.Depth = 5, .TableBytes = size_t{1} << 16};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Fen);
+        TBoardState root = FenPosition(*game, c.Fen);
+        root[game->Board->CounterIndex] = 2;
+        const TBoardState best = Analyse(*game, root, limits).After;
+        const std::vector<TBoardState> children = Generate(*game, root, false).Positions;
+        ASSERT_GT(children.size(), 2u);
+        // Ahead, the best move's position has come before; behind, another move's has.
+        const TBoardState repeated = c.Ahead ? best : children.front() == best ? children.back() : children.front();
+        TSearchOptions options;
+        options.Earlier = {repeated};
+        const TSearchReport report = Analyse(*game, root, limits, {}, options);
+        if (c.Ahead) {
+            EXPECT_GT(report.Score, 0);
+            EXPECT_NE(report.After, repeated);
+        } else {
+            EXPECT_EQ(report.Score, 0);
+            EXPECT_EQ(report.After, repeated);
+        }
+    }
+}
+
 }  // namespace
