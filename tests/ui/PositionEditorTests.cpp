@@ -8,7 +8,9 @@
 #include "ModalDialogs.h"
 #include "PaintBoxes.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPushButton>
 
 #include <map>
@@ -72,6 +74,15 @@ struct TPlayersKept {
     TModalAnswerer Answerer{AnswerDialogsOf<TStartGame>([](TStartGame& dialog) {
         dialog.reject();
         return dialog.result();
+    })};
+};
+
+// Answers the position editor with an empty board handed over with Black to move.
+struct TEmptyBoardBlackToMove {
+    TModalAnswerer Answerer{AnswerDialogsOf<TCustomizeBoard>([](TCustomizeBoard& editor) {
+        Find<QPushButton>(editor, "Clear")->click();
+        Find<QPushButton>(editor, "BlackMove")->click();
+        return editor.result();
     })};
 };
 
@@ -361,11 +372,7 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         TOpenEditor open;
-        TModalAnswerer answer(AnswerDialogsOf<TCustomizeBoard>([](TCustomizeBoard& editor) {
-            Find<QPushButton>(editor, "Clear")->click();
-            Find<QPushButton>(editor, "BlackMove")->click();
-            return editor.result();
-        }));
+        TEmptyBoardBlackToMove editing;
         TPlayersKept players;
         Find<QAction>(*open.Window, "CustomizeBoardItem")->trigger();
 
@@ -479,11 +486,7 @@ private slots:
     {
         TMessageBoxRecorder boxes;
         auto window = OpenMainWindow();
-        TModalAnswerer editing(AnswerDialogsOf<TCustomizeBoard>([](TCustomizeBoard& editor) {
-            Find<QPushButton>(editor, "Clear")->click();
-            Find<QPushButton>(editor, "BlackMove")->click();
-            return editor.result();
-        }));
+        TEmptyBoardBlackToMove editing;
         TPlayersAnswer players(PersonPlayer, PersonPlayer);
         Find<QAction>(*window, "CustomizeBoardItem")->trigger();
 
@@ -492,6 +495,42 @@ private slots:
         QCOMPARE(GridRow(*window, 1), (QStringList{"1", "...", ""}));
         ClickSquare(*window, "a1");
         QCOMPARE(window->GameController().SideToMove(), 1);
+    }
+
+    // A set-up position the side to move cannot move in: its result comes first, once, and then
+    // the players dialog (a box over that dialog does not take the keyboard).
+    void finishedSetUpShowsItsResultBeforeThePlayers_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("position editor") << QString() << QString("Белые выиграли");
+        QTest::newRow("pasted") << QString("W:Wa1:Bb2,c3") << QString("Черные выиграли");
+    }
+
+    void finishedSetUpShowsItsResultBeforeThePlayers()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, result);
+        TMessageBoxRecorder boxes;
+        auto window = OpenMainWindow();
+        TEmptyBoardBlackToMove editing;
+        std::vector<TShownMessage> shownBeforePlayers;
+        TModalAnswerer players(AnswerDialogsOf<TStartGame>([&](TStartGame& dialog) {
+            shownBeforePlayers = boxes.Shown;
+            dialog.reject();
+            return dialog.result();
+        }));
+        if (pasted.isEmpty()) {
+            Find<QAction>(*window, "CustomizeBoardItem")->trigger();
+        } else {
+            QGuiApplication::clipboard()->setText(pasted);
+            Find<QAction>(*window, "PastePositionItem")->trigger();
+        }
+
+        const std::vector<TShownMessage> expected{{TMessageIcon::Warning, result}};
+        QCOMPARE(shownBeforePlayers, expected);
+        DeliverAnnouncements();
+        QCOMPARE(boxes.Shown, expected);
     }
 
     void cancelThroughTheMenuAsksForNoPlayers()

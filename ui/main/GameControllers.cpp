@@ -4,6 +4,7 @@
 #include "Random.h"
 
 #include <stdexcept>
+#include <utility>
 
 TGameController::TGameController(QObject* parent) : QObject(parent)
 {
@@ -87,7 +88,16 @@ void TGameController::PositionChanged()
 
 void TGameController::AnnounceResult(TGameResult result)
 {
-    QMetaObject::invokeMethod(this, [this, result] { emit GameOver(result); }, Qt::QueuedConnection);
+    Unannounced.push_back(result);
+    QMetaObject::invokeMethod(this, [this] { AnnounceNow(); }, Qt::QueuedConnection);
+}
+
+void TGameController::AnnounceNow()
+{
+    // Taken first: a message box's event loop runs the later queued calls, which find nothing.
+    const std::vector<TGameResult> results = std::exchange(Unannounced, {});
+    for (const TGameResult result : results)
+        emit GameOver(result);
 }
 
 // The end of the game is announced whenever a position without a legal move is shown.

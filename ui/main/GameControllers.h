@@ -107,6 +107,9 @@ public:
     // An edited position becomes the game's: as SetPosition, then the move record restarts from
     // it. The history is kept, with the edited position added to it.
     void SetUpPosition(const TBoardState& position);
+    // The game's end a change of position found, announced now rather than once its events are
+    // handled: before a dialog that follows the change, not over it.
+    void AnnounceNow();
     // The starting position under the current rules, recorded as the first history entry, and
     // the first turn handed on.
     void NewGame(int32_t white, int32_t black);
@@ -205,6 +208,7 @@ private:
     int32_t RecordFirst = 0;  // the history entry of the record's first half-move
     TGameResult LoadedResult = TGameResult::Unknown;
     std::optional<TPdnHeader> Opened;
+    std::vector<TGameResult> Unannounced;  // results found, their announcement still queued
     bool MoveShowing = false;
     bool TurnWaiting = false;  // a computer turn due once the move is shown
 };

@@ -170,6 +170,9 @@ private:
     bool ChoosePlayers();
     // Sets up a position in the editor; false when nothing was changed.
     bool EditPosition();
+    // Continue after a position was set up (edited or pasted), its result shown before the players
+    // dialog.
+    void ContinueSetUpPosition();
     // The board look dialog's choice goes on the board.
     void ApplySkin(const QImage& skin);
 

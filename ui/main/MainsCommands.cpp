@@ -60,6 +60,13 @@ void TMain::CustomizeBoardItemClick()
 {
     if (!EditPosition())
         return;
+    ContinueSetUpPosition();
+}
+
+void TMain::ContinueSetUpPosition()
+{
+    // A position nobody can move in shows its result first, then the players are asked.
+    Controller->AnnounceNow();
     ContinueItemClick();
 }
 

@@ -158,5 +158,5 @@ void TMain::PastePositionItemClick()
     }
     Input->ClearSelection();
     Controller->SetUpPosition(position);
-    ContinueItemClick();
+    ContinueSetUpPosition();
 }
