@@ -142,6 +142,16 @@ private slots:
         QVERIFY(!hint->isEnabled());
         PutPosition(*window, {{"a1", &TGame::WhiteMan}, {"c3", &TGame::BlackMan}});
         QVERIFY(hint->isEnabled());
+
+        // A game drawn by the king-move limit, where the kings could still move.
+        const auto limit = static_cast<int8_t>(KingMoveLimit(*controller.Game().Board));
+        PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"h6", &TGame::BlackKing}}, 0, limit);
+        QVERIFY(controller.LegalMoves().Count > 0);
+        QVERIFY(!hint->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(window->statusBar()->currentMessage().isEmpty());
+        PutPosition(*window, {{"a1", &TGame::WhiteKing}, {"h6", &TGame::BlackKing}}, 0, limit - 1);
+        QVERIFY(hint->isEnabled());
     }
 
     void masterTimeIsChosenAndRemembered_data()

@@ -121,7 +121,7 @@ void TAnalysisMenu::EndHint()
 // A hint is for the game's position, not for one looked back at.
 void TAnalysisMenu::FollowHint()
 {
-    HintItem->setEnabled(!Browser.Browsing() && !Controller.ComputerThinking() && Controller.LegalMoves().Count > 0);
+    HintItem->setEnabled(!Browser.Browsing() && !Controller.ComputerThinking() && !Controller.Finished());
 }
 
 void TAnalysisMenu::ShowHint(const Analysis::TSearchReport& report)

@@ -128,6 +128,8 @@ public:
     // How the game on the board ended: no move for the side to move, the king-move limit, or the
     // result a loaded record came with while it is unchanged; Unknown while it goes on.
     TGameResult Result() const;
+    // The position on the board ends the game: no move for the side to move, or the king-move limit.
+    bool Finished() const { return Turns->Verdict().Result != TGameResult::Unknown; }
     // A game read from a file replaces the game: record holds its start (with no move) and
     // every half-move after it. The record and the take-back history are filled from it; the
     // side to move is a person's turn if a person plays it, otherwise play waits (Continue).

@@ -14,7 +14,7 @@ THints::~THints() = default;
 
 bool THints::Start()
 {
-    if (Controller.ComputerThinking() || Controller.LegalMoves().Count == 0)
+    if (Controller.ComputerThinking() || Controller.Finished())
         return false;
     Clear();
     auto toMain = [this](std::function<void()> routine) {
