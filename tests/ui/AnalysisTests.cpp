@@ -419,6 +419,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(PanelValue(*window, "EvaluationValue"), evaluation,
                                   ComputerTimeoutMs);
         QCOMPARE(PanelValue(*window, "LineValue"), line);
+        // A root decided at once searches no node to measure a speed by.
+        QVERIFY(PanelValue(*window, "SpeedValue") != "0");
         const auto* form = qobject_cast<QFormLayout*>(Find<QLabel>(*window, "EvaluationValue")
                                                           ->parentWidget()->layout());
         QCOMPARE(qobject_cast<QLabel*>(form->labelForField(Find<QLabel>(*window, "EvaluationValue")))

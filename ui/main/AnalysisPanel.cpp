@@ -172,8 +172,11 @@ void TAnalysisPanel::ShowReport(const Analysis::TSearchReport& report)
     const int32_t side = Position[Game->Board->SideIndex] == 0 ? 0 : 1;
     Evaluation->setText(EvaluationText(report.Score, side));
     Depth->setText(QString::number(report.Depth));
-    const double rate = report.Seconds > 0 ? static_cast<double>(report.Nodes) / report.Seconds : 0.0;
-    Speed->setText(QLocale().toString(static_cast<qint64>(rate)));
+    // A root decided at once (a capture into a win, the endgame tables) has no speed to show.
+    if (report.Nodes > 0 && report.Seconds > 0)
+        Speed->setText(QLocale().toString(static_cast<qint64>(static_cast<double>(report.Nodes) / report.Seconds)));
+    else
+        Speed->clear();
     BestLine = report.Line;
     ShowLine();
 }
