@@ -2,7 +2,6 @@
 // quiescence search of pending captures.
 #include "Search.h"
 
-#include "BusyPositions.h"
 #include "Evaluation.h"
 #include "MoveGenerator.h"
 #include "MovePicker.h"
@@ -49,10 +48,6 @@ constexpr int32_t ReducedFromDepth = 3;
 constexpr size_t ReducedFromRank = 3;
 // More would miss too many quiet moves that win material a few plies on.
 constexpr double MaxReduction = 3.0;
-
-// Late moves whose child another thread is searching are put off from this depth on: nearer the
-// horizon a child is searched before the other thread's result would be of use.
-constexpr int32_t DeferredFromDepth = 3;
 
 // Plies a late quiet move is searched less: 1 + ln(depth) × ln(rank) / 2, at most MaxReduction.
 int32_t LateMoveReduction(int32_t depth, size_t rank)
@@ -106,13 +101,12 @@ template <typename TSet>
 class TSearcher {
 public:
     // limits.Table is set. A helper's clock adds its nodes to tally; the reports of the search the
-    // helpers serve count helperNodes too. busy: the positions the search's threads are in, when
-    // it has several.
+    // helpers serve count helperNodes too.
     TSearcher(const TGame& game, const TSearchLimits& limits, const TSearchOptions& options,
-              std::shared_ptr<const TEndgameTables> tables, TBusyPositions* busy = nullptr,
-              std::atomic<int64_t>* tally = nullptr, const std::atomic<int64_t>* helperNodes = nullptr)
+              std::shared_ptr<const TEndgameTables> tables, std::atomic<int64_t>* tally = nullptr,
+              const std::atomic<int64_t>* helperNodes = nullptr)
         : Game(game), Tables(std::move(tables)), Rules(ReadRules(game)), Generator(game),
-          Evaluator(*game.Board, Rules, options), Table(limits.Table), Busy(busy), Clock(limits, tally),
+          Evaluator(*game.Board, Rules, options), Table(limits.Table), Clock(limits, tally),
           HelperNodes(helperNodes), MaxDepth(limits.Depth > 0 ? std::min(limits.Depth, MaxSearchDepth) : MaxSearchDepth),
           Reductions(options.Reductions), Contempt(options.Contempt), KingMoveDrawAt(KingMoveLimit(*game.Board)),
           Lists(MaxPly + 1)
@@ -166,7 +160,6 @@ private:
     TMoveGenerator<TSet> Generator;
     TEvaluator<TSet> Evaluator;
     const std::shared_ptr<TTranspositionTable> Table;
-    TBusyPositions* const Busy;
     TSearchClock Clock;
     const std::atomic<int64_t>* const HelperNodes;
     const int32_t MaxDepth;
@@ -181,8 +174,6 @@ private:
     std::vector<uint64_t> EarlierKeys;
     std::array<std::array<TMove<TSet>, MaxPly + 1>, MaxPly + 1> Lines{};
     std::array<int32_t, MaxPly + 1> LineLength{};
-    // Per ply, the ranks of the moves put off while another thread searched their child.
-    std::array<std::vector<size_t>, MaxPly + 1> Deferred;
     TMovePicker<TSet> Picker;
 
     // The parts of a node marked always_inline are written inside Search by the compiler, as they
@@ -360,18 +351,13 @@ private:
 
     // Searches the moves of list in the picker's order, the first with the whole window and the rest
     // with a null window first, and keeps the line of the best; ends at a cut-off, or at once when
-    // the search is stopped. On several threads, a late move whose child another thread is
-    // searching comes after the rest.
+    // the search is stopped.
     [[gnu::always_inline]] TBestMove SearchMoves(const TPosition<TSet>& position, const TMoveList<TSet>& list,
                                                  int32_t depth, int32_t childDepth, int32_t alpha, int32_t beta,
                                                  int32_t ply, int32_t tableMove, bool captures)
     {
         const auto& order = Picker.Order(list, ply, tableMove);
         TBestMove best{-Infinity, -1};
-        const bool defers = Busy != nullptr && depth >= DeferredFromDepth;
-        std::vector<size_t>& deferred = Deferred[static_cast<size_t>(ply)];
-        if (defers)
-            deferred.clear();
         // Each child is made one move ahead, so that its table entry is on its way from memory while
         // the one before is searched.
         TPosition<TSet> next = MakeChild(position, list.Moves[static_cast<size_t>(order[0].second)], childDepth);
@@ -387,72 +373,34 @@ private:
             int32_t score;
             if (k == 0) {
                 score = -Search(child, childDepth, -beta, -alpha, ply + 1);
-            } else if (defers) {
-                const uint64_t key = TableKey(child.Key, child.KingMoves);
-                if (Busy->Has(key)) {
-                    deferred.push_back(k);
-                    continue;
-                }
-                Busy->Enter(key);
-                score = SearchLateMove(child, move, k, depth, childDepth, alpha, beta, ply, captures);
-                Busy->Leave(key);
             } else {
-                score = SearchLateMove(child, move, k, depth, childDepth, alpha, beta, ply, captures);
+                const int32_t reduction = Reduction(move, k, depth, ply, beta - alpha == 1, captures);
+                score = -Search(child, childDepth - reduction, -alpha - 1, -alpha, ply + 1);
+                if (reduction > 0 && score > alpha && !Clock.Stopped())
+                    score = -Search(child, childDepth, -alpha - 1, -alpha, ply + 1);
+                if (score > alpha && score < beta && !Clock.Stopped())
+                    score = -Search(child, childDepth, -beta, -alpha, ply + 1);
             }
-            if (Improve(best, alpha, score, index, move, beta, ply, depth))
+            if (Clock.Stopped())
                 return best;
-        }
-        if (defers) {
-            for (const size_t k : deferred) {
-                const int32_t index = order[k].second;
-                const TMove<TSet> move = list.Moves[static_cast<size_t>(index)];
-                const TPosition<TSet> child = MakeChild(position, move, childDepth);
-                const int32_t score = SearchLateMove(child, move, k, depth, childDepth, alpha, beta, ply, captures);
-                if (Improve(best, alpha, score, index, move, beta, ply, depth))
-                    return best;
+            if (score <= best.Score)
+                continue;
+            best = {score, index};
+            if (score <= alpha)
+                continue;
+            alpha = score;
+            auto& line = Lines[static_cast<size_t>(ply)];
+            const auto& childLine = Lines[static_cast<size_t>(ply + 1)];
+            line[0] = move;
+            const int32_t childLength = LineLength[static_cast<size_t>(ply + 1)];
+            std::copy_n(childLine.begin(), childLength, line.begin() + 1);
+            LineLength[static_cast<size_t>(ply)] = childLength + 1;
+            if (alpha >= beta) {
+                Picker.RememberCutoff(move, ply, depth);
+                break;
             }
         }
         return best;
-    }
-
-    // A move after the first: with a null window, reduced first when it is late and quiet, and again
-    // with the whole window when it turns out inside it.
-    [[gnu::always_inline]] int32_t SearchLateMove(const TPosition<TSet>& child, const TMove<TSet>& move, size_t rank,
-                                                  int32_t depth, int32_t childDepth, int32_t alpha, int32_t beta,
-                                                  int32_t ply, bool captures)
-    {
-        const int32_t reduction = Reduction(move, rank, depth, ply, beta - alpha == 1, captures);
-        int32_t score = -Search(child, childDepth - reduction, -alpha - 1, -alpha, ply + 1);
-        if (reduction > 0 && score > alpha && !Clock.Stopped())
-            score = -Search(child, childDepth, -alpha - 1, -alpha, ply + 1);
-        if (score > alpha && score < beta && !Clock.Stopped())
-            score = -Search(child, childDepth, -beta, -alpha, ply + 1);
-        return score;
-    }
-
-    // Takes a move's score into the node's best, alpha and line; true when the node is done: stopped
-    // or cut off.
-    [[gnu::always_inline]] bool Improve(TBestMove& best, int32_t& alpha, int32_t score, int32_t index,
-                                        const TMove<TSet>& move, int32_t beta, int32_t ply, int32_t depth)
-    {
-        if (Clock.Stopped())
-            return true;
-        if (score <= best.Score)
-            return false;
-        best = {score, index};
-        if (score <= alpha)
-            return false;
-        alpha = score;
-        auto& line = Lines[static_cast<size_t>(ply)];
-        const auto& childLine = Lines[static_cast<size_t>(ply + 1)];
-        line[0] = move;
-        const int32_t childLength = LineLength[static_cast<size_t>(ply + 1)];
-        std::copy_n(childLine.begin(), childLength, line.begin() + 1);
-        LineLength[static_cast<size_t>(ply)] = childLength + 1;
-        if (alpha < beta)
-            return false;
-        Picker.RememberCutoff(move, ply, depth);
-        return true;
     }
 
     // Stopped in the first depth: the root's best move so far, else the generator's first.
@@ -597,13 +545,11 @@ public:
              const TSearchOptions& options, const std::shared_ptr<const TEndgameTables>& tables)
     {
         TSearchLimits unlimited{.Depth = limits.Depth, .Table = limits.Table, .Stop = &StopFlag};
-        if (limits.Threads > 1)
-            Busy = std::make_unique<TBusyPositions>();
         for (int32_t helper = 1; helper < std::min(limits.Threads, MaxSearchThreads); ++helper) {
             Threads.emplace_back([=, this, &game, &options] {
                 // A helper short of memory leaves the search to the others.
                 try {
-                    auto searcher = std::make_unique<TSearcher<TSet>>(game, unlimited, options, tables, Busy.get(), &Tally);
+                    auto searcher = std::make_unique<TSearcher<TSet>>(game, unlimited, options, tables, &Tally);
                     searcher->Run(root, {}, 1 + helper % 2);
                 } catch (const std::bad_alloc&) {
                 }
@@ -616,8 +562,6 @@ public:
 
     // Their nodes so far.
     const std::atomic<int64_t>& Nodes() const { return Tally; }
-    // The positions they are in, for the search they serve; none without helpers.
-    TBusyPositions* Positions() { return Busy.get(); }
 
     // Ends them and waits for them.
     void Stop()
@@ -629,7 +573,6 @@ public:
 private:
     std::atomic<bool> StopFlag{false};
     std::atomic<int64_t> Tally{0};
-    std::unique_ptr<TBusyPositions> Busy;
     std::vector<std::jthread> Threads;
 };
 
@@ -653,8 +596,7 @@ TSearchReport Analyse(const TGame& game, const TBoardState& position, const TSea
             shared.Table = std::make_shared<TTranspositionTable>(NewTableBytes(limits));
         THelpers<TSet> helpers(game, root, shared, options, tables);
         // Large: the lines and lists of every ply.
-        auto searcher = std::make_unique<TSearcher<TSet>>(game, shared, options, tables, helpers.Positions(), nullptr,
-                                                         &helpers.Nodes());
+        auto searcher = std::make_unique<TSearcher<TSet>>(game, shared, options, tables, nullptr, &helpers.Nodes());
         TSearchReport report = searcher->Run(root, onDepth);
         helpers.Stop();
         return report;

@@ -36,8 +36,7 @@ struct TSearchLimits {
     const std::atomic<bool>* Stop = nullptr;
     // Searches at once on one table (lazy SMP): the first reports and keeps the limits; the others
     // search the same position unlimited, a depth apart, filling the table with what the first
-    // will ask for, until it ends; a late move whose position another thread is in waits for the
-    // node's other moves. The node limit counts the first search's nodes, a report all.
+    // will ask for, until it ends. The node limit counts the first search's nodes, a report all.
     int32_t Threads = 1;
 };
 
